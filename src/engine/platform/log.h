@@ -1,0 +1,57 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <string_view>
+#include <utility>
+
+/// The engine's log: one line per event, "[level] tag: message", to stderr by default.
+/// Tests swap the sink to capture lines or silence them. Main thread only.
+namespace engine::log {
+
+enum class Level { Info, Warn, Error };
+
+/// Receives every line; the default writes "[info] tag: message" to stderr.
+using Sink = std::function<void(Level level, std::string_view tag, std::string_view message)>;
+
+/// "info", "warn" or "error".
+std::string_view levelName(Level level);
+
+/// Replaces the sink; an empty function restores the stderr sink. Returns the previous sink.
+Sink setSink(Sink sink);
+
+/// Drops every line until a new sink is set.
+void silence();
+
+/// Hands one finished line to the sink.
+void write(Level level, std::string_view tag, std::string_view message);
+
+template <typename... Args>
+void info(std::string_view tag, fmt::format_string<Args...> format, Args&&... args) {
+  write(Level::Info, tag, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <typename... Args>
+void warn(std::string_view tag, fmt::format_string<Args...> format, Args&&... args) {
+  write(Level::Warn, tag, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <typename... Args>
+void error(std::string_view tag, fmt::format_string<Args...> format, Args&&... args) {
+  write(Level::Error, tag, fmt::format(format, std::forward<Args>(args)...));
+}
+
+/// Sets a sink for the life of a scope (a test) and puts the previous one back afterwards.
+class ScopedSink final {
+ public:
+  explicit ScopedSink(Sink sink) : previous_(setSink(std::move(sink))) {}
+  ~ScopedSink() { setSink(std::move(previous_)); }
+  ScopedSink(const ScopedSink&) = delete;
+  ScopedSink& operator=(const ScopedSink&) = delete;
+
+ private:
+  Sink previous_;
+};
+
+}  // namespace engine::log
