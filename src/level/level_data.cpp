@@ -1,0 +1,115 @@
+#include "level/level_data.h"
+
+#include "level/level_services.h"
+#include "level/level_text.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+void LevelData::LimitAmount(float value) {
+  limitAmount = value;
+  if (limitAmount < 0) limitAmount = 0;
+}
+
+std::string LevelData::ResourceName(int levelNumber) {
+  return fmt::format("Levels/{}", levelNumber);
+}
+
+bool LevelData::LoadLevel(int currentLevel) {
+  const std::string name = ResourceName(currentLevel);
+  const std::optional<std::string> text = LevelServices::LoadText(name);
+  if (!text) {
+    LevelServices::Log(fmt::format("no level resource '{}'", name));
+    return false;
+  }
+  std::string error;
+  if (ProcesDataFromString(*text, name, error)) return true;
+  LevelServices::Log(error);
+  return false;
+}
+
+bool LevelData::ProcesDataFromString(std::string_view mapText, std::string_view resourceName,
+                                     std::string& error) {
+  colorsDict.clear();
+  for (const level_text::Line& line : level_text::splitLines(mapText)) {
+    if (!line.text.starts_with("MODE ")) continue;
+    const std::string value = level_text::removeAll(line.text, "MODE");
+    const std::optional<int> number = level_text::parseInt(value);
+    if (!number) {
+      error =
+          level_text::errorAt(resourceName, line.number,
+                              fmt::format("MODE value '{}' is not a whole number", level_text::trim(value)));
+      return false;
+    }
+    mode = static_cast<ModeGame>(*number);
+  }
+  return true;
+}
+
+Target LevelData::GetTarget(int levelNumber) {
+  LoadLevel(levelNumber);
+  return static_cast<Target>(mode);
+}
+
+void LevelData::LoadDataFromURL(int) {}
+
+std::optional<Mission> LevelData::GetMission(MissionType type) {
+  const auto found = std::find_if(requestMissions.begin(), requestMissions.end(),
+                                  [type](const Mission& m) { return m.type == type; });
+  if (found == requestMissions.end()) return std::nullopt;
+  return *found;
+}
+
+int LevelData::GetScoreTarget(int currentLevel) {
+  LoadDataFromLocal(currentLevel);
+  const std::optional<Mission> stars = GetMission(MissionType::Stars);
+  return stars ? stars->amount : 0;
+}
+
+namespace {
+
+bool inPalette(BallColor color) {
+  return std::any_of(LevelData::colorsDict.begin(), LevelData::colorsDict.end(),
+                     [color](const auto& entry) { return entry.second == color; });
+}
+
+BallColor firstMissing(const BallColor (&choices)[3]) {
+  for (BallColor color : choices) {
+    if (!inPalette(color)) return color;
+  }
+  return choices[0];
+}
+
+}  // namespace
+
+void LevelData::AddToPalette(int code, int& nextKey) {
+  if (!isPlainColor(code)) return;
+  const auto color = static_cast<BallColor>(code);
+  if (inPalette(color)) return;
+  colorsDict[nextKey] = color;
+  ++nextKey;
+}
+
+void LevelData::FillDefaultPalette() {
+  colorsDict[0] = BallColor::yellow;
+  colorsDict[1] = BallColor::red;
+  // Only three colours are left to draw from, so more than five could never be completed.
+  const int wanted = std::min(colors, maxColors);
+  constexpr BallColor kDrawn[] = {BallColor::blue, BallColor::green, BallColor::violet};
+  for (int i = 0; i < wanted - 2; ++i) {
+    BallColor color = BallColor::yellow;
+    for (int draw = 0; inPalette(color); ++draw) {
+      // A random source that keeps repeating itself must not hang the level start.
+      color = draw < 1000 ? kDrawn[LevelServices::Random(0, 3)] : firstMissing(kDrawn);
+    }
+    colorsDict[i + 2] = color;
+  }
+}
+
+int LevelData::CapColors(int requested, std::string_view context, const LevelLog& warn) {
+  if (requested <= maxColors) return requested;
+  (warn ? warn : LevelServices::Log)(fmt::format("{}: {} colours asked, a level has at most {}; using {}",
+                                                 context, requested, maxColors, maxColors));
+  return maxColors;
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "level/ball_color.h"
+#include "level/level_services.h"
+#include "level/mission.h"
+#include "level/mode_game.h"
+#include "level/target.h"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The level read last, kept for the whole run. Class-wide only: every gameplay part reads these fields
+/// directly. Each read overwrites the fields its file gives; the others keep the previous level's values.
+class LevelData {
+ public:
+  LevelData() = delete;
+
+  static constexpr int mapColumns = 11;
+  static constexpr int mapRows = 70;
+  static constexpr int mapSize = mapColumns * mapRows;
+  /// The five plain colours; a palette never holds more.
+  static constexpr int maxColors = 5;
+
+  /// Cell codes of the field, index = column + row × 11. One array for the whole run.
+  static inline std::array<int, mapSize> map{};
+  /// Goals; only the key-value reader fills it.
+  static inline std::vector<Mission> requestMissions;
+  static inline ModeGame mode = ModeGame::Vertical;
+  /// The level's palette: keys 0, 1, 2 … in order of first appearance, values plain colours.
+  static inline std::map<int, BallColor> colorsDict;
+  /// Number of colours the level uses (COLOR LIMIT), at most maxColors.
+  static inline int colors = 0;
+  /// Score needed for one, two and three stars.
+  static inline int star1 = 0;
+  static inline int star2 = 0;
+  static inline int star3 = 0;
+
+  /// Moves left.
+  static float LimitAmount() { return limitAmount; }
+  /// Stores `value`, or 0 if it is negative.
+  static void LimitAmount(float value);
+
+  /// "Levels/" + the level number, the resource a level is loaded from.
+  static std::string ResourceName(int levelNumber);
+
+  /// Loads the level's resource and reads its MODE line only (ProcesDataFromString). False, with a log
+  /// line, if there is no such resource or the MODE line is malformed.
+  static bool LoadLevel(int currentLevel);
+  /// Empties the palette and sets `mode` from every line that begins with "MODE "; nothing else is read.
+  static bool ProcesDataFromString(std::string_view mapText, std::string_view resourceName,
+                                   std::string& error);
+  /// The level's goal for the start popup: its mode taken as a Target (a Rounded level gives 2).
+  static Target GetTarget(int levelNumber);
+
+  /// Key-value reader: empties requestMissions, loads the resource, ProcessGameDataFromString.
+  static bool LoadDataFromLocal(int currentLevel);
+  /// Reads "GM=", "LMT=", "MNS", "data=" lines and, after "data=", comma-separated grid rows.
+  static bool ProcessGameDataFromString(std::string_view mapText, std::string_view resourceName,
+                                        std::string& error);
+  /// XML tile-map reader: empties requestMissions, loads the resource, ProcessGameDataFromXML.
+  static bool LoadDataFromXML(int currentLevel);
+  /// Reads "property" elements (GM, LMT, COLORS, STAR1..3) and the first 770 "tile" elements' "gid".
+  static bool ProcessGameDataFromXML(std::string_view xmlText, std::string_view resourceName,
+                                     std::string& error);
+  /// Levels are never fetched from the network; kept so callers need no special case.
+  static void LoadDataFromURL(int currentLevel);
+
+  /// The first goal of that type in requestMissions, or none.
+  static std::optional<Mission> GetMission(MissionType type);
+  /// Runs the key-value reader for the level and returns the amount of its Stars goal (0 if it has none).
+  static int GetScoreTarget(int currentLevel);
+
+  /// Adds a plain colour code (1 to 5) under `nextKey` if the palette lacks it, then advances `nextKey`.
+  /// Other codes never enter the palette.
+  static void AddToPalette(int code, int& nextKey);
+  /// For a field without plain balls: yellow, red, then `colors` − 2 distinct colours drawn at random from
+  /// blue, green and violet.
+  static void FillDefaultPalette();
+  /// `requested` capped at maxColors; a cap is logged with `context` to `warn` (empty: the level log).
+  static int CapColors(int requested, std::string_view context, const LevelLog& warn = {});
+
+ private:
+  static inline float limitAmount = 40;
+  static inline bool startReadData = false;
+  static inline int key = 0;
+};

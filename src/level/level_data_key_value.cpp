@@ -1,0 +1,76 @@
+// The key-value encoding: "GM=", "LMT=", "MNS" header lines, then "data=" and comma-separated rows.
+#include "level/level_data.h"
+#include "level/level_services.h"
+#include "level/level_text.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+std::string notANumber(std::string_view what, std::string_view text) {
+  return fmt::format("{} value '{}' is not a whole number", what, level_text::trim(text));
+}
+
+}  // namespace
+
+bool LevelData::LoadDataFromLocal(int currentLevel) {
+  requestMissions.clear();
+  const std::string name = ResourceName(currentLevel);
+  const std::optional<std::string> text = LevelServices::LoadText(name);
+  if (!text) {
+    LevelServices::Log(fmt::format("no level resource '{}'", name));
+    return false;
+  }
+  std::string error;
+  if (ProcessGameDataFromString(*text, name, error)) return true;
+  LevelServices::Log(error);
+  return false;
+}
+
+bool LevelData::ProcessGameDataFromString(std::string_view mapText, std::string_view resourceName,
+                                          std::string& error) {
+  using namespace level_text;
+  // Rows only follow this file's own "data=" line.
+  startReadData = false;
+  int row = 0;
+  for (const Line& line : splitLines(mapText)) {
+    const auto fail = [&](const std::string& message) {
+      error = errorAt(resourceName, line.number, message);
+      return false;
+    };
+    if (line.text.starts_with("GM=")) {
+      const std::string value = removeAll(line.text, "GM=");
+      const std::optional<int> number = parseInt(value);
+      if (!number) return fail(notANumber("GM", value));
+      mode = static_cast<ModeGame>(*number);
+    } else if (line.text.starts_with("LMT=")) {
+      const std::string value = removeAll(line.text, "LMT=");
+      const std::optional<int> number = parseInt(value);
+      if (!number) return fail(notANumber("LMT", value));
+      limitAmount = static_cast<float>(*number);
+    } else if (line.text.starts_with("MNS")) {
+      const std::string value(trim(removeAll(line.text, "MNS")));
+      const std::vector<std::string_view> pieces = splitDropEmpty(value, '/');
+      for (size_t i = 0; i < pieces.size(); ++i) {
+        const std::optional<int> amount = parseInt(pieces[i]);
+        if (!amount) return fail(notANumber("MNS", pieces[i]));
+        if (*amount > 0) requestMissions.emplace_back(*amount, static_cast<MissionType>(i));
+      }
+    } else if (line.text.starts_with("data=")) {
+      startReadData = true;
+    } else if (startReadData) {
+      const std::string cells = removeAll(line.text, "\r");
+      const std::vector<std::string_view> pieces = splitDropEmpty(cells, ',');
+      for (size_t n = 0; n < pieces.size(); ++n) {
+        const std::optional<int> code = parseInt(pieces[n]);
+        if (!code) return fail(fmt::format("cell {} value '{}' is not a whole number", n, trim(pieces[n])));
+        const size_t index = n + mapColumns * static_cast<size_t>(row);
+        if (index >= map.size())
+          return fail(fmt::format("cell {} of row {} is outside the 11 x 70 field", n, row));
+        map[index] = *code;
+      }
+      ++row;
+    }
+  }
+  return true;
+}

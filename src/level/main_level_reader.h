@@ -1,0 +1,21 @@
+#pragma once
+
+#include "level/level_file_fields.h"
+#include "level/level_services.h"
+
+#include <string>
+#include <string_view>
+
+/// Reads a level file in the main header-and-rows encoding.
+///
+/// Header lines ("MODE ", "SIZE ", "LIMIT ", "COLOR LIMIT ", "STARS ", the space included) set LevelData and
+/// `fields`; every other line is a grid row of space-separated cell codes stored in LevelData::map at
+/// column + fields.maxCols × row. LevelData::map and the palette are cleared first; the palette is then
+/// filled from the plain balls in order of first appearance, or by default if the field has none.
+///
+/// Returns false at the first malformed line with `error` naming the resource and the line
+/// ("while loading 'Levels/12', line 7: ..."); what was read before it stays in the model.
+/// Warnings (a COLOR LIMIT above 5, which is capped, an unknown MODE, a row longer than the SIZE width) go to
+/// `warn`, or to the level log if it is empty.
+bool readMainLevel(std::string_view text, std::string_view resourceName, LevelFileFields& fields,
+                   std::string& error, const LevelLog& warn = {});
