@@ -1,0 +1,82 @@
+#pragma once
+// Components: behaviour attached to a GameObject. The engine calls the hooks
+// below; a switched-off component gets no frame update and no physics step.
+
+#include "engine/ref.h"
+#include "engine/routine.h"
+#include "engine/scheduler.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component : public Referable {
+ public:
+  ~Component() override = default;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  Engine& engine() const;
+
+  bool enabled() const { return enabled_; }
+  /// Switching a component off calls onDisable; on again, onEnable.
+  void setEnabled(bool on);
+  /// Enabled and its object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+  bool started() const { return started_; }
+
+  // --- Hooks, in the order the engine calls them --------------------------
+  /// Once, when added (or when its object is first active).
+  virtual void awake() {}
+  virtual void onEnable() {}
+  virtual void onDisable() {}
+  /// Once, before its first frame update.
+  virtual void start() {}
+  virtual void update() {}
+  virtual void lateUpdate() {}
+  /// Every physics step (0.02 s of game time), before the step itself.
+  virtual void fixedUpdate() {}
+  /// After the physics step, for each new contact with a solid collider.
+  virtual void onCollisionEnter(const Collision&) {}
+  /// After the physics step, for each new overlap with a trigger (either side).
+  virtual void onTriggerEnter(Collider&) {}
+  virtual void onApplicationPause(bool /*paused*/) {}
+  virtual void onApplicationFocus(bool /*focused*/) {}
+  virtual void onApplicationQuit() {}
+  virtual void onDestroy() {}
+  /// The object's layer changed (colliders refilter themselves).
+  virtual void onLayerChanged() {}
+
+  // --- Routines and delayed calls (end with the object or its deactivation) --
+  /// Runs the routine at once up to its first wait.
+  RoutineId startRoutine(Routine r);
+  void stopRoutine(RoutineId id);
+  void stopAllRoutines();
+  /// Calls `fn` after `delay` seconds; a named call can be cancelled by name.
+  void invoke(std::string name, float delay, std::function<void()> fn);
+  void invokeRepeating(std::string name, float delay, float rate, std::function<void()> fn);
+  /// Cancels the delayed calls of this component with that name (all when empty).
+  void cancelInvoke(const std::string& name = {});
+  bool isInvoking(const std::string& name = {}) const;
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // onEnable delivered and onDisable not yet
+  bool destroyRequested_ = false;
+  bool startQueued_ = false;
+  unsigned long serial_ = 0;  // creation order, for stable start order
+};
+
+}  // namespace engine

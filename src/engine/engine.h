@@ -1,0 +1,189 @@
+#pragma once
+// The engine: owns the objects of the running scene and runs one frame in a
+// fixed order (see docs/architecture.md):
+//   1 input  2 starts  3 physics steps (physics-step hooks, Box2D step, contact
+//   hooks, physics-step waits)  4 frame updates  5 frame/seconds waits, delayed
+//   calls, tweens  6 late updates  7 draw (the backend)  8 end-of-frame waits
+//   9 destruction and scene loads.
+// Main thread only. Exactly one Engine is current at a time (the last created).
+
+#include "engine/game_object.h"
+#include "engine/input/input.h"
+#include "engine/random.h"
+#include "engine/resources.h"
+#include "engine/scheduler.h"
+#include "engine/time.h"
+#include "engine/tween.h"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace engine {
+
+class PhysicsWorld;
+class AudioDevice;
+class SettingsStore;
+struct PlatformServices;
+
+using SceneBuilder = std::function<void(Engine&)>;
+
+class Engine {
+ public:
+  explicit Engine(uint64_t seed = 1);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  /// The engine in use; game code reaches it from components or through this.
+  static Engine& current();
+  static bool hasCurrent();
+
+  // --- Objects ------------------------------------------------------------
+  GameObject& createObject(std::string name, GameObject* parent = nullptr);
+  /// Builds an object from the template at `path`; nullptr (one log line) if none.
+  GameObject* instantiate(const std::string& path, Vec2 position = {}, GameObject* parent = nullptr);
+  /// Destroys the object and its children at the end of this frame, or after `delay` seconds.
+  void destroy(GameObject* obj, float delay = 0);
+  void destroy(Component* c);
+  /// First active object with that name (a path "A/B" looks below A).
+  GameObject* find(std::string_view name) const;
+  GameObject* findWithTag(std::string_view tag) const;
+  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  std::vector<GameObject*> findAllOnLayer(int layer) const;
+  /// Every object's component of type T, active ones only unless asked.
+  template <class T>
+  std::vector<T*> findComponents(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (auto& o : objects_) {
+      if (o->destroyRequested_ || (!includeInactive && !o->activeInHierarchy())) continue;
+      for (auto* c : o->getComponents<T>()) out.push_back(c);
+    }
+    return out;
+  }
+  template <class T>
+  T* findComponent() const {
+    for (auto& o : objects_)
+      if (!o->destroyRequested_ && o->activeInHierarchy())
+        if (auto* c = o->getComponent<T>()) return c;
+    return nullptr;
+  }
+  size_t objectCount() const { return objects_.size(); }
+
+  // --- Layers -------------------------------------------------------------
+  void setLayerName(int layer, std::string name);
+  /// -1 when no layer has that name.
+  int nameToLayer(std::string_view name) const;
+  const std::string& layerToName(int layer) const;
+  /// Bit mask of the named layers.
+  uint32_t layerMask(std::initializer_list<std::string_view> names) const;
+
+  // --- Start order between classes (lower starts first, default 0) ----------
+  template <class T>
+  void setStartOrder(int order) {
+    startOrder_[typeid(T)] = order;
+  }
+
+  // --- Scenes -------------------------------------------------------------
+  void registerScene(std::string name, SceneBuilder builder);
+  bool hasScene(std::string_view name) const;
+  /// Loads at the end of this frame; an unknown name is logged and ignored.
+  void loadScene(const std::string& name);
+  /// Loads now (before the first frame, or from tools and tests).
+  bool loadSceneNow(const std::string& name);
+  const std::string& sceneName() const { return sceneName_; }
+
+  // --- The frame ------------------------------------------------------------
+  /// Runs one frame of `dt` seconds; `draw` is the backend's drawing (phase 7).
+  void frame(float dt, const std::function<void()>& draw = {});
+  /// Application pause/focus hooks for every component.
+  void notifyPause(bool paused);
+  void notifyFocus(bool focused);
+  void notifyQuit();
+
+  // --- Services -------------------------------------------------------------
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Random& random() { return random_; }
+  Scheduler& scheduler() { return scheduler_; }
+  Tweens& tweens() { return tweens_; }
+  Input& input() { return input_; }
+  Resources& resources() { return resources_; }
+  PhysicsWorld& physics() { return *physics_; }
+  AudioDevice& audio() { return *audio_; }
+  void setAudio(std::unique_ptr<AudioDevice> device);
+  /// Not owned; set by the program before the first scene. May be null in tests.
+  SettingsStore* store() const { return store_; }
+  void setStore(SettingsStore* s) { store_ = s; }
+  PlatformServices* platform() const { return platform_; }
+  void setPlatform(PlatformServices* p) { platform_ = p; }
+  /// Screen size in pixels (set by the backend).
+  Vec2 screenSize() const { return screen_; }
+  void setScreenSize(Vec2 s) { screen_ = s; }
+
+  /// Every live object (for the renderer and tools); order is creation order.
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  void componentAdded(Component& c, std::type_index type);
+  void wake(Component& c);
+  void runStarts();
+  void physicsStep();
+  void forEachEnabled(void (Component::*hook)());
+  void destroyDue();
+  void destroyNow(GameObject* obj);
+  void clearScene();
+
+  Time time_;
+  Random random_;
+  Scheduler scheduler_;
+  Tweens tweens_;
+  Input input_;
+  Resources resources_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<AudioDevice> audio_;
+  SettingsStore* store_ = nullptr;
+  PlatformServices* platform_ = nullptr;
+  Vec2 screen_{540, 960};
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;  // every live component, creation order
+  std::vector<Ref<Component>> pendingStart_;
+  std::map<std::type_index, int> startOrder_;
+  std::map<Component*, std::type_index> types_;
+  struct DelayedDestroy {
+    Ref<GameObject> obj;
+    double at;
+  };
+  std::vector<DelayedDestroy> delayedDestroy_;
+  bool destroyQueued_ = false;
+  std::array<std::string, 32> layerNames_;
+  std::map<std::string, SceneBuilder, std::less<>> scenes_;
+  std::string sceneName_;
+  std::string pendingScene_;
+  unsigned long nextSerial_ = 1;
+  double physicsAccumulator_ = 0;
+  Engine* previous_ = nullptr;
+};
+
+/// Shorthands for game code: the current engine's services.
+inline Engine& current() {
+  return Engine::current();
+}
+inline GameObject* find(std::string_view name) {
+  return Engine::current().find(name);
+}
+inline const Time& time() {
+  return Engine::current().time();
+}
+inline Random& random() {
+  return Engine::current().random();
+}
+
+}  // namespace engine

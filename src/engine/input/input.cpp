@@ -1,0 +1,71 @@
+#include "engine/input/input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Input::pointerMoved(Vec2 p) {
+  queue_.push_back({Event::Move, 0, p, {}});
+}
+void Input::buttonPressed(int b, Vec2 p) {
+  queue_.push_back({Event::Press, b, p, {}});
+}
+void Input::buttonReleased(int b, Vec2 p) {
+  queue_.push_back({Event::Release, b, p, {}});
+}
+void Input::touchEvent(int id, TouchPhase ph, Vec2 p) {
+  queue_.push_back({Event::TouchEv, id, p, ph});
+}
+void Input::backKey() {
+  queue_.push_back({Event::Back, 0, {}, {}});
+}
+
+void Input::beginFrame() {
+  std::fill(std::begin(down_), std::end(down_), false);
+  std::fill(std::begin(up_), std::end(up_), false);
+  back_ = false;
+  // Touches that ended last frame are gone; the others are still unless they move.
+  std::erase_if(touches_, [](const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+  });
+  for (auto& t : touches_) t.phase = TouchPhase::Stationary;
+
+  for (const Event& e : queue_) {
+    switch (e.kind) {
+      case Event::Move:
+        pointer_ = e.pos;
+        break;
+      case Event::Press:
+        if (!valid(e.button)) break;
+        pointer_ = e.pos;
+        down_[e.button] = held_[e.button] = true;
+        break;
+      case Event::Release:
+        if (!valid(e.button)) break;
+        pointer_ = e.pos;
+        up_[e.button] = true;
+        held_[e.button] = false;
+        break;
+      case Event::Back:
+        back_ = true;
+        break;
+      case Event::TouchEv: {
+        pointer_ = e.pos;
+        auto it = std::find_if(touches_.begin(), touches_.end(),
+                               [&](const Touch& t) { return t.fingerId == e.button; });
+        if (it == touches_.end()) it = touches_.insert(touches_.end(), Touch{e.button, e.pos, e.phase});
+        it->position = e.pos;
+        it->phase = e.phase;
+        if (e.phase == TouchPhase::Began) down_[0] = held_[0] = true;
+        if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled) {
+          up_[0] = true;
+          held_[0] = false;
+        }
+        break;
+      }
+    }
+  }
+  queue_.clear();
+}
+
+}  // namespace engine

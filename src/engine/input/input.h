@@ -1,0 +1,61 @@
+#pragma once
+// Input of this frame: mouse buttons, pointer, touches and the back key.
+// A backend feeds events between frames; the engine calls beginFrame() first
+// in every frame so "down" and "up" last exactly one frame.
+
+#include "engine/math.h"
+
+#include <vector>
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vec2 position;  // screen pixels, origin at the bottom left like world space
+  TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+ public:
+  static constexpr int kButtons = 3;
+
+  // --- Reading (game code) ------------------------------------------------
+  bool mouseDown(int button) const { return valid(button) && down_[button]; }
+  bool mouseHeld(int button) const { return valid(button) && held_[button]; }
+  bool mouseUp(int button) const { return valid(button) && up_[button]; }
+  /// Pointer in screen pixels, origin bottom-left.
+  Vec2 pointer() const { return pointer_; }
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  const Touch& touch(int i) const { return touches_.at(i); }
+  const std::vector<Touch>& touches() const { return touches_; }
+  /// Escape on desktop, the back key on Android.
+  bool backPressed() const { return back_; }
+
+  // --- Feeding (backends, replays, tests) ---------------------------------
+  /// Applies the events queued since the last frame.
+  void beginFrame();
+  void pointerMoved(Vec2 screen);
+  void buttonPressed(int button, Vec2 screen);
+  void buttonReleased(int button, Vec2 screen);
+  /// A touch also drives the pointer; its end is also a release of button 0.
+  void touchEvent(int fingerId, TouchPhase phase, Vec2 screen);
+  void backKey();
+
+ private:
+  static bool valid(int b) { return b >= 0 && b < kButtons; }
+  struct Event {
+    enum Kind { Move, Press, Release, TouchEv, Back } kind;
+    int button;
+    Vec2 pos;
+    TouchPhase phase;
+  };
+  std::vector<Event> queue_;
+  bool down_[kButtons]{}, held_[kButtons]{}, up_[kButtons]{};
+  Vec2 pointer_;
+  std::vector<Touch> touches_;
+  bool back_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/resources.h"
+
+#include "engine/platform/log.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+#ifndef HEXPOP_ASSET_DIR
+#define HEXPOP_ASSET_DIR "assets"
+#endif
+
+Resources::Resources() {
+  setAssetDir(HEXPOP_ASSET_DIR);
+}
+
+void Resources::setAssetDir(std::string dir) {
+  assetDir_ = std::move(dir);
+  reader_ = [this](const std::string& rel) -> std::optional<std::string> {
+    std::ifstream in(assetDir_ + "/" + rel, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  };
+}
+
+std::optional<std::string> Resources::loadText(const std::string& path) const {
+  // Resource paths never climb out of the asset folder.
+  if (path.empty() || path.find("..") != std::string::npos || path.front() == '/') {
+    log::warn("resources", "refused resource path '{}'", path);
+    return std::nullopt;
+  }
+  auto text = reader_(path + ".txt");
+  if (!text) log::warn("resources", "missing text resource '{}'", path);
+  return text;
+}
+
+void Resources::registerTemplate(std::string path, TemplateBuilder builder) {
+  templates_[std::move(path)] = std::move(builder);
+}
+
+const TemplateBuilder* Resources::findTemplate(const std::string& path) const {
+  auto it = templates_.find(path);
+  return it == templates_.end() ? nullptr : &it->second;
+}
+
+}  // namespace engine
