@@ -125,6 +125,14 @@ class Engine {
   Vec2 screenSize() const { return screen_; }
   void setScreenSize(Vec2 s) { screen_ = s; }
 
+  /// A per-engine service of type T (sprite library, sorting layers, ...), made on first use.
+  template <class T>
+  T& service() {
+    auto& slot = services_[typeid(T)];
+    if (!slot) slot = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
+    return *static_cast<T*>(slot.get());
+  }
+
   /// Every live object (for the renderer and tools); order is creation order.
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
@@ -169,6 +177,7 @@ class Engine {
   std::string pendingScene_;
   unsigned long nextSerial_ = 1;
   double physicsAccumulator_ = 0;
+  std::map<std::type_index, std::shared_ptr<void>> services_;
   Engine* previous_ = nullptr;
 };
 
