@@ -285,7 +285,7 @@ bool SettingsStore::writeValue(std::string_view key, const Value& value) {
     bindText(upsert_, 2, std::get<std::string>(value));
   }
   if (runStatement(upsert_)) return true;
-  reportWriteFailure(fmt::format("writing '{}'", key));
+  reportWriteFailure(fmt::format("writing {:?}", key));
   return false;
 }
 
@@ -297,7 +297,7 @@ void SettingsStore::deleteKey(std::string_view key) {
     if (runStatement(delete_)) {
       dirty_ = true;
     } else {
-      reportWriteFailure(fmt::format("deleting '{}'", key));
+      reportWriteFailure(fmt::format("deleting {:?}", key));
     }
   }
   values_.erase(it);
