@@ -1,0 +1,116 @@
+#include "level_fixture.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path levelFolder() {
+  if (const char* dir = std::getenv("HEXPOP_LEVEL_DIR")) return dir;
+  // tests/level/this file → the repository's assets.
+  return fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets" / "Levels";
+}
+
+std::string readFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::vector<std::pair<int, int>> neighbours(int row, int column) {
+  // Odd rows sit half a cell to the right.
+  const int shift = row % 2 == 1 ? 0 : -1;
+  return {{row, column - 1},         {row, column + 1},
+          {row - 1, column + shift}, {row - 1, column + shift + 1},
+          {row + 1, column + shift}, {row + 1, column + shift + 1}};
+}
+
+int code(int row, int column) {
+  if (row < 0 || row >= LevelData::mapRows || column < 0 || column >= LevelData::mapColumns) return 0;
+  return LevelData::map[column + row * LevelData::mapColumns];
+}
+
+/// Balls that hang from nothing would drop on the first shot; count the ones the anchors cannot reach.
+int looseBalls(bool rounded) {
+  std::set<std::pair<int, int>> seen;
+  std::vector<std::pair<int, int>> todo;
+  for (int row = 0; row < LevelData::mapRows; ++row) {
+    for (int column = 0; column < LevelData::mapColumns; ++column) {
+      const bool anchor = rounded ? code(row, column) == 7 : row == 0 && code(row, column) != 0;
+      if (anchor) todo.emplace_back(row, column);
+    }
+  }
+  seen.insert(todo.begin(), todo.end());
+  while (!todo.empty()) {
+    const auto [row, column] = todo.back();
+    todo.pop_back();
+    for (const auto& next : neighbours(row, column)) {
+      if (code(next.first, next.second) != 0 && seen.insert(next).second) todo.push_back(next);
+    }
+  }
+  const long balls =
+      std::count_if(LevelData::map.begin(), LevelData::map.end(), [](int v) { return v != 0; });
+  return static_cast<int>(balls - static_cast<long>(seen.size()));
+}
+
+}  // namespace
+
+using ShippedLevelsTest = LevelFixture;
+
+TEST_F(ShippedLevelsTest, EveryLevelFileReadsAndIsPlayable) {
+  std::set<int> numbers;
+  std::set<ModeGame> modes;
+  for (const auto& entry : fs::directory_iterator(levelFolder())) {
+    if (entry.path().extension() != ".txt") continue;
+    const int number = std::stoi(entry.path().stem().string());
+    numbers.insert(number);
+    const std::string name = LevelData::ResourceName(number);
+    SCOPED_TRACE(name);
+    fields = {};
+    log.clear();
+    ASSERT_TRUE(read(readFile(entry.path()), name)) << error;
+    EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_EQ(fields.maxCols, LevelData::mapColumns);
+    EXPECT_GT(LevelData::LimitAmount(), 0);
+    EXPECT_LT(0, LevelData::star1);
+    EXPECT_LT(LevelData::star1, LevelData::star2);
+    EXPECT_LT(LevelData::star2, LevelData::star3);
+    EXPECT_EQ(static_cast<int>(LevelData::colorsDict.size()), LevelData::colors);
+    modes.insert(LevelData::mode);
+    EXPECT_EQ(looseBalls(LevelData::mode == ModeGame::Rounded), 0);
+
+    switch (LevelData::mode) {
+      case ModeGame::Vertical: {
+        // Empty top cells count as targets at once; six of them would win before the first shot.
+        const auto topRow = LevelData::map.begin();
+        EXPECT_LT(std::count(topRow, topRow + LevelData::mapColumns, 0), 6);
+        break;
+      }
+      case ModeGame::Animals:
+        EXPECT_GT(fields.counter, 0);
+        for (int column = 0; column < LevelData::mapColumns; ++column) EXPECT_NE(code(0, column), 7);
+        break;
+      case ModeGame::Rounded: {
+        EXPECT_EQ(std::count(LevelData::map.begin(), LevelData::map.end(), 7), 1);
+        // The field sits six rows lower on a grid of 71 rows.
+        const auto lastFilled =
+            std::find_if(LevelData::map.rbegin(), LevelData::map.rend(), [](int v) { return v; });
+        EXPECT_LE((LevelData::map.rend() - lastFilled - 1) / LevelData::mapColumns, 64);
+        break;
+      }
+      default:
+        ADD_FAILURE() << "unknown mode";
+    }
+  }
+  ASSERT_GE(numbers.size(), 12u);
+  EXPECT_EQ(*numbers.begin(), 1);
+  EXPECT_EQ(*numbers.rbegin(), static_cast<int>(numbers.size())) << "level numbers have a gap";
+  EXPECT_EQ(modes.size(), 3u);
+}
