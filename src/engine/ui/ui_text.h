@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/art/color.h"
+#include "engine/render/text_align.h"
+#include "engine/ui/ui_element.h"
+
+#include <optional>
+#include <string>
+
+namespace engine {
+
+/// A line of text in its rectangle: aligned horizontally by `align`, centred vertically.
+/// Not a raycast target unless asked.
+class UIText : public UIElement {
+ public:
+  UIText() = default;
+  explicit UIText(std::string t) : text(std::move(t)) {}
+
+  std::string text;
+  /// Font size (em height) in canvas units.
+  float fontSize = 36;
+  Color color = Color::white();
+  TextAlign align = TextAlign::Center;
+  bool bold = false;
+  std::optional<Color> outline;
+  std::optional<Color> shadow;
+};
+
+}  // namespace engine
