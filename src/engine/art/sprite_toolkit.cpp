@@ -35,8 +35,8 @@ Color lightSphere(Color base, float u, float v) {
   float spec = std::pow(std::max(dot3(n, kHalf), 0.0f), 60.0f);
   // Light bounced from below keeps the lower edge from going flat black.
   float bounce = smoothstep(0.3f, 1.0f, v) * (1.0f - n.z) * 0.25f;
-  Color c = base.darker(0.45f * (1.0f - diffuse) + 0.35f * rim);
-  c = c.lighter(0.25f * diffuse * diffuse + bounce);
+  Color c = base.darker(0.3f * (1.0f - diffuse) + 0.3f * rim);
+  c = c.lighter(0.3f * diffuse * diffuse * diffuse + bounce);
   c = c.lighter(spec * 0.9f);
   c.a = base.a;
   return c;
