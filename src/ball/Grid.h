@@ -1,0 +1,44 @@
+#pragma once
+// A board cell, or one of the three launcher slots ("boxCatapult", "boxSecond",
+// "boxFirst"). A cell records its ball and orders its drawing by height; a slot
+// refills itself and releases its ball every frame (the queue rule).
+
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/ref.h"
+
+namespace engine {
+class Collider;
+struct Collision;
+}  // namespace engine
+
+class Grid : public engine::Component {
+ public:
+  /// While true no slot refills or releases (the controller is swapping balls).
+  static inline bool waitForAnim = false;
+
+  engine::Ref<engine::GameObject> busy;
+  engine::Ref<engine::GameObject> boxFirst;
+  engine::Ref<engine::GameObject> boxSecond;
+  /// Horizontal offset of this cell's row, used by the one-row drop.
+  float offset = 0;
+
+  engine::GameObject* Busy() const { return busy.get(); }
+  /// Records the ball and gives it the drawing order of this cell's height.
+  void setBusy(engine::GameObject* b);
+
+  /// Drawing order of a ball sitting at height y: lower cells draw over higher ones.
+  static int sortingOrderFor(float y);
+
+  /// Swaps this slot's ball with `box`'s (a scene control).
+  void BounceFrom(engine::GameObject* box);
+
+  void update() override;
+  void onTriggerEnter(engine::Collider& other) override;
+  void onCollisionEnter(const engine::Collision& c) override;
+
+ private:
+  void refill();
+  void release();
+  void touchedBy(engine::GameObject& other);
+};

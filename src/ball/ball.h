@@ -1,0 +1,120 @@
+#pragma once
+// A ball from the launcher to its end: the shot, the flight with its speed
+// bounds and borders, the stop and the cell search, then (as a board ball) the
+// colour-group search, the burst, the fall and the knock wobble.
+
+#include "ball/ball_list.h"
+#include "ball/boost_type.h"
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/ref.h"
+#include "engine/render/sprite.h"
+#include "engine/routine.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Collider;
+struct Collision;
+}  // namespace engine
+
+/// The balls taking part in the current knock wobble.
+using AnimTable = std::shared_ptr<std::map<const engine::GameObject*, engine::Ref<engine::GameObject>>>;
+
+class ball : public engine::Component {
+ public:
+  /// Counts ShowFirework calls across all balls.
+  static inline int fireworks = 0;
+
+  /// Boost pictures: [0] the rainbow ball, [1] the fire ball.
+  std::vector<engine::SpritePtr> boosts;
+  bool isTarget = false;
+  engine::Vec2 speed{250, 250};
+  engine::Vec2 target;
+  engine::Vec2 worldPos;
+  bool setTarget = false;
+  float startTime = 0;
+  engine::Ref<engine::GameObject> mesh;
+  bool findMesh = false;
+  engine::Vec2 dropTarget;
+  bool newBall = false;
+  float mTouchOffsetX = 0, mTouchOffsetY = 0, xOffset = 0, yOffset = 0;
+  bool stopedBall = false;
+  bool NotSorting = false;
+  BallList fireballArray;
+  BallList nearBalls;
+  int countNEarBalls = 0;
+  engine::Ref<engine::GameObject> Meshes;
+  float bottomBorder = -5.6f, topBorder = 5.5f, leftBorder = -3.5f, rightBorder = 3.5f, gameOverBorder = 0;
+  bool gameOver = false, isPaused = false, dropedDown = false;
+  engine::Vec2 meshPos{-1000, -1000};
+  bool falling = false;
+  bool fireBall = false;
+  bool touchedTop = false;
+  bool touchedSide = false;
+  int fireBallLimit = 10;
+  bool launched = false;
+  bool animStarted = false;
+
+  bool Destroyed() const { return destroyed_; }
+  /// True also switches off the box collider and the sprite renderer.
+  void setDestroyed(bool on);
+  int HitBug1() const { return HitBug_; }
+  /// Values above 2 are ignored.
+  void setHitBug1(int v);
+
+  // --- Hooks ----------------------------------------------------------------
+  void start() override;
+  void fixedUpdate() override;
+  void onCollisionEnter(const engine::Collision& c) override;
+  void onTriggerEnter(engine::Collider& other) override;
+
+  // --- Flight and attachment -----------------------------------------------
+  void StopBall(bool pulltoMesh = true, engine::GameObject* otherBall = nullptr);
+  engine::Routine pullToMesh(engine::Ref<engine::GameObject> otherBall);
+  void connectNearBalls();
+  void CheckBallCrossedBorder();
+  void CanceltouchedSide() { touchedSide = false; }
+  void PushBallAFterWin();
+  /// The controller's flight bounds, tested after the UI guard.
+  void triggerEnter();
+
+  // --- Boosts (filled in by the boost balls) ---------------------------------
+  void SetBoost(BoostType boostType);
+  void DestroyAround();
+
+  // --- Matching, destruction and falling ------------------------------------
+  void checkNearestColor();
+  void checkNextNearestColor(BallList& b, int counter);
+  static bool findInArray(const BallList& b, const engine::GameObject* destObj);
+  static BallList& addFrom(const BallList& b, BallList& b2);
+  engine::Routine DestroyCor(SharedBallList b, float speed);
+  void DestroySingle(engine::GameObject* obj, float speed = 0.1f);
+  engine::Routine explode();
+  void growUp();
+  bool checkNearestBall(BallList& b);
+  void StartFall();
+  engine::Routine FlyToTarget();
+  void FindLight(engine::GameObject* activatedByBall);
+  void CheckNearCloud();
+  void DestroyLine();
+  void PlayHitAnim(engine::Vec2 newBallPos, AnimTable animTable);
+  void PlayHitAnimCorStart(engine::Vec2 newBallPos, float force, AnimTable animTable);
+  engine::Routine PlayHitAnimCor(engine::Vec2 newBallPos, float force, AnimTable animTable);
+  engine::Routine SoundDiffrent();
+  void ShowFirework();
+  /// Removes a ball caught by a pot.
+  void SplashDestroy();
+
+ private:
+  bool shotStep();
+  void flightStep();
+  void clampSpeed();
+  void contact(engine::GameObject& other);
+
+  bool destroyed_ = false;
+  int HitBug_ = 0;
+};
