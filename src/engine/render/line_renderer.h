@@ -4,6 +4,7 @@
 
 #include "engine/art/color.h"
 #include "engine/component.h"
+#include "engine/math.h"
 
 #include <string>
 #include <vector>

@@ -5,6 +5,7 @@
 
 #include "engine/art/color.h"
 #include "engine/component.h"
+#include "engine/math.h"
 #include "engine/render/sprite.h"
 
 #include <string>
@@ -65,7 +66,7 @@ class ParticleBurst : public Component {
  private:
   std::vector<Particle> particles_;
   bool emitted_ = false;
-  bool destroyRequested_ = false;
+  bool selfDestroyQueued_ = false;
 };
 
 }  // namespace engine

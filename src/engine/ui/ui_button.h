@@ -5,6 +5,7 @@
 // scale. onClick runs in the button's frame update. A non-interactable button still blocks.
 
 #include "engine/component.h"
+#include "engine/math.h"
 
 #include <functional>
 

@@ -4,6 +4,7 @@
 // rectangle at `value` and the optional fill element is stretched from the left to `value`.
 
 #include "engine/component.h"
+#include "engine/math.h"
 #include "engine/ref.h"
 
 #include <functional>
