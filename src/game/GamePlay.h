@@ -1,0 +1,52 @@
+#pragma once
+// Holds the game state of the game scene. Setting the state runs the win and lose sequences,
+// the one-second resume after a menu and the pre-level popup.
+
+#include "game/GameState.h"
+
+#include "engine/component.h"
+
+#include <functional>
+
+class GamePlay : public engine::Component {
+ public:
+  /// The holder of the running game scene; set at start, cleared when it goes.
+  static inline GamePlay* Instance = nullptr;
+
+  /// Told every state change before it takes effect (the advert rules listen here).
+  static inline std::function<void(GameState)> onStateReported;
+  /// Gives the player lives back when a level is won (the profile plugs in here).
+  static inline std::function<void(int)> onAddLife;
+
+  GameState gameStatus = GameState::Playing;
+  bool winStarted = false;
+
+  GameState GameStatus() const { return gameStatus; }
+  /// The state rules: repeats are ignored (WaitAfterClose restarts its timer), Win starts its
+  /// sequence once, Tutorial only from Playing, PreTutorial shows the popup unless Playing.
+  void setGameStatus(GameState v);
+
+  engine::Routine WinAction();
+  engine::Routine LoseAction();
+  engine::Routine WaitAfterClose();
+  /// Shows the child "PreTutorial" of "Canvas".
+  void ShowPreTutorial();
+  void ShowTutorial() {}
+
+  void start() override;
+  void update() override;
+  void onDestroy() override;
+
+  /// Development keys (debug builds): 'W' wins, 'L' loses, 'D' destroys all balls, 'M' sets one
+  /// move. The backend queues the keys it sees; they are handled in the next frame update.
+  static void pressDevelopmentKey(char key);
+  void handleDevelopmentKey(char key);
+
+ private:
+  engine::RoutineId waitAfterCloseRoutine_ = 0;
+};
+
+/// "Level.{0:000}.StarsCount" for the level.
+std::string starsKey(int level);
+/// "Score" followed by the level number.
+std::string scoreKey(int level);
