@@ -1,0 +1,233 @@
+#include "engine/sdl/scene_renderer.h"
+
+#include "engine/engine.h"
+#include "engine/platform/log.h"
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::sdl {
+
+namespace {
+
+Uint8 byte(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color sdlColor(Color c) {
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+void tint(SDL_Texture* t, Color c) {
+  SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
+  SDL_SetTextureAlphaMod(t, byte(c.a));
+}
+
+int outlinePx(int fontPx) {
+  return std::max(1, static_cast<int>(std::lround(fontPx / 14.0f)));
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string fontDir)
+    : renderer_(renderer), fontDir_(std::move(fontDir)) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  if (TTF_WasInit() == 0) {
+    if (TTF_Init() == 0)
+      ttfStarted_ = true;
+    else
+      log::error("render", "text is off: {}", TTF_GetError());
+  }
+}
+
+SceneRenderer::~SceneRenderer() {
+  for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
+  for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+  for (auto& [key, f] : fonts_)
+    if (f) TTF_CloseFont(f);
+  if (ttfStarted_) TTF_Quit();
+}
+
+void SceneRenderer::draw(Engine& engine, int widthPx, int heightPx) {
+  engine.setScreenSize({static_cast<float>(widthPx), static_cast<float>(heightPx)});
+  std::vector<DrawCommand> list = buildDrawList(engine);
+  SDL_Color bg = sdlColor(backgroundColor(engine));
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  SDL_RenderClear(renderer_);
+  execute(list, heightPx);
+  if (++frames_ % 120 == 0) trimSprites();
+}
+
+void SceneRenderer::execute(const std::vector<DrawCommand>& list, int heightPx) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (const DrawCommand& c : list) {
+    if (c.color.a <= 0) continue;
+    switch (c.kind) {
+      case DrawKind::Sprite:
+        drawSprite(c, heightPx);
+        break;
+      case DrawKind::Line:
+        drawLine(c, heightPx);
+        break;
+      case DrawKind::Text:
+        drawText(c, heightPx);
+        break;
+    }
+  }
+}
+
+SDL_Texture* SceneRenderer::spriteTexture(const Sprite& s, const SpritePtr& ptr) {
+  auto it = textures_.find(s.id);
+  if (it != textures_.end()) return it->second.texture;
+  const Image& img = *s.image;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint8_t*>(img.data()), img.width(), img.height(), 32, img.pitch(), SDL_PIXELFORMAT_RGBA32);
+  SDL_Texture* tex = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  if (surface) SDL_FreeSurface(surface);
+  if (!tex) {
+    log::error("render", "cannot make a texture for sprite '{}': {}", s.name, SDL_GetError());
+  } else {
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  }
+  textures_[s.id] = {tex, ptr};  // a failed upload is not retried every frame
+  return tex;
+}
+
+void SceneRenderer::drawSprite(const DrawCommand& c, int heightPx) {
+  if (!c.sprite || !c.sprite->image || c.sprite->image->empty()) return;
+  SDL_Texture* tex = spriteTexture(*c.sprite, c.sprite);
+  if (!tex) return;
+  tint(tex, c.color);
+  const Image& img = *c.sprite->image;
+  SDL_Rect src{static_cast<int>(std::lround(c.uv.min.x * img.width())),
+               static_cast<int>(std::lround(c.uv.min.y * img.height())),
+               std::max(1, static_cast<int>(std::lround((c.uv.max.x - c.uv.min.x) * img.width()))),
+               std::max(1, static_cast<int>(std::lround((c.uv.max.y - c.uv.min.y) * img.height())))};
+  SDL_FRect dst{c.center.x - c.size.x * 0.5f, static_cast<float>(heightPx) - c.center.y - c.size.y * 0.5f,
+                c.size.x, c.size.y};
+  int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+  // Counter-clockwise with y up is clockwise-negative on SDL's y-down target.
+  SDL_RenderCopyExF(renderer_, tex, &src, &dst, -c.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SceneRenderer::drawLine(const DrawCommand& c, int heightPx) {
+  if (c.points.size() < 2 || c.width <= 0) return;
+  SDL_Color col = sdlColor(c.color);
+  std::vector<SDL_Vertex> verts;
+  std::vector<int> indices;
+  float h = static_cast<float>(heightPx);
+  float half = c.width * 0.5f;
+  for (size_t i = 0; i + 1 < c.points.size(); ++i) {
+    Vec2 a{c.points[i].x, h - c.points[i].y}, b{c.points[i + 1].x, h - c.points[i + 1].y};
+    Vec2 dir = (b - a).normalized();
+    if (dir == Vec2{}) continue;
+    // Square caps half a width long close the gaps at the joints.
+    a -= dir * half;
+    b += dir * half;
+    Vec2 n{-dir.y * half, dir.x * half};
+    int base = static_cast<int>(verts.size());
+    for (Vec2 p : {a + n, a - n, b - n, b + n}) verts.push_back({{p.x, p.y}, col, {0, 0}});
+    for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+  }
+  if (verts.empty()) return;
+  SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+TTF_Font* SceneRenderer::font(int px, bool bold, int outline) {
+  auto key = std::make_tuple(px, bold, outline);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* f = nullptr;
+  if (TTF_WasInit()) {
+    std::string path = fontDir_ + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+    f = TTF_OpenFont(path.c_str(), px);
+    if (!f && !fontMissingReported_) {
+      fontMissingReported_ = true;
+      log::error("render", "cannot open font '{}': {}", path, TTF_GetError());
+    }
+    if (f && outline > 0) TTF_SetFontOutline(f, outline);
+  }
+  fonts_[key] = f;
+  return f;
+}
+
+const SceneRenderer::TextTexture* SceneRenderer::textTexture(const std::string& text, int px, bool bold,
+                                                             int outline) {
+  std::string key = text + '\x1f' + std::to_string(px) + (bold ? "b" : "r") + std::to_string(outline);
+  auto it = texts_.find(key);
+  if (it != texts_.end()) {
+    textLru_.splice(textLru_.begin(), textLru_, it->second.lru);
+    return &it->second;
+  }
+  TTF_Font* f = font(px, bold, outline);
+  if (!f) return nullptr;
+  // Rendered white once; the colour comes from the texture's colour mod.
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!surface) return nullptr;
+  TextTexture t;
+  t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  t.w = surface->w;
+  t.h = surface->h;
+  SDL_FreeSurface(surface);
+  if (!t.texture) return nullptr;
+  SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+  textLru_.push_front(key);
+  t.lru = textLru_.begin();
+  auto& stored = texts_[key] = t;
+  trimTexts();
+  return texts_.count(key) ? &stored : nullptr;
+}
+
+void SceneRenderer::drawTextLayer(const DrawCommand& c, int heightPx, Vec2 offset, Color color,
+                                  bool outline) {
+  int px = std::clamp(static_cast<int>(std::lround(c.fontPx)), 1, 512);
+  int thick = outline ? outlinePx(px) : 0;
+  const TextTexture* body = textTexture(c.text, px, c.bold, 0);
+  if (!body) return;
+  const TextTexture* layer = outline ? textTexture(c.text, px, c.bold, thick) : body;
+  if (!layer) return;
+  float x = c.center.x + offset.x;
+  if (c.align == TextAlign::Center) x -= body->w * 0.5f;
+  if (c.align == TextAlign::Right) x -= static_cast<float>(body->w);
+  float y = static_cast<float>(heightPx) - (c.center.y + offset.y) - body->h * 0.5f;
+  // An outlined glyph run is larger by the outline on every side.
+  SDL_FRect dst{x - static_cast<float>(thick), y - static_cast<float>(thick), static_cast<float>(layer->w),
+                static_cast<float>(layer->h)};
+  tint(layer->texture, color);
+  SDL_RenderCopyF(renderer_, layer->texture, nullptr, &dst);
+}
+
+void SceneRenderer::drawText(const DrawCommand& c, int heightPx) {
+  if (c.text.empty() || c.fontPx < 1) return;
+  if (c.shadow)
+    drawTextLayer(c, heightPx, c.shadowOffset, c.shadow->withAlpha(c.shadow->a * c.color.a), false);
+  if (c.outline) drawTextLayer(c, heightPx, {}, c.outline->withAlpha(c.outline->a * c.color.a), true);
+  drawTextLayer(c, heightPx, {}, c.color, false);
+}
+
+void SceneRenderer::trimSprites() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.sprite.expired()) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SceneRenderer::trimTexts() {
+  while (texts_.size() > kMaxTextTextures) {
+    auto it = texts_.find(textLru_.back());
+    if (it != texts_.end()) {
+      SDL_DestroyTexture(it->second.texture);
+      texts_.erase(it);
+    }
+    textLru_.pop_back();
+  }
+}
+
+}  // namespace engine::sdl
