@@ -1,0 +1,84 @@
+#include "app/app.h"
+
+#include "app/run_report.h"
+#include "app/scenes_registry.h"
+
+#include "engine/audio/audio_device.h"
+#include "engine/engine.h"
+#include "engine/headless/headless_backend.h"
+#include "engine/platform/log.h"
+#include "engine/platform/platform_services.h"
+#include "engine/sdl/mixer_audio.h"
+#include "engine/sdl/window_backend.h"
+#include "engine/store/settings_store.h"
+
+#include <memory>
+
+namespace hexpop {
+
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kBadCommandLine = 2;
+
+std::string fontDir(engine::Engine& engine) {
+  return engine.resources().assetDir() + "/fonts";
+}
+
+/// Runs the frames in the window, or headless when there is none.
+engine::RunStats runFrames(engine::Engine& engine, const Options& o, engine::sdl::WindowBackend* window) {
+  engine::RunLimits limits{o.frames, o.screenshot};
+  if (!window) return engine::headless::run(engine, limits, {o.windowWidth, o.windowHeight, fontDir(engine)});
+  return window->run(engine, limits);
+}
+
+}  // namespace
+
+int runApp(const Options& o) {
+  std::filesystem::path dataDir = o.dataDir.empty() ? engine::defaultDataDir() : o.dataDir;
+  engine::PlatformServices services = engine::makeDesktopServices(dataDir);
+  engine::SettingsStore store;
+  store.open(dataDir / "settings.db");
+
+  int code = 0;
+  {
+    std::unique_ptr<engine::sdl::WindowBackend> window;
+    engine::Engine engine(o.seed);
+    engine.setStore(&store);
+    engine.setPlatform(&services);
+    engine.setScreenSize({static_cast<float>(o.windowWidth), static_cast<float>(o.windowHeight)});
+    if (!o.headless) {
+      window = std::make_unique<engine::sdl::WindowBackend>(
+          engine::sdl::WindowSettings{o.windowWidth, o.windowHeight, "hexpop", fontDir(engine)});
+      if (!window->open()) return kFailed;
+      engine.setScreenSize(
+          {static_cast<float>(window->pixelWidth()), static_cast<float>(window->pixelHeight())});
+      engine.setAudio(engine::sdl::openAudio());
+    }
+    registerScenes(engine);
+    if (!engine.hasScene(o.scene)) {
+      engine::log::error("app", "unknown scene '{}'", o.scene);
+      return kBadCommandLine;
+    }
+    engine.loadSceneNow(o.scene);
+
+    engine::RunStats stats = runFrames(engine, o, window.get());
+    engine.notifyQuit();
+    if (!stats.screenshotOk) code = kFailed;
+    if (!o.report.empty()) {
+      nlohmann::json report = makeReport(stats);
+      report["scene"] = engine.sceneName();
+      if (!writeReport(report, o.report)) code = kFailed;
+    }
+  }  // the scene ends here, saving what it keeps, before the store is flushed
+  store.flush();
+  return code;
+}
+
+int runMain(int argc, const char* const* argv) {
+  auto parsed = parse(argc, argv);
+  if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
+  return runApp(std::get<Options>(parsed));
+}
+
+}  // namespace hexpop

@@ -1,0 +1,73 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <iostream>
+
+namespace hexpop {
+
+namespace {
+
+constexpr int kBadCommandLine = 2;
+constexpr int kMaxWindowSide = 16384;
+
+bool parseSide(std::string_view text, int& value) {
+  if (text.empty()) return false;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size() && value >= 1 && value <= kMaxWindowSide;
+}
+
+}  // namespace
+
+bool parseWindowSize(const std::string& text, int& width, int& height) {
+  size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  int w = 0, h = 0;
+  if (!parseSide(std::string_view(text).substr(0, x), w) ||
+      !parseSide(std::string_view(text).substr(x + 1), h))
+    return false;
+  width = w;
+  height = h;
+  return true;
+}
+
+std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  Options o;
+  CLI::App app{"hexpop: a bubble shooter", "hexpop"};
+  app.set_version_flag("--version", std::string("hexpop ") + kVersion);
+  std::string dataDir, window;
+  long frames = -1;
+  app.add_option("--data-dir", dataDir, "Folder of the saved progress (default: the platform's data folder)");
+  app.add_flag("--headless", o.headless, "No window and no sound; fixed 1/60 s frames");
+  app.add_option("--frames", frames, "Frames to run, 0 until quit (headless default 600)")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--seed", o.seed, "Seed of the random generator");
+  app.add_option("--screenshot", o.screenshot, "Write the last frame as a PNG (also headless)");
+  app.add_option("--report", o.report, "Write a one-line JSON report to FILE, or - for standard output");
+  app.add_option("--window", window, "Window size WxH in pixels (default 540x960)")
+      ->check(CLI::Validator(
+          [](std::string& v) {
+            int w, h;
+            return parseWindowSize(v, w, h) ? std::string() : "expected WxH, like 540x960, got '" + v + "'";
+          },
+          "WxH"));
+  app.add_option("--scene", o.scene, "Scene to start in");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    int code = app.exit(e, out, err);
+    // Help and version end well; every other complaint is a bad command line.
+    return code == 0 ? 0 : kBadCommandLine;
+  }
+  if (!dataDir.empty()) o.dataDir = dataDir;
+  if (!window.empty()) parseWindowSize(window, o.windowWidth, o.windowHeight);
+  o.frames = frames >= 0 ? frames : (o.headless ? kHeadlessDefaultFrames : 0);
+  return o;
+}
+
+std::variant<Options, int> parse(int argc, const char* const* argv) {
+  return parse(argc, argv, std::cout, std::cerr);
+}
+
+}  // namespace hexpop

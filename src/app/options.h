@@ -1,0 +1,41 @@
+#pragma once
+// The command line. New options go into Options and parse() only; runApp reads
+// the struct, and tests build one directly.
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <variant>
+
+namespace hexpop {
+
+inline constexpr const char* kVersion = "0.1.0";
+/// Frames a headless run makes when --frames is not given.
+inline constexpr long kHeadlessDefaultFrames = 600;
+
+struct Options {
+  /// Empty: the platform's data folder.
+  std::filesystem::path dataDir;
+  bool headless = false;
+  /// 0 runs until quit.
+  long frames = 0;
+  uint64_t seed = 1;
+  /// PNG of the last frame; empty for none.
+  std::string screenshot;
+  /// One-line JSON report: a file, "-" for standard output, empty for none.
+  std::string report;
+  int windowWidth = 540;
+  int windowHeight = 960;
+  std::string scene = "placeholder";
+};
+
+/// Reads the command line. Returns the options, or the exit code when the program should stop
+/// now: 0 after --help or --version, 2 after a bad command line (the message goes to `err`).
+std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+std::variant<Options, int> parse(int argc, const char* const* argv);
+
+/// "WxH" with both sides in 1..16384; false for anything else.
+bool parseWindowSize(const std::string& text, int& width, int& height);
+
+}  // namespace hexpop

@@ -1,0 +1,13 @@
+#include "app/scenes_registry.h"
+
+#include "app/placeholder_scene.h"
+
+#include "engine/engine.h"
+
+namespace hexpop {
+
+void registerScenes(engine::Engine& engine) {
+  engine.registerScene("placeholder", buildPlaceholderScene);
+}
+
+}  // namespace hexpop

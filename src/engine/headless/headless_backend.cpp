@@ -1,0 +1,93 @@
+#include "engine/headless/headless_backend.h"
+
+#include "engine/audio/audio_device.h"
+#include "engine/engine.h"
+#include "engine/platform/log.h"
+#include "engine/sdl/save_png.h"
+#include "engine/sdl/scene_renderer.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <csignal>
+
+namespace engine::headless {
+
+namespace {
+
+volatile std::sig_atomic_t g_quitSignal = 0;
+
+extern "C" void onQuitSignal(int) {
+  g_quitSignal = 1;
+}
+
+/// SIGTERM and SIGINT set a flag for the loop while the run lasts.
+class QuitSignals {
+ public:
+  QuitSignals() {
+    g_quitSignal = 0;
+    term_ = std::signal(SIGTERM, onQuitSignal);
+    int_ = std::signal(SIGINT, onQuitSignal);
+  }
+  ~QuitSignals() {
+    std::signal(SIGTERM, term_);
+    std::signal(SIGINT, int_);
+  }
+  QuitSignals(const QuitSignals&) = delete;
+  QuitSignals& operator=(const QuitSignals&) = delete;
+
+ private:
+  void (*term_)(int);
+  void (*int_)(int);
+};
+
+double millisSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+RunStats run(Engine& engine, const RunLimits& limits, const HeadlessSettings& settings) {
+  QuitSignals signals;
+  RunStats stats;
+  engine.setScreenSize({static_cast<float>(settings.width), static_cast<float>(settings.height)});
+  auto wallStart = std::chrono::steady_clock::now();
+  while (!g_quitSignal) {
+    auto frameStart = std::chrono::steady_clock::now();
+    engine.frame(kFrameSeconds);
+    stats.frameMs.push_back(millisSince(frameStart));
+    engine.audio().tick(kFrameSeconds);
+    ++stats.frames;
+    if ((limits.frames > 0 && stats.frames >= limits.frames) || quitRequested(engine)) break;
+  }
+  if (g_quitSignal) log::info("app", "quit signal received; stopping after frame {}", stats.frames);
+  stats.simSeconds = engine.time().time;
+  stats.wallSeconds = millisSince(wallStart) / 1000.0;
+  if (!limits.screenshot.empty()) stats.screenshotOk = saveScreenshot(engine, settings, limits.screenshot);
+  return stats;
+}
+
+bool saveScreenshot(Engine& engine, const HeadlessSettings& settings, const std::string& path) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, settings.width, settings.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) {
+    log::error("screenshot", "cannot make a {}x{} picture: {}", settings.width, settings.height,
+               SDL_GetError());
+    return false;
+  }
+  bool ok = false;
+  if (SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface)) {
+    {
+      sdl::SceneRenderer scene(renderer, settings.fontDir);
+      scene.draw(engine, settings.width, settings.height);
+    }
+    ok = sdl::savePng(renderer, settings.width, settings.height, path);
+    SDL_DestroyRenderer(renderer);
+  } else {
+    log::error("screenshot", "no software renderer: {}", SDL_GetError());
+  }
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+}  // namespace engine::headless

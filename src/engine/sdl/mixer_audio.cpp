@@ -1,0 +1,140 @@
+#include "engine/sdl/mixer_audio.h"
+
+#include "engine/platform/log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine::sdl {
+
+namespace {
+constexpr int kOneShotGroup = 1;
+
+int mixVolume(float volume) {
+  return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+}
+}  // namespace
+
+std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    log::warn("audio", "no sound device ({}); playing silently", SDL_GetError());
+    return nullptr;
+  }
+  if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    log::warn("audio", "no sound device ({}); playing silently", Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  Format f{};
+  Mix_QuerySpec(&f.frequency, &f.format, &f.channels);
+  return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice(f));
+}
+
+MixerAudioDevice::MixerAudioDevice(Format format) : format_(format) {
+  Mix_AllocateChannels(kChannels);
+  Mix_ReserveChannels(1);  // channel 0 is the music's
+  Mix_GroupChannels(1, kChannels - 1, kOneShotGroup);
+}
+
+MixerAudioDevice::~MixerAudioDevice() {
+  Mix_HaltChannel(-1);
+  for (auto& [key, c] : cache_) Mix_FreeChunk(c.chunk);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudioDevice::chunkFor(const AudioClip& clip) {
+  auto it = cache_.find(clip.identity());
+  if (it != cache_.end()) return it->second.chunk;
+  const std::vector<int16_t>& s16 = clip.s16Stereo();
+  Cached c;
+  c.keep = clip.share();
+  c.bytes.resize(s16.size() * sizeof(int16_t));
+  std::memcpy(c.bytes.data(), s16.data(), c.bytes.size());
+  // The device may have opened in another rate or layout; Mix_QuickLoad_RAW converts nothing.
+  if (format_.frequency != kSampleRate || format_.format != AUDIO_S16SYS || format_.channels != 2) {
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 2, kSampleRate, format_.format, format_.channels,
+                          format_.frequency) < 0) {
+      log::warn("audio", "cannot convert clip '{}' to the device format: {}", clip.name(), SDL_GetError());
+      return nullptr;
+    }
+    cvt.len = static_cast<int>(c.bytes.size());
+    c.bytes.resize(c.bytes.size() * cvt.len_mult);
+    cvt.buf = c.bytes.data();
+    SDL_ConvertAudio(&cvt);
+    c.bytes.resize(cvt.len_cvt);
+  }
+  c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), static_cast<Uint32>(c.bytes.size()));
+  if (!c.chunk) {
+    log::warn("audio", "cannot load clip '{}': {}", clip.name(), Mix_GetError());
+    return nullptr;
+  }
+  return cache_.emplace(clip.identity(), std::move(c)).first->second.chunk;
+}
+
+VoiceId MixerAudioDevice::playOn(int channel, const AudioClip& clip, float volume, int loops) {
+  Mix_Chunk* chunk = chunkFor(clip);
+  if (!chunk) return kNoVoice;
+  int played = Mix_PlayChannel(channel, chunk, loops);
+  if (played < 0) return kNoVoice;
+  Mix_Volume(played, mixVolume(volume));
+  VoiceId id = ++generation_ * kChannels + static_cast<VoiceId>(played);
+  channelVoice_[played] = id;
+  return id;
+}
+
+VoiceId MixerAudioDevice::playOneShot(const AudioClip& clip, float volume) {
+  if (clip.empty()) return kNoVoice;
+  // Every channel busy: the oldest one-shot gives way to the new one.
+  if (Mix_GroupAvailable(kOneShotGroup) < 0) Mix_HaltChannel(Mix_GroupOldest(kOneShotGroup));
+  return playOn(-1, clip, volume, 0);
+}
+
+VoiceId MixerAudioDevice::playMusic(const AudioClip& clip, float volume, bool loop) {
+  stopMusic();
+  if (clip.empty()) return kNoVoice;
+  return playOn(kMusicChannel, clip, volume, loop ? -1 : 0);
+}
+
+void MixerAudioDevice::setMusicVolume(float volume) {
+  Mix_Volume(kMusicChannel, mixVolume(volume));
+}
+
+void MixerAudioDevice::stopMusic() {
+  Mix_HaltChannel(kMusicChannel);
+  channelVoice_[kMusicChannel] = kNoVoice;
+}
+
+void MixerAudioDevice::setVoiceVolume(VoiceId voice, float volume) {
+  if (isVoicePlaying(voice)) Mix_Volume(channelOf(voice), mixVolume(volume));
+}
+
+void MixerAudioDevice::stopVoice(VoiceId voice) {
+  if (!isVoicePlaying(voice)) return;
+  Mix_HaltChannel(channelOf(voice));
+  channelVoice_[channelOf(voice)] = kNoVoice;
+}
+
+bool MixerAudioDevice::isVoicePlaying(VoiceId voice) const {
+  if (voice == kNoVoice) return false;
+  int ch = channelOf(voice);
+  return channelVoice_[ch] == voice && Mix_Playing(ch) != 0;
+}
+
+void MixerAudioDevice::setPaused(bool paused) {
+  if (paused)
+    Mix_Pause(-1);
+  else
+    Mix_Resume(-1);
+}
+
+std::unique_ptr<AudioDevice> openAudio() {
+  if (auto device = MixerAudioDevice::open()) return device;
+  return std::make_unique<NullAudioDevice>();
+}
+
+}  // namespace engine::sdl

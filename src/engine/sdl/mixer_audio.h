@@ -1,0 +1,62 @@
+#pragma once
+// Sound through SDL2_mixer: one-shots on 31 mixing channels, music as a chunk
+// looping on a reserved channel 0. Clips become chunks on first play and stay
+// cached (with their samples) until the device closes.
+
+#include "engine/audio/audio_device.h"
+
+#include <array>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace engine::sdl {
+
+class MixerAudioDevice final : public AudioDevice {
+ public:
+  static constexpr int kChannels = 32;
+  static constexpr int kMusicChannel = 0;
+
+  /// Opens the device at 44100 Hz, 16-bit stereo; nullptr (and one log line) when it cannot.
+  static std::unique_ptr<MixerAudioDevice> open();
+  ~MixerAudioDevice() override;
+  MixerAudioDevice(const MixerAudioDevice&) = delete;
+  MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
+
+  VoiceId playOneShot(const AudioClip& clip, float volume) override;
+  VoiceId playMusic(const AudioClip& clip, float volume, bool loop) override;
+  void setMusicVolume(float volume) override;
+  void stopMusic() override;
+  void setVoiceVolume(VoiceId voice, float volume) override;
+  void stopVoice(VoiceId voice) override;
+  bool isVoicePlaying(VoiceId voice) const override;
+  void setPaused(bool paused) override;
+
+ private:
+  struct Format {
+    int frequency;
+    uint16_t format;
+    int channels;
+  };
+  struct Cached {
+    std::shared_ptr<const void> keep;  // the clip's samples, alive while the chunk is
+    std::vector<uint8_t> bytes;        // the chunk's memory, in the device format
+    Mix_Chunk* chunk = nullptr;
+  };
+  explicit MixerAudioDevice(Format format);
+  Mix_Chunk* chunkFor(const AudioClip& clip);
+  VoiceId playOn(int channel, const AudioClip& clip, float volume, int loops);
+  static int channelOf(VoiceId voice) { return static_cast<int>(voice % kChannels); }
+
+  Format format_;
+  std::unordered_map<const void*, Cached> cache_;
+  std::array<VoiceId, kChannels> channelVoice_{};  // what each channel last started
+  uint64_t generation_ = 0;
+};
+
+/// The mixer device, or silence (NullAudioDevice) with one log line when no device opens.
+std::unique_ptr<AudioDevice> openAudio();
+
+}  // namespace engine::sdl
