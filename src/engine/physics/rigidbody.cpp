@@ -80,6 +80,7 @@ void Rigidbody::setFreezeRotation(bool on) {
 
 float Rigidbody::mass() const {
   if (mass_ > 0) return mass_;
+  if (registered_) world().applyPending();  // the body and its colliders may not exist yet
   return body_ ? body_->GetMass() : 1.0f;
 }
 
