@@ -1,19 +1,90 @@
 #include "ball/Grid.h"
 
+#include "ball/ball.h"
+#include "ball/ball_context.h"
+#include "ball/bouncer.h"
+#include "game/mainscript.h"
+#include "level/level_data.h"
+
+#include "engine/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
+#include "engine/render/sprite_renderer.h"
+
 #include <cmath>
 
+using engine::GameObject;
+
 int Grid::sortingOrderFor(float y) {
-  return static_cast<int>(std::floor(100.0f / (y + 10.0f)));
+  float h = y + 10.0f;
+  if (h <= 0) return 0;
+  return static_cast<int>(std::floor(100.0f / h));
 }
 
-void Grid::setBusy(engine::GameObject* b) {
+void Grid::setBusy(GameObject* b) {
+  auto* bc = b ? b->getComponent<ball>() : nullptr;
+  if (bc && !bc->NotSorting) {
+    auto* sr = b->getComponent<engine::SpriteRenderer>();
+    if (sr) sr->sortingOrder = sortingOrderFor(transform().position().y);
+    bc->mesh = &gameObject();
+    if (sr && b->compareTag("centerball")) sr->sortingOrder = 100;
+  }
   busy = b;
 }
 
-void Grid::BounceFrom(engine::GameObject*) {}
-void Grid::update() {}
-void Grid::onTriggerEnter(engine::Collider&) {}
-void Grid::onCollisionEnter(const engine::Collision&) {}
-void Grid::refill() {}
-void Grid::release() {}
-void Grid::touchedBy(engine::GameObject&) {}
+void Grid::BounceFrom(GameObject* box) {
+  auto* other = box ? box->getComponent<Grid>() : nullptr;
+  if (!other || !busy || !other->busy) return;
+  if (auto* b = busy->getComponent<bouncer>()) b->bounceTo(box->transform().position());
+  engine::Ref<GameObject> mine = busy;
+  busy = other->busy;
+  other->busy = mine;
+}
+
+void Grid::update() {
+  if (!busy) refill();
+  if (busy && !waitForAnim) release();
+}
+
+void Grid::refill() {
+  if (waitForAnim) return;
+  const std::string& n = gameObject().name();
+  if (n == "boxCatapult") {
+    auto* second = boxSecond ? boxSecond->getComponent<Grid>() : nullptr;
+    GameObject* b = second ? second->busy.get() : nullptr;
+    if (!b) return;
+    if (auto* bo = b->getComponent<bouncer>()) bo->bounceToCatapult(transform().position());
+    busy = b;
+  } else if (n == "boxSecond") {
+    using ballContext::stateIs;
+    if (!stateIs({GameState::Playing, GameState::Win, GameState::WaitForTarget2})) return;
+    if (LevelData::LimitAmount() <= 0 || !mainscript::Instance) return;
+    busy = mainscript::Instance->createFirstBall(transform().position());
+  }
+}
+
+void Grid::release() {
+  const std::string& n = gameObject().name();
+  GameObject* b = busy.get();
+  float d = engine::distance(b->transform().position(), transform().position());
+  if (n == "boxCatapult") {
+    auto* bc = b->getComponent<ball>();
+    if (bc && bc->setTarget) busy = nullptr;
+  } else if (n == "boxFirst") {
+    if (d > 2) busy = nullptr;
+  } else if (n == "boxSecond") {
+    if (d > 0.9f) busy = nullptr;
+  }
+}
+
+void Grid::touchedBy(GameObject& other) {
+  if (!busy && ballContext::nameHas(other, "ball")) busy = &other;
+}
+
+void Grid::onTriggerEnter(engine::Collider& other) {
+  touchedBy(other.gameObject());
+}
+
+void Grid::onCollisionEnter(const engine::Collision& c) {
+  if (c.gameObject) touchedBy(*c.gameObject);
+}

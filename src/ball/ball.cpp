@@ -1,68 +1,343 @@
 #include "ball/ball.h"
 
+#include "ball/Grid.h"
+#include "ball/ball_context.h"
+#include "ball/ball_physics.h"
+#include "ball/bouncer.h"
+#include "board/creatorBall.h"
+#include "game/mainscript.h"
+#include "level/level_data.h"
+
+#include "engine/engine.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/ui_raycast.h"
+
+#include <cmath>
+
+using engine::GameObject;
+using engine::Vec2;
+using namespace ballContext;
+
 void ball::setDestroyed(bool on) {
   destroyed_ = on;
+  if (!on) return;
+  if (auto* box = gameObject().getComponent<engine::BoxCollider>()) box->setEnabled(false);
+  if (auto* sr = gameObject().getComponent<engine::SpriteRenderer>()) sr->setEnabled(false);
 }
+
 void ball::setHitBug1(int v) {
   if (v <= 2) HitBug_ = v;
 }
-void ball::start() {}
-void ball::fixedUpdate() {}
-void ball::onCollisionEnter(const engine::Collision&) {}
-void ball::onTriggerEnter(engine::Collider&) {}
-void ball::StopBall(bool, engine::GameObject*) {}
-engine::Routine ball::pullToMesh(engine::Ref<engine::GameObject>) {
-  co_return;
+
+void ball::start() {
+  if (auto* ms = mainscript::Instance) {
+    bottomBorder = ms->bottomBorder;
+    topBorder = ms->topBorder;
+    leftBorder = ms->leftBorder;
+    rightBorder = ms->rightBorder;
+    gameOverBorder = ms->gameOverBorder;
+    gameOver = ms->gameOver;
+    isPaused = ms->isPaused;
+    dropedDown = ms->dropingDown;
+  }
+  meshPos = {-1000, -1000};
+  dropTarget = transform().position();
+  Meshes = engine().find("-Ball");
+  // Ordinary balls rebound off the walls without losing speed.
+  if (auto* circle = gameObject().getComponent<engine::CircleCollider>()) {
+    circle->setBounciness(1);
+    circle->setFriction(0);
+  }
 }
-void ball::connectNearBalls() {}
-void ball::CheckBallCrossedBorder() {}
-void ball::PushBallAFterWin() {}
-void ball::triggerEnter() {}
-void ball::SetBoost(BoostType) {}
-void ball::DestroyAround() {}
-void ball::checkNearestColor() {}
-void ball::checkNextNearestColor(BallList&, int) {}
-bool ball::findInArray(const BallList& b, const engine::GameObject* destObj) {
+
+// A release lasts one frame, but a frame may have no physics step (60 frames
+// against 50 steps a second): a release seen by a frame update without a step
+// is kept for the next step, so no shot is lost.
+void ball::update() {
+  auto& in = engine().input();
+  long frame = engine().time().frameCount;
+  if (in.mouseUp(0) && release_.frame != frame) {
+    release_ = {true, false, 0, frame, in.pointer()};
+  }
+}
+
+bool ball::releasedThisStep(engine::Engine& e, Vec2& screen) {
+  auto& in = e.input();
+  long frame = e.time().frameCount;
+  double step = e.time().fixedTime;
+  if (in.mouseUp(0) && release_.frame != frame) release_ = {true, true, step, frame, in.pointer()};
+  if (!release_.pending) return false;
+  if (!release_.stamped) {
+    release_.stamped = true;
+    release_.step = step;
+  }
+  if (release_.step != step) {
+    release_.pending = false;
+    return false;
+  }
+  screen = release_.screen;
+  return true;
+}
+
+void ball::fixedUpdate() {
+  auto* ms = mainscript::Instance;
+  if (ms && ms->gameOver) return;
+  if (stopedBall) {
+    transform().setPosition(meshPos);
+    stopedBall = false;
+    if (newBall) {
+      newBall = false;
+      gameObject().setLayer(ballLayers::Ball);
+      if (ms) ms->checkBall = &gameObject();
+      setEnabled(false);
+      return;
+    }
+  }
+  if (!shotStep()) return;
+  if (setTarget) flightStep();
+  Vec2 p = transform().position();
+  if ((p.y <= -10 || p.y >= 5) && fireBall && !Destroyed()) {
+    if (ms) ms->CheckFreeChicken();
+    setTarget = false;
+    launched = false;
+    DestroySingle(&gameObject());
+    if (ms) ms->checkBall = &gameObject();
+  }
+}
+
+bool ball::shotStep() {
+  Vec2 screen;
+  if (!releasedThisStep(engine(), screen)) return true;
+  if (engine::ui::pointerOverUI(engine())) return false;
+  auto* ms = mainscript::Instance;
+  if (launched || setTarget || !newBall || !ms || ms->newBall2 || ms->gameOver) return true;
+  if (!stateIs({GameState::Playing, GameState::WaitForTarget2})) return true;
+  auto* cam = engine::Camera::main(engine());
+  if (!cam) return true;
+  worldPos = cam->screenToWorld(screen);
+  if (worldPos.y > -2.5f && !mainscript::StopControl) launch(worldPos);
+  return true;
+}
+
+void ball::launch(Vec2 world) {
+  launched = true;
+  playSwish(0);
+  Vec2 p = transform().position();
+  mTouchOffsetX = world.x - p.x;
+  mTouchOffsetY = world.y - p.y;
+  float a = std::atan2(mTouchOffsetY, mTouchOffsetX);
+  xOffset = std::cos(a);
+  yOffset = std::sin(a);
+  speed = {xOffset, yOffset};
+  if (!fireBall)
+    if (auto* circle = gameObject().getComponent<engine::CircleCollider>()) circle->setEnabled(true);
+  target = world;
+  setTarget = true;
+  startTime = static_cast<float>(engine().time().time);
+  dropTarget = p;
+  if (onShot) onShot();
+  auto* ms = mainscript::Instance;
+  ms->newBall = &gameObject();
+  ms->newBall2 = &gameObject();
+  if (auto* rb = gameObject().getComponent<engine::Rigidbody>()) rb->addForce(target - dropTarget);
+}
+
+void ball::flightStep() {
+  auto* ms = mainscript::Instance;
+  auto* rb = gameObject().getComponent<engine::Rigidbody>();
+  if (rb && transform().position() != target && !isPaused && (!ms || ms->dropDownTime < engine().time().time))
+    clampSpeed();
+  triggerEnter();
+}
+
+void ball::clampSpeed() {
+  auto* rb = gameObject().getComponent<engine::Rigidbody>();
+  Vec2 v = rb->velocity();
+  float m = v.length();
+  if (m > 20)
+    v = v * (20 / m);
+  else if (m < 15 && m > 0)
+    v = v * (15 / m);
+  if (v.y > 0 && v.y < 1.5f) v.y = 1.7f;
+  rb->setVelocity(v);
+}
+
+void ball::triggerEnter() {
+  Vec2 p = transform().position();
+  auto* rb = gameObject().getComponent<engine::Rigidbody>();
+  Vec2 v = rb ? rb->velocity() : Vec2{};
+  if (p.y <= bottomBorder && target.y < 0) {
+    startRoutine(explode());
+    StopBall(false);
+    return;
+  }
+  bool left = p.x <= leftBorder && target.x < 0;
+  bool right = p.x >= rightBorder && target.x > 0;
+  if ((left || right) && !touchedSide && fireBall) {
+    touchedSide = true;
+    invoke("CanceltouchedSide", 0.1f, [this] { CanceltouchedSide(); });
+    if (left) engine::log::info("ball", "trigger ({}, {})", v.x, v.y);
+    target.x = -target.x;
+    if (rb) rb->setVelocity({-v.x, v.y});
+    v = {-v.x, v.y};
+  }
+  if (p.y >= topBorder && target.y > 0 && LevelData::mode == ModeGame::Rounded && !touchedTop) {
+    touchedTop = true;
+    if (rb) rb->setVelocity({v.x, -v.y});
+  }
+}
+
+void ball::onCollisionEnter(const engine::Collision& c) {
+  if (c.gameObject) contact(*c.gameObject);
+}
+
+void ball::onTriggerEnter(engine::Collider& other) {
+  contact(other.gameObject());
+}
+
+void ball::contact(GameObject& o) {
+  GameObject& self = gameObject();
+  if (nameHas(o, "ball") && setTarget && !nameHas(self, "bug")) {
+    auto* other = o.getComponent<ball>();
+    if (other && other->enabled()) return;
+    if (o.compareTag("black_hole") && stateIs({GameState::Playing})) {
+      playBlackHole();
+      DestroySingle(&self);
+    }
+    if (!fireBall) {
+      StopBall(true, &o);
+      return;
+    }
+    if (tagHas(o, "animal") || tagHas(o, "empty") || tagHas(o, "centerball")) return;
+    if (--fireBallLimit >= 1) {
+      DestroySingle(&o);
+    } else {
+      StopBall(true, &o);
+      startRoutine(DestroyCor(std::make_shared<BallList>(fireballArray), 0.000000000001f));
+    }
+    return;
+  }
+  if (nameStarts(o, "ball") && setTarget && nameStarts(self, "bug")) {
+    if (o.tag() == self.tag()) engine().destroy(&o);
+    return;
+  }
+  bool lineLevel = LevelData::mode == ModeGame::Vertical || LevelData::mode == ModeGame::Animals;
+  if (o.name() == "TopBorder" && setTarget && lineLevel && !findMesh) {
+    StopBall(true);
+    if (fireBall) startRoutine(DestroyCor(std::make_shared<BallList>(fireballArray), 0.000000000001f));
+  }
+}
+
+void ball::StopBall(bool pulltoMesh, GameObject* otherBall) {
+  launched = true;
+  mainscript::lastBall = transform().position();
+  if (creatorBall::Instance) creatorBall::Instance->EnableGridColliders();
+  target = {};
+  setTarget = false;
+  if (auto* rb = gameObject().getComponent<engine::Rigidbody>()) rb->setVelocity({});
+  findMesh = true;
+  if (auto* box = gameObject().getComponent<engine::BoxCollider>()) {
+    box->setOffset({0, 0});
+    box->setSize({0.5f, 0.5f});
+  }
+  auto* sr = gameObject().getComponent<engine::SpriteRenderer>();
+  if (sr && !boosts.empty() && boosts[0] && sr->sprite == boosts[0]) DestroyAround();
+  if (pulltoMesh) startRoutine(pullToMesh(otherBall));
+}
+
+void ball::handleCells(const std::vector<engine::Collider*>& cells, engine::Ref<GameObject>& chosen) {
+  for (auto* c : cells) {
+    GameObject& cell = c->gameObject();
+    auto* grid = cell.getComponent<Grid>();
+    if (!grid) {
+      DestroySingle(&gameObject());
+      continue;
+    }
+    if (grid->Busy()) continue;
+    findMesh = false;
+    stopedBall = true;
+    Vec2 cp = cell.transform().position();
+    if (meshPos.y <= cp.y) {
+      meshPos = cp;
+      chosen = &cell;
+    }
+  }
+}
+
+engine::Routine ball::pullToMesh(engine::Ref<GameObject>) {
+  engine::Ref<GameObject> chosen;
+  float r = 0.2f;
+  auto& physics = engine().physics();
+  uint32_t cells = layerBit(ballLayers::Mesh);
+  while (findMesh) {
+    handleCells(physics.overlapCircleAll(transform().position(), 0.1f, cells), chosen);
+    if (findMesh) handleCells(physics.overlapCircleAll(transform().position(), r, cells), chosen);
+    if (chosen) {
+      auto* grid = chosen->getComponent<Grid>();
+      grid->setBusy(&gameObject());
+      if (auto* b = gameObject().getComponent<bouncer>()) b->offset = grid->offset;
+    }
+    if (Meshes) gameObject().setParent(Meshes.get());
+    if (auto* rb = gameObject().getComponent<engine::Rigidbody>()) {
+      rb->setEnabled(false);
+      engine().destroy(rb);
+    }
+    co_await engine::wait::physicsStep();
+    dropTarget = transform().position();
+    if (findMesh) r += 0.2f;
+    co_await engine::wait::physicsStep();
+  }
+  auto* ms = mainscript::Instance;
+  if (ms) ms->connectNearBallsGlobal();
+  if (chosen && ms) {
+    ms->animTable->clear();
+    PlayHitAnim(transform().position(), ms->animTable);
+  }
+  if (creatorBall::Instance) creatorBall::Instance->OffGridColliders();
+  co_await engine::wait::seconds(0.5);
+}
+
+void ball::connectNearBalls() {
+  nearBalls.clear();
+  auto hits = engine().physics().overlapCircleAll(transform().position(), 0.5f, layerBit(ballLayers::Ball));
+  for (auto* c : hits) {
+    GameObject* o = &c->gameObject();
+    // A ball has two colliders; each ball counts once.
+    if (nearBalls.size() <= 7 && !findInArray(nearBalls, o)) nearBalls.push_back(o);
+  }
+  countNEarBalls = static_cast<int>(nearBalls.size());
+}
+
+void ball::CheckBallCrossedBorder() {
+  auto& physics = engine().physics();
+  Vec2 p = transform().position();
+  if (!physics.overlapCircleAll(p, 0.1f, layerBit(ballLayers::CrossBorder)).empty() ||
+      !physics.overlapCircleAll(p, 0.1f, layerBit(ballLayers::Flying)).empty())
+    DestroySingle(&gameObject());
+}
+
+void ball::PushBallAFterWin() {
+  if (auto* box = gameObject().getComponent<engine::BoxCollider>()) {
+    box->setOffset({0, 0});
+    box->setSize({0.5f, 0.5f});
+  }
+  setTarget = true;
+  startTime = static_cast<float>(engine().time().time);
+  target = {};
+  invoke("StartFall", 0.4f, [this] { StartFall(); });
+}
+
+bool ball::findInArray(const BallList& b, const GameObject* destObj) {
   for (auto& r : b)
     if (r.get() == destObj) return true;
   return false;
 }
+
 BallList& ball::addFrom(const BallList& b, BallList& b2) {
   for (auto& r : b)
     if (!findInArray(b2, r.get())) b2.push_back(r);
   return b2;
 }
-engine::Routine ball::DestroyCor(SharedBallList, float) {
-  co_return;
-}
-void ball::DestroySingle(engine::GameObject*, float) {}
-engine::Routine ball::explode() {
-  co_return;
-}
-void ball::growUp() {}
-bool ball::checkNearestBall(BallList&) {
-  return false;
-}
-void ball::StartFall() {}
-engine::Routine ball::FlyToTarget() {
-  co_return;
-}
-void ball::FindLight(engine::GameObject*) {}
-void ball::CheckNearCloud() {}
-void ball::DestroyLine() {}
-void ball::PlayHitAnim(engine::Vec2, AnimTable) {}
-void ball::PlayHitAnimCorStart(engine::Vec2, float, AnimTable) {}
-engine::Routine ball::PlayHitAnimCor(engine::Vec2, float, AnimTable) {
-  co_return;
-}
-engine::Routine ball::SoundDiffrent() {
-  co_return;
-}
-void ball::ShowFirework() {}
-void ball::SplashDestroy() {}
-bool ball::shotStep() {
-  return false;
-}
-void ball::flightStep() {}
-void ball::clampSpeed() {}
-void ball::contact(engine::GameObject&) {}

@@ -12,11 +12,13 @@
 #include "engine/render/sprite.h"
 #include "engine/routine.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
 namespace engine {
+class Engine;
 class Collider;
 struct Collision;
 }  // namespace engine
@@ -24,8 +26,19 @@ struct Collision;
 /// The balls taking part in the current knock wobble.
 using AnimTable = std::shared_ptr<std::map<const engine::GameObject*, engine::Ref<engine::GameObject>>>;
 
+/// The last release of button 0 and the physics step it belongs to.
+struct BallRelease {
+  bool pending = false;
+  bool stamped = false;
+  double step = 0;
+  long frame = -1;
+  engine::Vec2 screen;
+};
+
 class ball : public engine::Component {
  public:
+  /// Told at every shot (the profile clears its boost-activated flag here).
+  static inline std::function<void()> onShot;
   /// Counts ShowFirework calls across all balls.
   static inline int fireworks = 0;
 
@@ -68,6 +81,7 @@ class ball : public engine::Component {
 
   // --- Hooks ----------------------------------------------------------------
   void start() override;
+  void update() override;
   void fixedUpdate() override;
   void onCollisionEnter(const engine::Collision& c) override;
   void onTriggerEnter(engine::Collider& other) override;
@@ -110,10 +124,16 @@ class ball : public engine::Component {
   void SplashDestroy();
 
  private:
+  /// The release of button 0 seen by this physics step, if any (see ball.cpp).
+  static bool releasedThisStep(engine::Engine& e, engine::Vec2& screen);
   bool shotStep();
+  void launch(engine::Vec2 world);
+  void handleCells(const std::vector<engine::Collider*>& cells, engine::Ref<engine::GameObject>& chosen);
   void flightStep();
   void clampSpeed();
   void contact(engine::GameObject& other);
+
+  static inline BallRelease release_;
 
   bool destroyed_ = false;
   int HitBug_ = 0;

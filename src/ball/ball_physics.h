@@ -11,13 +11,15 @@ constexpr int Default = 0;  // a ball that has left the field (bursting)
 constexpr int Ball = 9;     // settled field balls; every neighbour search uses it
 constexpr int Mesh = 10;    // board cells, as found by the cell search
 constexpr int Falling = 13;
-constexpr int CrossBorder = 14;  // the line a rounded field must not cross
-constexpr int Flying = 17;       // a ball in the launcher or in flight
-constexpr int Border = 18;       // side walls, "TopBorder", the bottom border
+constexpr int CrossBorder = 14;   // the line a rounded field must not cross
+constexpr int Flying = 17;        // a ball in the launcher or in flight
+constexpr int Border = 18;        // side walls and "TopBorder"
+constexpr int BottomBorder = 19;  // below the launcher: stops stray flying balls, lets falling ones pass
 }  // namespace ballLayers
 
-/// Names the layers ("Ball" = 9, "Mesh" = 10, "Border" = 18 ...) and sets the
-/// collision matrix: flying balls rebound off the walls and meet field balls and
-/// "TopBorder"; falling balls meet only the pots and the floor; cells meet only
-/// flying balls. Call once when the game scene is built.
+/// Names the layers ("Ball" = 9, "Mesh" = 10, "Falling" = 13, "CrossBorder" = 14,
+/// "Flying" = 17, "Border" = 18, "BottomBorder" = 19) and sets the collision
+/// matrix: flying balls rebound off the walls ("Border") and meet field balls,
+/// cells, "TopBorder" and the bottom border; falling balls meet the pots
+/// (default layer) and the walls only. Call once when the game scene is built.
 void setupBallPhysics(engine::Engine& engine);

@@ -1,14 +1,83 @@
 #include "ball/bouncer.h"
 
-void bouncer::start() {}
-void bouncer::bounceToCatapult(engine::Vec2) {}
-void bouncer::bounceTo(engine::Vec2) {}
-void bouncer::newBall() {}
-void bouncer::dropDown() {}
-void bouncer::checkNextNearestColor(BallList&, int) {}
-bool bouncer::findInArray(const BallList& b, const engine::GameObject* destObj) {
+#include "ball/Grid.h"
+#include "ball/ball.h"
+#include "ball/ball_context.h"
+#include "game/mainscript.h"
+
+#include "engine/engine.h"
+#include "engine/physics/physics_world.h"
+
+using engine::GameObject;
+using engine::Vec2;
+
+void bouncer::start() {
+  targetPrepare = transform().position();
+  if (auto* ms = mainscript::Instance) {
+    isPaused = ms->isPaused;
+    gameOverBorder = ms->gameOverBorder;
+  }
+}
+
+void bouncer::beginGlide(Vec2 v) {
+  targetPrepare = v;
+  tempPosition = transform().position();
+  startBounce = true;
+  startTime = static_cast<float>(engine().time().time);
+}
+
+void bouncer::bounceToCatapult(Vec2 v) {
+  beginGlide(v);
+  engine::Ref<GameObject> self = &gameObject();
+  engine().tweens().moveTo(gameObject(), targetPrepare, 0.3f, engine::Ease::Linear, [self] {
+    if (!self) return;
+    if (auto* b = self->getComponent<bouncer>()) b->newBall();
+  });
+  Grid::waitForAnim = false;
+}
+
+void bouncer::bounceTo(Vec2 v) {
+  beginGlide(v);
+  using ballContext::state;
+  if (state() == GameState::Playing)
+    engine().tweens().moveTo(gameObject(), targetPrepare, 0.3f);
+  else if (state() == GameState::Win)
+    engine().tweens().moveTo(gameObject(), targetPrepare, 0.00001f);
+}
+
+void bouncer::newBall() {
+  if (auto* b = gameObject().getComponent<ball>()) b->newBall = true;
+  Grid::waitForAnim = false;
+}
+
+void bouncer::dropDown() {
+  Vec2 p = transform().position();
+  Vec2 probe{p.x - offset, p.y};
+  for (auto* c : engine().physics().overlapCircleAll(p, 0.5f, engine().layerMask({"Mesh"}))) {
+    GameObject& cell = c->gameObject();
+    Vec2 cp = cell.transform().position();
+    if (engine::distance(cp, probe) > 0.9f || cp.y + 0.1f >= p.y) continue;
+    auto* grid = cell.getComponent<Grid>();
+    float cellOffset = grid ? grid->offset : 0;
+    bounceTo(cellOffset > 0 ? Vec2{p.x + cellOffset, cp.y} : cp);
+    return;
+  }
+}
+
+void bouncer::checkNextNearestColor(BallList& b, int counter) {
+  Vec2 p = transform().position();
+  const std::string& tag = gameObject().tag();
+  for (auto* c : engine().physics().overlapCircleAll(p, 1.0f, engine().layerMask({"Ball"}))) {
+    GameObject& y = c->gameObject();
+    if (y.tag() != tag || engine::distance(p, y.transform().position()) > 1.0f || findInArray(b, &y))
+      continue;
+    b.push_back(&y);
+    if (auto* other = y.getComponent<ball>()) other->checkNextNearestColor(b, counter + 1);
+  }
+}
+
+bool bouncer::findInArray(const BallList& b, const GameObject* destObj) {
   for (auto& r : b)
     if (r.get() == destObj) return true;
   return false;
 }
-void bouncer::beginGlide(engine::Vec2) {}

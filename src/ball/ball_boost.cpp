@@ -1,0 +1,45 @@
+// The two boosted balls: the rainbow ball and the fire ball.
+
+#include "ball/ball.h"
+#include "ball/ball_physics.h"
+#include "game/mainscript.h"
+
+#include "engine/engine.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/sprite_renderer.h"
+
+using engine::GameObject;
+
+void ball::SetBoost(BoostType boostType) {
+  int index = static_cast<int>(boostType) - 1;
+  GameObject& self = gameObject();
+  self.setTag("Ball");
+  auto* sr = self.getComponent<engine::SpriteRenderer>();
+  if (sr && index >= 0 && index < static_cast<int>(boosts.size())) sr->sprite = boosts[index];
+  const char* effect = boostType == BoostType::FireBallBoost ? "Particles/Fireball" : "Particles/Rainbow";
+  if (boostType == BoostType::FiveBallsBoost) return;
+  if (GameObject* fx = engine().instantiate(effect, transform().position(), &self)) {
+    fx->transform().setLocalPosition({0, 0});
+    fx->transform().setLocalZ(-10);
+  }
+  if (boostType != BoostType::FireBallBoost) return;
+  if (sr) sr->sortingOrder = 10;
+  if (auto* circle = self.getComponent<engine::CircleCollider>()) circle->setEnabled(false);
+  fireBall = true;
+  fireballArray.push_back(&self);
+}
+
+void ball::DestroyAround() {
+  auto list = std::make_shared<BallList>(BallList{&gameObject()});
+  for (auto* c :
+       engine().physics().overlapCircleAll(transform().position(), 1.0f, engine().layerMask({"Ball"}))) {
+    GameObject& o = c->gameObject();
+    const std::string& tag = o.tag();
+    if (findInArray(*list, &o) || tag == "centerball" || tag.find("animal") != std::string::npos ||
+        tag.find("empty") != std::string::npos)
+      continue;
+    list->push_back(&o);
+  }
+  if (auto* ms = mainscript::Instance) ms->setComboCount(ms->ComboCount() + 1);
+  startRoutine(DestroyCor(list, 0.001f));
+}
