@@ -37,6 +37,16 @@ struct Pose {
   Vec2 scale{1, 1};
 };
 
+/// `parent` followed by the local transform `t`.
+Pose compose(const Pose& parent, const Transform& t) {
+  Vec2 l = t.localPosition();
+  l = {l.x * parent.scale.x, l.y * parent.scale.y};
+  Vec2 s = t.localScale();
+  return {parent.pos + (parent.rot != 0 ? rotate(l, parent.rot) : l),
+          parent.rot + t.localRotation(),
+          {parent.scale.x * s.x, parent.scale.y * s.y}};
+}
+
 Pose worldPose(const GameObject& obj) {
   constexpr int kMaxDepth = 32;
   const GameObject* chain[kMaxDepth];
@@ -49,17 +59,26 @@ Pose worldPose(const GameObject& obj) {
     chain[n++] = p;
   }
   Pose r;
-  for (int i = n - 1; i >= 0; --i) {
-    const Transform& t = chain[i]->transform();
-    Vec2 l = t.localPosition();
-    l = {l.x * r.scale.x, l.y * r.scale.y};
-    r.pos += r.rot != 0 ? rotate(l, r.rot) : l;
-    r.rot += t.localRotation();
-    Vec2 s = t.localScale();
-    r.scale = {r.scale.x * s.x, r.scale.y * s.y};
-  }
+  for (int i = n - 1; i >= 0; --i) r = compose(r, chain[i]->transform());
   return r;
 }
+
+/// Within one pass over the colliders, siblings (cells under one parent) share
+/// their parent's pose.
+struct PoseCache {
+  const GameObject* parent = nullptr;
+  Pose pose;
+
+  Pose of(const GameObject& obj) {
+    const GameObject* p = obj.parent();
+    if (!p) return compose({}, obj.transform());
+    if (p != parent) {
+      parent = p;
+      pose = worldPose(*p);
+    }
+    return compose(pose, obj.transform());
+  }
+};
 
 Collider* colliderOf(b2Fixture* f) {
   return reinterpret_cast<Collider*>(f->GetUserData().pointer);
@@ -451,9 +470,10 @@ void PhysicsWorld::syncPoses() {
     rb->writtenRot_ = p.rot;
   }
   bool rescaled = false;
+  PoseCache cache;
   for (Collider* c : colliders_) {
     if (!c->fixture_) continue;
-    Pose p = worldPose(c->gameObject());
+    Pose p = cache.of(c->gameObject());
     if (p.scale != c->builtScale_) {
       c->shapeDirty_ = true;
       markDirty(*c);
