@@ -33,6 +33,7 @@ class GamePlay : public engine::Component {
   void ShowPreTutorial();
   void ShowTutorial() {}
 
+  void awake() override { Instance = this; }
   void start() override;
   void update() override;
   void onDestroy() override;

@@ -10,4 +10,7 @@ class Button : public engine::Component {
 
   /// The handler of the "Change" object: swaps the launcher balls while Playing.
   void ChangeBoost();
+
+  /// A tap (a release of the pointer) on the object in the world.
+  void update() override;
 };

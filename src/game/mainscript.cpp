@@ -1,0 +1,455 @@
+#include "game/mainscript.h"
+
+#include "ball/ColorBallScript.h"
+#include "ball/Grid.h"
+#include "ball/ball_physics.h"
+#include "ball/bouncer.h"
+#include "board/creatorBall.h"
+#include "game/AnimationCurve.h"
+#include "game/GamePlay.h"
+#include "level/level_data.h"
+#include "ui/Button.h"
+#include "ui/SoundBase.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/engine.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/log.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
+#include "engine/store/settings_store.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_text.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+namespace {
+
+constexpr std::string_view kTag = "game";
+
+GameState state() {
+  return GamePlay::Instance ? GamePlay::Instance->GameStatus() : GameState::Playing;
+}
+
+void setState(GameState s) {
+  if (GamePlay::Instance) GamePlay::Instance->setGameStatus(s);
+}
+
+bool isBallName(const engine::GameObject& o) {
+  return o.name().rfind("ball", 0) == 0;
+}
+
+ball* ballOf(engine::GameObject* o) {
+  return o ? o->getComponent<ball>() : nullptr;
+}
+
+void playClip(const engine::AudioClip& clip) {
+  if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(clip);
+}
+
+BallList childrenOf(engine::GameObject* parent) {
+  BallList out;
+  if (parent)
+    for (engine::GameObject* ch : parent->children()) out.emplace_back(ch);
+  return out;
+}
+
+bool holdsColor(const std::map<int, BallColor>& dict, BallColor c) {
+  for (auto& [k, v] : dict)
+    if (v == c) return true;
+  return false;
+}
+
+}  // namespace
+
+// --- Hooks ------------------------------------------------------------------
+
+void mainscript::awake() {
+  Instance = this;
+  ++LevelCounter::levelsCounted;
+  engine::SettingsStore* store = engine().store();
+  currentLevel = store ? store->getInt("OpenLevel", 1) : 1;
+  stage = 1;
+  StopControl = false;
+  animTable->clear();
+  if (engine::GameObject* music = engine::find("Music"))
+    if (auto* src = music->getComponent<engine::AudioSource>())
+      src->setVolume(static_cast<float>(store ? store->getInt("Music", 1) : 1));
+  if (SoundBase::Instance)
+    if (auto* src = SoundBase::Instance->source())
+      src->setVolume(static_cast<float>(store ? store->getInt("Sound", 1) : 1));
+  if (engine::GameObject* c = engine::find("Creator")) creatorBall = c->getComponent<::creatorBall>();
+  startRoutine(ShowArrows());
+  startRoutine(CheckColors());
+}
+
+void mainscript::start() {
+  Instance = this;
+  stageTemp = 1;
+  waitTime = engine().time().time + engine().random().range(5.0f, 10.0f);
+  score = 0;
+  engine::SettingsStore* store = engine().store();
+  noSound = store && store->getInt("noSound", 0) == 1;
+  setState(GameState::BlockedGame);
+}
+
+void mainscript::onDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void mainscript::update() {
+  double now = engine().time().time;
+  if (auto* src = gameObject().getComponent<engine::AudioSource>()) src->setVolume(noSound ? 0.0f : 0.5f);
+  if (gameOver && !gameOverShown) gameOverShown = true;
+
+  if (checkBall && (state() == GameState::Playing || state() == GameState::WaitForTarget2)) {
+    if (ball* b = ballOf(checkBall.get())) b->checkNearestColor();
+    LevelData::LimitAmount(LevelData::LimitAmount() - 1);
+    checkBall = nullptr;
+    startRoutine(destroyAloneBall());
+    if (!arcadeMode) {
+      if (bounceCounter < 1) {
+        if (!destringAloneBall && !dropingDown) destringAloneBall = true;
+      } else {
+        bounceCounter = 0;
+        dropDownTime = now + 0.5;
+      }
+    }
+  }
+
+  if (arcadeMode && now >= ArcadedropDownTime && state() == GameState::Playing) {
+    bounceCounter = 0;
+    ArcadedropDownTime = now + 10;
+    dropDownTime = now + 0.2;
+    dropDown();
+  }
+
+  if (dropDownTime > 0 && now >= dropDownTime) {
+    CheckLosing();
+    dropDownTime = 0;
+    startRoutine(getBallsForMesh());
+  }
+
+  CheckEnd();
+  UpdateStars();
+}
+
+// --- End checks and stars -----------------------------------------------------
+
+void mainscript::CheckEnd() {
+  GameState s = state();
+  ModeGame mode = LevelData::mode;
+  if (mode == ModeGame::Vertical && TargetCounter >= 6 && s == GameState::Playing) {
+    setState(GameState::Win);
+  } else if (mode == ModeGame::Rounded && TargetCounter >= 1 && s == GameState::WaitForTarget2) {
+    setState(GameState::Win);
+  } else if (mode == ModeGame::Animals && TargetCounter == TotalTargets && s == GameState::Playing) {
+    setState(GameState::Win);
+  } else if (LevelData::LimitAmount() <= 0 && s == GameState::Playing && !newBall) {
+    setState(GameState::GameOver);
+  }
+}
+
+void mainscript::UpdateStars() {
+  if (score >= LevelData::star1 && stars < 1) stars = 1;
+  if (score >= LevelData::star2 && stars < 2) stars = 2;
+  if (score >= LevelData::star3 && stars < 3) stars = 3;
+  const int thresholds[3] = {LevelData::star1, LevelData::star2, LevelData::star3};
+  for (int i = 0; i < 3; ++i)
+    if (score >= thresholds[i] && starsObject[i] && !starsObject[i]->activeSelf())
+      starsObject[i]->setActive(true);
+}
+
+// --- Score and combo ------------------------------------------------------------
+
+void mainscript::setComboCount(int v) {
+  _ComboCount = v;
+  SoundBase* sounds = SoundBase::Instance;
+  if (v >= 1) {
+    if (sounds && !sounds->combo.empty()) {
+      int last = static_cast<int>(sounds->combo.size()) - 1;
+      sounds->PlayOneShot(sounds->combo[std::min(std::max(v - 1, 0), std::min(5, last))]);
+      if (v >= 6) sounds->PlayOneShot(sounds->combo[std::min(5, last)]);
+    }
+    if (v >= 6) {
+      if (FireEffect) FireEffect->setActive(true);
+      doubleScore = 2;
+    }
+  } else {
+    if (FireEffect) FireEffect->setActive(false);
+    doubleScore = 1;
+  }
+}
+
+void mainscript::PopupScore(int value, engine::Vec2 pos) {
+  score += value;
+  engine::GameObject* popup = engine().instantiate(popupScore, pos);
+  if (!popup) return;
+  std::string text = std::to_string(value);
+  if (auto* t = popup->getComponentInChildren<engine::TextRenderer>(true)) {
+    t->text = text;
+  } else if (auto* ut = popup->getComponentInChildren<engine::UIText>(true)) {
+    ut->text = text;
+  }
+  if (engine::GameObject* holder = engine::find("CanvasScore")) popup->setParent(holder, true);
+  popup->transform().setLocalScale({1, 1});
+  engine().tweens().moveTo(*popup, pos + engine::Vec2{0, 0.6f}, 1.0f, engine::Ease::ExpoOut);
+  engine().destroy(popup, 1.0f);
+}
+
+// --- Balls ------------------------------------------------------------------------
+
+engine::GameObject* mainscript::createFirstBall(engine::Vec2 pos) {
+  ::creatorBall* c = creatorBall ? creatorBall.get() : ::creatorBall::Instance;
+  if (!c) {
+    engine::log::error(kTag, "no board builder on 'Creator'");
+    return nullptr;
+  }
+  return c->createBall(pos, BallColor::random, true, 1);
+}
+
+void mainscript::connectNearBallsGlobal() {
+  for (engine::GameObject* o : engine().findAllOnLayer(ballLayers::Ball))
+    if (ball* b = ballOf(o)) b->connectNearBalls();
+}
+
+void mainscript::destroy(engine::GameObject* obj) {
+  if (!obj) return;
+  if (isBallName(*obj)) obj->setLayer(ballLayers::Default);
+  bounceCounter = 0;
+  if (ball* b = ballOf(obj)) {
+    b->setDestroyed(true);
+    b->growUp();
+  }
+}
+
+void mainscript::destroy(const BallList& b) {
+  bounceCounter = 0;
+  BallList copy = b;
+  for (auto& ref : copy) {
+    engine::GameObject* o = ref.get();
+    if (!o) continue;
+    if (isBallName(*o)) o->setLayer(ballLayers::Default);
+    if (ball* bb = ballOf(o); bb && !bb->Destroyed()) bb->StartFall();
+  }
+  CheckFreeChicken();
+}
+
+void mainscript::destroyAllballs() {
+  for (auto& ref : childrenOf(Balls.get()))
+    if (ref && !ref->compareTag("centerball")) destroy(ref.get());
+  CheckFreeChicken();
+}
+
+engine::Routine mainscript::destroyAloneBall() {
+  newBall2 = nullptr;
+  co_await engine::wait::seconds(std::max(0.6, countOfPreparedToDestroy / 50.0));
+  connectNearBallsGlobal();
+  destringAloneBall = true;
+  arraycounter = 0;
+  BallList snapshot;
+  for (auto& o : engine().objects()) snapshot.emplace_back(o.get());
+  controlArray.clear();
+  for (auto& ref : snapshot) {
+    engine::GameObject* o = ref.get();
+    if (!o || o->destroyRequested() || o->layer() != ballLayers::Ball || findInArray(controlArray, o))
+      continue;
+    ball* b = ballOf(o);
+    if (!b) continue;
+    size_t near = b->nearBalls.size();
+    if (near < 1 || near > 6) continue;
+    co_await engine::wait::endOfFrame();
+    b = ballOf(ref.get());
+    if (!b || ref->layer() != ballLayers::Ball) continue;
+    BallList group;
+    b->checkNearestBall(group);
+    if (!group.empty()) destroy(group);
+  }
+  destringAloneBall = false;
+  startRoutine(getBallsForMesh());
+  dropingDown = false;
+  if (LevelData::mode == ModeGame::Rounded) {
+    CheckBallsBorderCross();
+  } else if (creatorBall) {
+    creatorBall->MoveLevelDown();
+  }
+  co_await engine::wait::nextFrame();
+  GetColorsInGame();
+  newBall = nullptr;
+  SetColorsForNewBall();
+}
+
+engine::Routine mainscript::getBallsForMesh() {
+  uint32_t mask = 1u << ballLayers::Ball;
+  for (engine::GameObject* cell : engine().findAllWithTag("Mesh")) {
+    Grid* g = cell->getComponent<Grid>();
+    if (!g) continue;
+    for (engine::Collider* c :
+         engine().physics().overlapCircleAll(cell->transform().position(), 0.1f, mask)) {
+      engine::GameObject& b = c->gameObject();
+      g->setBusy(&b);
+      if (auto* bo = b.getComponent<bouncer>()) bo->offset = g->offset;
+    }
+  }
+  co_await engine::wait::seconds(0.2);
+}
+
+// --- Colours ------------------------------------------------------------------------
+
+void mainscript::GetColorsInGame() {
+  colorsDict.clear();
+  static std::set<std::string> reported;
+  int key = 0;
+  for (auto& ref : childrenOf(Balls.get())) {
+    engine::GameObject* o = ref.get();
+    if (!o || o->destroyRequested()) continue;
+    const std::string& tag = o->tag();
+    if (tag == "centerball" || tag == "empty" || tag == "Ball") continue;
+    std::optional<BallColor> c = ballColorFromName(tag);
+    if (!c) {
+      // Reported once per tag: the refresh runs every frame.
+      if (reported.insert(tag).second)
+        engine::log::error(kTag, "field ball with unknown colour tag '{}'", tag);
+      return;
+    }
+    if (static_cast<int>(*c) <= 6 && !holdsColor(colorsDict, *c)) colorsDict[key++] = *c;
+  }
+}
+
+void mainscript::SetColorsForNewBall() {
+  Grid* slot = boxCatapult ? boxCatapult->getComponent<Grid>() : nullptr;
+  engine::GameObject* b = slot ? slot->Busy() : nullptr;
+  if (!b || colorsDict.empty()) return;
+  bool boost = b->compareTag("Ball");
+  auto* color = b->getComponent<ColorBallScript>();
+  // A boost ball keeps its picture; only ordinary balls take a colour still on the field.
+  if (color && !boost && !holdsColor(colorsDict, color->mainColor)) {
+    int k = engine().random().range(0, static_cast<int>(colorsDict.size()));
+    color->SetColor(colorsDict[k]);
+  }
+  for (auto* button : {five_Power.get(), Color_Power.get(), fireBust_Power.get()})
+    if (button)
+      if (auto* ub = button->getComponent<engine::UIButton>()) ub->interactable = !boost;
+  Button::goChange = boost;
+}
+
+engine::Routine mainscript::CheckColors() {
+  GetColorsInGame();
+  for (;;) {
+    co_await engine::wait::nextFrame();
+    SetColorsForNewBall();
+    GetColorsInGame();
+  }
+}
+
+// --- Targets ------------------------------------------------------------------------
+
+void mainscript::CheckFreeChicken() {
+  if (LevelData::mode == ModeGame::Animals ||
+      (LevelData::mode == ModeGame::Rounded && state() == GameState::Playing))
+    startRoutine(FreeChicken());
+}
+
+engine::Routine mainscript::FreeChicken() {
+  // A won or lost game keeps its state: the sequences of those states are running.
+  auto settled = [] { return state() == GameState::Win || state() == GameState::GameOver; };
+  co_await engine::wait::endOfFrame();
+  if (!settled()) setState(GameState::WaitForTarget2);
+  co_await engine::wait::seconds(3);
+  if (settled()) co_return;
+  if (LevelData::mode != ModeGame::Rounded) {
+    GetColorsInGame();
+    setState(GameState::Playing);
+    co_return;
+  }
+  for (auto& ref : childrenOf(Balls.get())) {
+    engine::GameObject* o = ref.get();
+    if (!o || o->compareTag("Ball") || o->compareTag("centerball")) continue;
+    ball* b = ballOf(o);
+    if (b && !b->Destroyed()) {
+      GetColorsInGame();
+      setState(GameState::Playing);
+      co_return;
+    }
+  }
+  setState(GameState::WaitForTarget2);
+  engine::GameObject* centre = engine().findWithTag("centerball");
+  if (!centre) co_return;
+  ++TargetCounter;
+  startRoutine(FlyCenterBall(centre));
+}
+
+engine::Routine mainscript::FlyCenterBall(engine::Ref<engine::GameObject> centre) {
+  if (auto* sr = centre->getComponent<engine::SpriteRenderer>()) sr->sortingLayer = "UI layer";
+  centre->setParent(nullptr, true);
+  engine::Vec2 p = centre->transform().position();
+  AnimationCurve x{{0, p.x}, {0.5f, 2.3f}};
+  AnimationCurve y{{0, p.y}, {0.5f, 6.0f}};
+  y.addKey(0.2f, p.y - 1);
+  double t0 = engine().time().time;
+  for (;;) {
+    if (!centre) co_return;
+    float t = static_cast<float>(engine().time().time - t0);
+    centre->transform().setPosition({x.evaluate(t), y.evaluate(t)});
+    centre->transform().setLocalRotation(centre->transform().localRotation() - 10);
+    if (t >= 0.6f) break;
+    co_await engine::wait::nextFrame();
+  }
+  engine().destroy(centre.get());
+}
+
+void mainscript::CheckBallsBorderCross() {
+  for (auto& ref : childrenOf(Balls.get()))
+    if (ball* b = ballOf(ref.get())) b->CheckBallCrossedBorder();
+}
+
+void mainscript::CheckLosing() {
+  fixedBalls.clear();
+  for (auto& o : engine().objects()) fixedBalls.emplace_back(o.get());
+}
+
+bool mainscript::findInArray(const BallList& b, const engine::GameObject* destObj) {
+  return std::any_of(b.begin(), b.end(), [&](const auto& r) { return r.get() == destObj; });
+}
+
+// --- Launcher -------------------------------------------------------------------------
+
+void mainscript::ChangeBoost() {
+  Grid* catapult = boxCatapult ? boxCatapult->getComponent<Grid>() : nullptr;
+  Grid* second = boxSecond ? boxSecond->getComponent<Grid>() : nullptr;
+  if (!catapult || !second || !catapult->Busy() || !second->Busy()) return;
+  if (SoundBase::Instance && !SoundBase::Instance->swish.empty()) playClip(SoundBase::Instance->swish[0]);
+  Grid::waitForAnim = true;
+  engine::GameObject* front = catapult->Busy();
+  engine::GameObject* back = second->Busy();
+  if (ball* b = ballOf(front)) b->newBall = false;
+  engine::Ref<engine::GameObject> backRef(back);
+  engine().tweens().moveTo(*back, boxCatapult->transform().position(), 0.3f, engine::Ease::Linear, [backRef] {
+    if (backRef)
+      if (auto* bo = backRef->getComponent<bouncer>()) bo->newBall();
+  });
+  engine().tweens().moveTo(*front, boxSecond->transform().position(), 0.3f, engine::Ease::Linear);
+  catapult->setBusy(back);
+  second->setBusy(front);
+}
+
+void mainscript::SwitchLianaBoost() {
+  ElectricBoost = !ElectricBoost;
+  if (ElectricLiana) ElectricLiana->setActive(ElectricBoost);
+}
+
+engine::Routine mainscript::ShowArrows() {
+  for (;;) {
+    co_await engine::wait::seconds(30);
+    if (state() == GameState::Playing && arrows) arrows->setActive(true);
+  }
+}
+
+void mainscript::dropDown() {
+  for (auto& ref : childrenOf(Balls.get()))
+    if (ref)
+      if (auto* bo = ref->getComponent<bouncer>()) bo->dropDown();
+  if (creatorBall) creatorBall->createRow(0);
+}
