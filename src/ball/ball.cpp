@@ -124,6 +124,7 @@ bool ball::shotStep() {
 
 void ball::launch(Vec2 world) {
   launched = true;
+  ++shots;
   playSwish(0);
   Vec2 p = transform().position();
   mTouchOffsetX = world.x - p.x;

@@ -39,6 +39,8 @@ class ball : public engine::Component {
  public:
   /// Told at every shot (the profile clears its boost-activated flag here).
   static inline std::function<void()> onShot;
+  /// Shots started since the game scene was built (for the run report).
+  static inline int shots = 0;
   /// Counts ShowFirework calls across all balls.
   static inline int fireworks = 0;
 

@@ -1,10 +1,13 @@
 #include "ball/ball_physics.h"
 
+#include "ball/ball.h"
+
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"
 
 void setupBallPhysics(engine::Engine& engine) {
   using namespace ballLayers;
+  ball::shots = 0;
   engine.setLayerName(Ball, "Ball");
   engine.setLayerName(Mesh, "Mesh");
   engine.setLayerName(Falling, "Falling");

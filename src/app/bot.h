@@ -1,0 +1,43 @@
+#pragma once
+// The built-in player (--autoplay): aims like a person at the largest group of
+// the launcher ball's colour it can reach, straight or off one wall, presses and
+// releases the pointer through engine::Input, and closes the pre-level popup so
+// a headless run plays to its end.
+
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace hexpop {
+
+struct BotOptions {
+  /// Frames to wait after the launcher is ready before pressing (a person's pause).
+  int thinkFrames = 6;
+  /// Angles tried between 30° and 150° for the straight and the banked path.
+  int angleSteps = 121;
+};
+
+/// Adds the player to the running scene (call after the game scene is loaded; it
+/// survives no scene load).
+void attachBot(engine::Engine& engine, BotOptions options = {});
+
+/// What a run of the game scene ended with, for --report.
+struct GameResult {
+  int level = 0;
+  std::string mode;    ///< "Vertical", "Animals" or "Rounded"
+  std::string result;  ///< "win", "lose" or "none"
+  int score = 0;
+  int stars = 0;
+  int shots = 0;
+  int moves_left = 0;
+};
+
+/// Reads the result from the game state of the running scene.
+GameResult readGameResult(engine::Engine& engine);
+/// True once the level is decided and its sequence has settled: the completion
+/// menu is shown after a win, or the state is GameOver.
+bool gameFinished(engine::Engine& engine);
+
+}  // namespace hexpop
