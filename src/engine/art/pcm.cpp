@@ -174,13 +174,18 @@ void clip(Pcm& pcm) {
   for (float& s : pcm.samples) s = std::clamp(s, -1.0f, 1.0f);
 }
 
+// Byte by byte: g++ 12 warns falsely on inserting initializer lists at -O2.
+static void putTag(std::vector<uint8_t>& out, const char* tag) {
+  for (const char* c = tag; *c; ++c) out.push_back(static_cast<uint8_t>(*c));
+}
+
 std::vector<uint8_t> wavBytes(const Pcm& pcm) {
   const uint32_t dataBytes = static_cast<uint32_t>(pcm.size() * 2);
   std::vector<uint8_t> out;
   out.reserve(44 + dataBytes);
-  out.insert(out.end(), {'R', 'I', 'F', 'F'});
+  putTag(out, "RIFF");
   putLe(out, 36 + dataBytes, 4);
-  out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  putTag(out, "WAVEfmt ");
   putLe(out, 16, 4);               // fmt chunk size
   putLe(out, 1, 2);                // PCM
   putLe(out, 1, 2);                // mono
@@ -188,7 +193,7 @@ std::vector<uint8_t> wavBytes(const Pcm& pcm) {
   putLe(out, kSampleRate * 2, 4);  // bytes per second
   putLe(out, 2, 2);                // block align
   putLe(out, 16, 2);               // bits per sample
-  out.insert(out.end(), {'d', 'a', 't', 'a'});
+  putTag(out, "data");
   putLe(out, dataBytes, 4);
   for (float s : pcm.samples) putLe(out, static_cast<uint16_t>(toS16(s)), 2);
   return out;
