@@ -6,6 +6,7 @@
 
 #include "engine/game_object.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 
 void PreTutorial::onEnable() {
   size_t mode = static_cast<size_t>(LevelData::mode);
@@ -15,6 +16,8 @@ void PreTutorial::onEnable() {
       image->setNativeSize();
     }
   }
+  if (engine::GameObject* t = gameObject().findChild("Text"); t && mode < goals.size())
+    if (auto* text = t->getComponent<engine::UIText>()) text->text = goals[mode];
   if (SoundBase::Instance && !SoundBase::Instance->swish.empty())
     SoundBase::Instance->PlayOneShot(SoundBase::Instance->swish[0]);
 }

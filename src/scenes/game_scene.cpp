@@ -1,0 +1,256 @@
+#include "scenes/game_scene.h"
+
+#include "art/music.h"
+#include "ball/Grid.h"
+#include "ball/ball_physics.h"
+#include "board/creatorBall.h"
+#include "game/GamePlay.h"
+#include "game/PreTutorial.h"
+#include "game/mainscript.h"
+#include "scenes/game_art.h"
+#include "ui/Button.h"
+#include "ui/SoundBase.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/engine.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/store/settings_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+// Where things stand in the world (units; the camera shows ±7 high).
+constexpr Vec2 kCreator{-3.5f, 5.15f};
+constexpr float kTopBorderY = 5.5f;
+constexpr float kWallX = 4.1f;
+constexpr Vec2 kCatapult{0, -4.6f};
+constexpr Vec2 kSecond{-1.2f, -4.9f};
+constexpr Vec2 kFirst{1.2f, -4.9f};
+constexpr float kPotsY = -6.3f;
+
+engine::SpritePtr sprite(engine::Engine& e, std::string_view name) {
+  return e.service<engine::SpriteLibrary>().get(name);
+}
+
+GameObject& spriteObject(engine::Engine& e, std::string name, std::string_view look, Vec2 pos, Vec2 size,
+                         std::string layer, int order = 0, GameObject* parent = nullptr) {
+  GameObject& o = e.createObject(std::move(name), parent);
+  o.transform().setPosition(pos);
+  auto& sr = o.addComponent<engine::SpriteRenderer>(sprite(e, look));
+  sr.size = size;
+  sr.sortingLayer = std::move(layer);
+  sr.sortingOrder = order;
+  return o;
+}
+
+engine::AudioClip musicClip() {
+  static engine::AudioClip clip("music", art::musicLoop());
+  return clip;
+}
+
+void buildBackground(engine::Engine& e) {
+  spriteObject(e, "Background", "background", {0, 0}, {9, 15}, "Background");
+  const Vec2 bubbles[] = {{-3.0f, 3.2f}, {2.6f, 1.4f},   {-2.2f, -1.8f},
+                          {3.1f, -3.6f}, {-3.3f, -5.6f}, {0.9f, 4.4f}};
+  const float sizes[] = {1.2f, 0.8f, 1.6f, 0.9f, 1.1f, 0.6f};
+  for (int i = 0; i < 6; ++i)
+    spriteObject(e, "Bubble", "bubble_decor", bubbles[i], {sizes[i], sizes[i]}, "Background", 1);
+  spriteObject(e, "TopBar", "top_bar", {0, 6.45f}, {8.2f, 1.4f}, "Front", 0);
+}
+
+void buildWalls(engine::Engine& e) {
+  for (float side : {-1.0f, 1.0f}) {
+    GameObject& wall = spriteObject(e, side < 0 ? "LeftBorder" : "RightBorder", "wall",
+                                    {side * kWallX, -0.5f}, {0.5f, 13.5f}, "Front", -1);
+    wall.setLayer(ballLayers::Border);
+    wall.addComponent<engine::BoxCollider>().setSize({0.5f, 16});
+  }
+}
+
+void buildField(engine::Engine& e) {
+  GameObject& meshes = e.createObject("-Meshes");
+  e.createObject("-Ball", &meshes);
+  GameObject& top =
+      spriteObject(e, "TopBorder", "top_border", {0, kTopBorderY + 0.1f}, {7.9f, 0.3f}, "Front", 0, &meshes);
+  top.transform().setPosition({0, kTopBorderY});
+  top.setLayer(ballLayers::Border);
+  auto& box = top.addComponent<engine::BoxCollider>();
+  box.setSize({7.7f, 0.3f});
+  box.setOffset({0, 0.1f});
+  GameObject& creator = e.createObject("Creator");
+  creator.transform().setPosition(kCreator);
+  creator.addComponent<creatorBall>();
+}
+
+void buildLauncher(engine::Engine& e) {
+  spriteObject(e, "LauncherBase", "launcher", kCatapult, {1.1f, 1.1f}, "Default");
+  spriteObject(e, "LauncherRing", "launcher_ring", kCatapult, {1.1f, 1.1f}, "Default", 1);
+  spriteObject(e, "WaitingBase", "launcher", kSecond, {0.8f, 0.8f}, "Default");
+  GameObject& catapult = e.createObject("boxCatapult");
+  catapult.transform().setPosition(kCatapult);
+  GameObject& second = e.createObject("boxSecond");
+  second.transform().setPosition(kSecond);
+  GameObject& first = e.createObject("boxFirst");
+  first.transform().setPosition(kFirst);
+  for (GameObject* slot : {&catapult, &second, &first}) {
+    auto& g = slot->addComponent<Grid>();
+    g.boxSecond = &second;
+    g.boxFirst = &first;
+  }
+  GameObject& change = e.createObject("Change");
+  change.transform().setPosition(kSecond);
+  change.addComponent<Button>();
+  spriteObject(e, "FireEffect", "fire_glow", kCatapult, {1.6f, 1.6f}, "Effects");
+}
+
+void buildPots(engine::Engine& e) {
+  GameObject& pots = e.createObject("CanvasPots");
+  pots.transform().setPosition({0, kPotsY});
+  spriteObject(e, "Black", "black", {0, kPotsY + 0.1f}, {7.7f, 1.1f}, "Default", -1, &pots);
+  for (int i = 0; i < 5; ++i)
+    spriteObject(e, "Pot" + std::to_string(i + 1), "pot" + std::to_string(i), {-3.0f + 1.5f * i, kPotsY},
+                 {1.35f, 0.9f}, "Default", 0, &pots);
+}
+
+GameObject& uiObject(engine::Engine& e, std::string name, GameObject& parent) {
+  return e.createObject(std::move(name), &parent);
+}
+
+engine::UIText& text(engine::Engine& e, GameObject& parent, std::string name, std::string value, Vec2 pos,
+                     float font, Color color, bool bold) {
+  GameObject& o = uiObject(e, std::move(name), parent);
+  o.transform().setLocalPosition(pos);
+  auto& t = o.addComponent<engine::UIText>(std::move(value));
+  t.size = {400, font * 1.4f};
+  t.fontSize = font;
+  t.color = color;
+  t.bold = bold;
+  return t;
+}
+
+// A finished-looking popup: a dimmed screen, a panel, a title and a line of text; hidden.
+GameObject& popup(engine::Engine& e, GameObject& canvas, std::string name, std::string title,
+                  std::string body) {
+  GameObject& root = uiObject(e, std::move(name), canvas);
+  auto& dim = root.addComponent<engine::UIImage>(sprite(e, "dim"));
+  dim.stretchToParent();
+  GameObject& panel = uiObject(e, "Panel", root);
+  auto& img = panel.addComponent<engine::UIImage>(sprite(e, "panel"));
+  img.size = {440, 300};
+  text(e, panel, "Title", std::move(title), {0, 80}, 46, Color::fromHex(0xd0602a), true);
+  text(e, panel, "Text", std::move(body), {0, -10}, 26, Color::fromHex(0x5a4632), false);
+  root.setActive(false);
+  return root;
+}
+
+void buildPreTutorial(engine::Engine& e, GameObject& canvas) {
+  GameObject& root = uiObject(e, "PreTutorial", canvas);
+  auto& panel = root.addComponent<engine::UIImage>(sprite(e, "panel"));
+  panel.size = {460, 560};
+  GameObject& picture = uiObject(e, "Picture", root);
+  picture.transform().setLocalPosition({0, 40});
+  picture.addComponent<engine::UIImage>(sprite(e, "pre_vertical")).setNativeSize();
+  text(e, root, "Title", "Ready?", {0, 220}, 48, Color::fromHex(0xd0602a), true);
+  text(e, root, "Text", "", {0, -110}, 26, Color::fromHex(0x5a4632), false);
+  auto& pre = root.addComponent<PreTutorial>();
+  pre.pictures = {sprite(e, "pre_vertical"), sprite(e, "pre_animals"), sprite(e, "pre_rounded")};
+  pre.goals = {"Free six stars from the top row", "Free every animal", "Free the golden ball"};
+  GameObject& play = uiObject(e, "Play", root);
+  play.transform().setLocalPosition({0, -200});
+  play.addComponent<engine::UIImage>(sprite(e, "button")).size = {200, 72};
+  text(e, play, "Label", "Play", {0, 0}, 34, Color::white(), true).size = {200, 60};
+  engine::Ref<PreTutorial> ref(&pre);
+  play.addComponent<engine::UIButton>([ref] {
+    if (ref) ref->Stop();
+  });
+  root.setActive(false);
+}
+
+void buildCanvas(engine::Engine& e) {
+  GameObject& canvas = e.createObject("Canvas");
+  canvas.addComponent<engine::Canvas>().sortOrder = 10;
+  popup(e, canvas, "LevelCleared", "Level cleared!", "Bonus shots for the moves left");
+  popup(e, canvas, "OutOfMoves", "Out of moves", "So close!");
+  popup(e, canvas, "MenuPreGameOver", "Keep playing?", "Get five more moves");
+  popup(e, canvas, "MenuComplete", "Well done!", "Level complete");
+  buildPreTutorial(e, canvas);
+  e.createObject("CanvasScore");
+}
+
+void buildSound(engine::Engine& e) {
+  GameObject& sounds = e.createObject("SoundBase");
+  sounds.addComponent<engine::AudioSource>();
+  sounds.addComponent<SoundBase>().loadSynthesisedClips();
+  GameObject& music = e.createObject("Music");
+  music.addComponent<engine::AudioSource>(musicClip(), 1.0f, true, true);
+}
+
+void buildCamera(engine::Engine& e) {
+  GameObject& cam = e.createObject("Main Camera");
+  cam.setTag("MainCamera");
+  auto& camera = cam.addComponent<engine::Camera>();
+  camera.orthographicSize = 7;
+  camera.background = Color::fromHex(0x0f2a4f);
+  cam.addComponent<engine::AudioSource>();
+  GameObject& arrows = spriteObject(e, "arrows", "launcher_ring", {0, -3.4f}, {0.6f, 0.6f}, "Effects");
+  arrows.setActive(false);
+
+  // Added last: the controller looks up the objects above when it wakes.
+  auto& m = cam.addComponent<mainscript>();
+  m.boxCatapult = e.find("boxCatapult");
+  m.boxSecond = e.find("boxSecond");
+  m.boxFirst = e.find("boxFirst");
+  m.TopBorder = e.find("TopBorder");
+  m.Balls = e.find("-Meshes/-Ball");
+  m.FireEffect = e.find("FireEffect");
+  if (m.FireEffect) m.FireEffect->setActive(false);
+  m.arrows = &arrows;
+}
+
+void buildGameScene(engine::Engine& e, const GameSceneOptions& options) {
+  if (options.level > 0 && e.store()) e.store()->setInt("OpenLevel", options.level);
+  creatorBall::levelFile = options.levelFile;
+  creatorBall::loadError.clear();
+  registerGameTemplates(e);
+  setupBallPhysics(e);
+  e.service<engine::SortingLayers>().setLayers(
+      {"Background", "Default", "Balls", "Effects", "UI layer", "Front", "UI"});
+  e.setStartOrder<GamePlay>(-30);
+  e.setStartOrder<mainscript>(-20);
+  e.setStartOrder<creatorBall>(-10);
+
+  buildBackground(e);
+  buildWalls(e);
+  buildField(e);
+  buildLauncher(e);
+  buildPots(e);
+  buildCanvas(e);
+  buildSound(e);
+  e.createObject("GamePlay").addComponent<GamePlay>();
+  buildCamera(e);
+}
+
+}  // namespace
+
+void registerGameScene(engine::Engine& engine, GameSceneOptions options) {
+  engine.registerScene("game", [options](engine::Engine& e) { buildGameScene(e, options); });
+}
+
+bool gameSceneFailed() {
+  return !creatorBall::loadError.empty();
+}
+
+const std::string& gameSceneError() {
+  return creatorBall::loadError;
+}
