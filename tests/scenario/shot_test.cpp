@@ -1,0 +1,73 @@
+#include "game_fixture.h"
+
+#include "engine/ui/ui_raycast.h"
+
+namespace {
+
+const std::string kField = verticalLevel(" 2 2 2 2 2 2 2 2 2 2 2\n");
+
+using ShotGuards = GameScene;
+
+TEST_F(ShotGuards, ReleaseAtOrBelowTheLineDoesNotShoot) {
+  load(kField);
+  struct Case {
+    float y;
+    bool shoots;
+  };
+  for (Case c : {Case{-3.5f, false}, Case{-2.5f, false}, Case{-2.4f, true}}) {
+    SCOPED_TRACE(c.y);
+    ASSERT_TRUE(settle());
+    ball* b = catapultBall();
+    releaseAtWorld({0.5f, c.y});
+    EXPECT_EQ(b->launched, c.shoots);
+    EXPECT_EQ(ms().newBall2.get() != nullptr, c.shoots);
+    if (!c.shoots) {
+      EXPECT_TRUE(b->newBall) << "an ignored release leaves the ball armed";
+    }
+  }
+}
+
+TEST_F(ShotGuards, ReleaseOverAWidgetDoesNotShoot) {
+  load(kField);
+  engine::Vec2 size = e.screenSize();
+  std::optional<engine::Vec2> over;
+  for (float y = size.y - 1; y > 0 && !over; y -= 8)
+    for (float x = 1; x < size.x && !over; x += 8) {
+      engine::Vec2 s{x, y};
+      if (engine::Camera::main(e)->screenToWorld(s).y > -2 && engine::ui::raycast(e, s)) over = s;
+    }
+  if (!over) GTEST_SKIP() << "no widget above the launcher line";
+  releaseAtScreen(*over);
+  EXPECT_FALSE(catapultBall()->launched);
+  EXPECT_EQ(ms().newBall2, nullptr);
+}
+
+TEST_F(ShotGuards, ReleasesWhileABallFliesAreIgnored) {
+  load(kField);
+  int before = ball::shots;
+  releaseAtWorld({0, 0});
+  ASSERT_EQ(ball::shots, before + 1);
+  engine::GameObject* flying = ms().newBall2.get();
+  ASSERT_NE(flying, nullptr);
+  // The next ball arms in 0.3 s, the first is still on its way up.
+  ASSERT_TRUE(runUntil([&] { return catapultBall() && catapultBall()->newBall; }, 40));
+  ASSERT_EQ(ms().newBall2.get(), flying);
+  releaseAtWorld({1, 0});
+  EXPECT_EQ(ball::shots, before + 1);
+  EXPECT_FALSE(catapultBall()->launched);
+}
+
+TEST_F(ShotGuards, FlyingSpeedIsHeldBetweenFifteenAndTwenty) {
+  load(kField);
+  releaseAtWorld({0.8f, 0});
+  engine::GameObject* flying = ms().newBall2.get();
+  ASSERT_NE(flying, nullptr);
+  frames(4);
+  auto* rb = flying->getComponent<engine::Rigidbody>();
+  ASSERT_NE(rb, nullptr);
+  float v = rb->velocity().length();
+  EXPECT_GE(v, 15 - 1e-3f);
+  EXPECT_LE(v, 20 + 1e-3f);
+}
+
+}  // namespace
