@@ -18,6 +18,15 @@ bool parseSide(std::string_view text, int& value) {
   return ec == std::errc() && end == text.data() + text.size() && value >= 1 && value <= kMaxWindowSide;
 }
 
+/// CLI11 reads "-3" into an unsigned number as a huge one; a sign is refused before conversion.
+CLI::Validator nonNegative() {
+  return CLI::Validator(
+      [](std::string& v) {
+        return !v.empty() && v[0] != '-' ? std::string() : "expected 0 or more, got '" + v + "'";
+      },
+      "");
+}
+
 }  // namespace
 
 bool parseWindowSize(const std::string& text, int& width, int& height) {
@@ -38,21 +47,26 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
   app.set_version_flag("--version", std::string("hexpop ") + kVersion);
   std::string dataDir, window;
   long frames = -1;
-  app.add_option("--data-dir", dataDir, "Folder of the saved progress (default: the platform's data folder)");
+  app.add_option("--data-dir", dataDir, "Folder of the saved progress (default: the platform's data folder)")
+      ->type_name("DIR");
   app.add_flag("--headless", o.headless, "No window and no sound; fixed 1/60 s frames");
   app.add_option("--frames", frames, "Frames to run, 0 until quit (headless default 600)")
-      ->check(CLI::NonNegativeNumber);
-  app.add_option("--seed", o.seed, "Seed of the random generator");
-  app.add_option("--screenshot", o.screenshot, "Write the last frame as a PNG (also headless)");
-  app.add_option("--report", o.report, "Write a one-line JSON report to FILE, or - for standard output");
+      ->type_name("N")
+      ->check(nonNegative());
+  app.add_option("--seed", o.seed, "Seed of the random generator")->type_name("N")->check(nonNegative());
+  app.add_option("--screenshot", o.screenshot, "Write the last frame as a PNG (also headless)")
+      ->type_name("FILE");
+  app.add_option("--report", o.report, "Write a one-line JSON report to FILE, or - for standard output")
+      ->type_name("FILE|-");
   app.add_option("--window", window, "Window size WxH in pixels (default 540x960)")
+      ->type_name("WxH")
       ->check(CLI::Validator(
           [](std::string& v) {
             int w, h;
             return parseWindowSize(v, w, h) ? std::string() : "expected WxH, like 540x960, got '" + v + "'";
           },
-          "WxH"));
-  app.add_option("--scene", o.scene, "Scene to start in");
+          ""));
+  app.add_option("--scene", o.scene, "Scene to start in (default placeholder)")->type_name("NAME");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

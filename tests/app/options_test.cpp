@@ -1,0 +1,81 @@
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace hexpop {
+namespace {
+
+std::variant<Options, int> parseArgs(std::vector<std::string> args, std::string* output = nullptr) {
+  args.insert(args.begin(), "hexpop");
+  std::vector<const char*> argv;
+  for (auto& a : args) argv.push_back(a.c_str());
+  std::ostringstream out, err;
+  auto result = parse(static_cast<int>(argv.size()), argv.data(), out, err);
+  if (output) *output = out.str() + err.str();
+  return result;
+}
+
+TEST(Options, BadCommandLinesExitWithCodeTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--window", "0x5"},   {"--window", "axb"},       {"--window", "540"},
+      {"--window", "540x"},  {"--window", "x960"},      {"--window", "-5x960"},
+      {"--window", "5x9x9"}, {"--window", "99999x100"}, {"--frames", "-1"},
+      {"--frames", "many"},  {"--seed", "abc"},         {"--seed", "-3"},
+      {"--frames"},          {"--no-such-option"},      {"stray"},
+  };
+  for (const auto& args : cases) {
+    std::string output;
+    auto result = parseArgs(args, &output);
+    ASSERT_TRUE(std::holds_alternative<int>(result)) << args[0];
+    EXPECT_EQ(std::get<int>(result), 2) << args[0] << " " << (args.size() > 1 ? args[1] : "");
+    EXPECT_FALSE(output.empty()) << "a bad command line says what is wrong";
+  }
+}
+
+TEST(Options, GoodValuesAreRead) {
+  auto result =
+      parseArgs({"--data-dir", "/tmp/x", "--headless", "--frames", "12", "--seed", "99", "--screenshot",
+                 "a.png", "--report", "-", "--window", "720x1280", "--scene", "menu"});
+  ASSERT_TRUE(std::holds_alternative<Options>(result));
+  const Options& o = std::get<Options>(result);
+  EXPECT_EQ(o.dataDir, "/tmp/x");
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.frames, 12);
+  EXPECT_EQ(o.seed, 99u);
+  EXPECT_EQ(o.screenshot, "a.png");
+  EXPECT_EQ(o.report, "-");
+  EXPECT_EQ(o.windowWidth, 720);
+  EXPECT_EQ(o.windowHeight, 1280);
+  EXPECT_EQ(o.scene, "menu");
+}
+
+TEST(Options, DefaultsDependOnHeadless) {
+  const Options window = std::get<Options>(parseArgs({}));
+  EXPECT_FALSE(window.headless);
+  EXPECT_EQ(window.frames, 0) << "a window runs until closed";
+  EXPECT_EQ(window.windowWidth, 540);
+  EXPECT_EQ(window.windowHeight, 960);
+  EXPECT_TRUE(window.dataDir.empty());
+  EXPECT_EQ(window.scene, "placeholder");
+
+  EXPECT_EQ(std::get<Options>(parseArgs({"--headless"})).frames, kHeadlessDefaultFrames);
+  EXPECT_EQ(std::get<Options>(parseArgs({"--headless", "--frames", "0"})).frames, 0);
+}
+
+TEST(Options, HelpAndVersionEndWell) {
+  std::string output;
+  auto version = parseArgs({"--version"}, &output);
+  EXPECT_EQ(std::get<int>(version), 0);
+  EXPECT_NE(output.find("hexpop 0.1.0"), std::string::npos) << output;
+
+  auto help = parseArgs({"--help"}, &output);
+  EXPECT_EQ(std::get<int>(help), 0);
+  EXPECT_NE(output.find("--screenshot"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace hexpop

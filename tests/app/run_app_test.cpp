@@ -1,0 +1,125 @@
+#include "app/app.h"
+#include "app/run_report.h"
+
+#include "engine/platform/log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <pthread.h>
+#include <thread>
+
+namespace hexpop {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RunAppTest : public ::testing::Test {
+ protected:
+  RunAppTest() : dir(fs::temp_directory_path() / ("hexpop_app_" + std::to_string(::getpid()))) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    engine::log::silence();
+  }
+  ~RunAppTest() override {
+    engine::log::setSink({});
+    fs::remove_all(dir);
+  }
+  Options headless(long frames) const {
+    Options o;
+    o.headless = true;
+    o.frames = frames;
+    o.dataDir = dir / "data";
+    return o;
+  }
+  static nlohmann::json readJson(const fs::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    return nlohmann::json::parse(line);
+  }
+
+  fs::path dir;
+};
+
+TEST_F(RunAppTest, HeadlessRunWritesAReportWithEveryKey) {
+  Options o = headless(120);
+  o.report = (dir / "report.json").string();
+  ASSERT_EQ(runApp(o), 0);
+
+  nlohmann::json r = readJson(o.report);
+  for (const char* key :
+       {"frames", "sim_seconds", "wall_seconds", "frame_ms_p50", "frame_ms_p99", "peak_rss_mb"})
+    EXPECT_TRUE(r.contains(key)) << key;
+  EXPECT_EQ(r["frames"], 120);
+  EXPECT_NEAR(r["sim_seconds"].get<double>(), 2.0, 1e-3);
+  EXPECT_GE(r["frame_ms_p99"].get<double>(), r["frame_ms_p50"].get<double>());
+  EXPECT_GT(r["peak_rss_mb"].get<double>(), 0.0);
+  EXPECT_TRUE(fs::exists(dir / "data" / "settings.db")) << "progress lives in the data folder";
+}
+
+TEST_F(RunAppTest, ScreenshotIsAPngOfTheWindowSize) {
+  Options o = headless(30);
+  o.windowWidth = 270;
+  o.windowHeight = 480;
+  o.screenshot = (dir / "shot.png").string();
+  ASSERT_EQ(runApp(o), 0);
+
+  SDL_Surface* picture = IMG_Load(o.screenshot.c_str());
+  ASSERT_NE(picture, nullptr) << IMG_GetError();
+  EXPECT_EQ(picture->w, 270);
+  EXPECT_EQ(picture->h, 480);
+  SDL_FreeSurface(picture);
+  std::ifstream in(o.screenshot, std::ios::binary);
+  char magic[8] = {};
+  in.read(magic, 8);
+  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+TEST_F(RunAppTest, UnwritableScreenshotOrUnknownSceneFail) {
+  Options shot = headless(2);
+  shot.screenshot = (dir / "missing-folder" / "shot.png").string();
+  EXPECT_EQ(runApp(shot), 1);
+
+  Options scene = headless(2);
+  scene.scene = "no-such-scene";
+  EXPECT_EQ(runApp(scene), 2);
+}
+
+bool quitHandlerInstalled() {
+  struct sigaction current {};
+  sigaction(SIGTERM, nullptr, &current);
+  return current.sa_handler != SIG_DFL;
+}
+
+TEST_F(RunAppTest, SigtermEndsAnEndlessRunNormally) {
+  ASSERT_FALSE(quitHandlerInstalled());
+  Options o = headless(0);
+  o.report = (dir / "report.json").string();
+  std::atomic<int> code{-1};
+  std::thread run([&] { code = runApp(o); });
+  while (!quitHandlerInstalled()) std::this_thread::yield();
+  pthread_kill(run.native_handle(), SIGTERM);
+  run.join();
+
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(readJson(o.report).contains("frames")) << "the report is still written";
+  EXPECT_FALSE(quitHandlerInstalled()) << "the previous handler is put back";
+}
+
+TEST(RunReport, PercentilesByNearestRank) {
+  std::vector<double> ms = {5, 1, 4, 2, 3, 6, 7, 8, 9, 10};
+  EXPECT_EQ(percentile(ms, 50), 5);
+  EXPECT_EQ(percentile(ms, 99), 10);
+  EXPECT_EQ(percentile(ms, 0), 1);
+  EXPECT_EQ(percentile({}, 50), 0);
+}
+
+}  // namespace
+}  // namespace hexpop
