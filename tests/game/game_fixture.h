@@ -4,6 +4,7 @@
 #include "ball/Grid.h"
 #include "board/creatorBall.h"
 #include "game/GamePlay.h"
+#include "game/PreTutorial.h"
 #include "game/mainscript.h"
 #include "scenes/game_scene.h"
 
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 class GameScene : public ::testing::Test {
  protected:
@@ -66,10 +68,13 @@ class GameScene : public ::testing::Test {
   }
   GameState state() const { return GamePlay::Instance->GameStatus(); }
   engine::GameObject* find(std::string_view name) const { return engine_->find(name); }
-  /// The child of "Canvas" that shows a popup.
-  bool popupShown(std::string_view name) const {
+  /// The child of "Canvas" that shows a popup, hidden or not.
+  engine::GameObject* popup(std::string_view name) const {
     engine::GameObject* c = engine_->find("Canvas");
-    engine::GameObject* p = c ? c->findChild(name) : nullptr;
+    return c ? c->findChild(name) : nullptr;
+  }
+  bool popupShown(std::string_view name) const {
+    engine::GameObject* p = popup(name);
     return p && p->activeSelf();
   }
 
