@@ -1,0 +1,231 @@
+#include "ball/ColorBallScript.h"
+#include "game/MissionManager.h"
+#include "game/Tutorial.h"
+#include "game_fixture.h"
+#include "level/level_data.h"
+#include "ui/Button.h"
+#include "ui/SoundBase.h"
+
+#include "engine/render/text_renderer.h"
+
+#include <algorithm>
+
+namespace {
+
+std::vector<std::string> clipsPlayed(const engine::NullAudioDevice& audio) {
+  std::vector<std::string> out;
+  for (auto& p : audio.plays())
+    if (!p.music) out.push_back(p.clip);
+  return out;
+}
+
+const char* kAnimalsWithoutAnimals =
+    "MODE 1\nSIZE 11/70\nLIMIT 0/20\nCOLOR LIMIT 3\nSTARS 10/20/30\n1 2 3 1 2 3\n";
+const char* kRoundedCentreOnly =
+    "MODE 2\nSIZE 11/70\nLIMIT 0/20\nCOLOR LIMIT 3\nSTARS 10/20/30\n0 0 0 0 0 7\n";
+
+}  // namespace
+
+class Controller : public GameScene {
+ protected:
+  void play(const char* level) {
+    load(level);
+    ASSERT_TRUE(runUntil(GameState::PreTutorial));
+    popup("PreTutorial")->setActive(false);
+    GamePlay::Instance->setGameStatus(GameState::Playing);
+    m = mainscript::Instance;
+  }
+  mainscript* m = nullptr;
+};
+
+TEST_F(Controller, EndChecksFireInTheirOrderOncePerFrame) {
+  play(kVerticalLevel);
+  // A win condition met in the frame the moves run out wins.
+  m->TargetCounter = 6;
+  LevelData::LimitAmount(0);
+  frames(1);
+  EXPECT_EQ(state(), GameState::Win);
+}
+
+TEST_F(Controller, NoMovesLeftLosesOnlyOnceTheShotHasEnded) {
+  play(kVerticalLevel);
+  LevelData::LimitAmount(0);
+  m->newBall = engine_->find("boxCatapult");
+  frames(3);
+  EXPECT_EQ(state(), GameState::Playing);
+  m->newBall = nullptr;
+  frames(1);
+  EXPECT_EQ(state(), GameState::GameOver);
+}
+
+TEST_F(Controller, VerticalNeedsSixTargets) {
+  play(kVerticalLevel);
+  m->TargetCounter = 5;
+  frames(2);
+  EXPECT_EQ(state(), GameState::Playing);
+  m->TargetCounter = 6;
+  frames(1);
+  EXPECT_EQ(state(), GameState::Win);
+}
+
+TEST_F(Controller, AnimalsLevelWithoutAnimalsIsWonInItsFirstPlayingFrame) {
+  play(kAnimalsWithoutAnimals);
+  EXPECT_EQ(m->TotalTargets, 0);
+  frames(1);
+  EXPECT_EQ(state(), GameState::Win);
+}
+
+TEST_F(Controller, AnimalsAreCountedIntoTotalTargets) {
+  load("MODE 1\nSIZE 11/70\nLIMIT 0/20\nCOLOR LIMIT 3\nSTARS 10/20/30\n1 7 3 7 2 3\n0 7\n");
+  frames(1);
+  EXPECT_EQ(mainscript::Instance->TotalTargets, 3);
+}
+
+TEST_F(Controller, FreedCentreBallFliesAwayAndWinsTheRoundedLevel) {
+  play(kRoundedCentreOnly);
+  engine::GameObject* centre = engine_->findWithTag("centerball");
+  ASSERT_NE(centre, nullptr);
+  engine::Ref<engine::GameObject> ref(centre);
+  m->CheckFreeChicken();
+  frames(2);
+  EXPECT_EQ(state(), GameState::WaitForTarget2);
+  frames(60 * 3 + 10);
+  EXPECT_EQ(m->TargetCounter, 1);
+  EXPECT_EQ(state(), GameState::Win);
+  frames(40);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(Controller, StarsFollowTheThresholdsAndNeverDrop) {
+  play(kVerticalLevel);
+  struct Case {
+    int score, stars;
+  } cases[] = {{0, 0}, {99, 0}, {100, 1}, {200, 2}, {299, 2}, {300, 3}, {0, 3}};
+  for (const Case& c : cases) {
+    mainscript::setScore(c.score);
+    m->UpdateStars();
+    EXPECT_EQ(m->stars, c.stars) << c.score;
+  }
+}
+
+TEST_F(Controller, ComboPlaysRisingSoundsAndDoublesScoresFromSix) {
+  play(kVerticalLevel);
+  audio_->clearPlays();
+  for (int v = 1; v <= 5; ++v) m->setComboCount(v);
+  EXPECT_EQ(clipsPlayed(*audio_),
+            (std::vector<std::string>{"combo0", "combo1", "combo2", "combo3", "combo4"}));
+  EXPECT_EQ(mainscript::doubleScore, 1);
+  EXPECT_FALSE(m->FireEffect->activeSelf());
+
+  audio_->clearPlays();
+  m->setComboCount(7);
+  EXPECT_EQ(clipsPlayed(*audio_), (std::vector<std::string>{"combo5", "combo5"}));
+  EXPECT_EQ(mainscript::doubleScore, 2);
+  EXPECT_TRUE(m->FireEffect->activeSelf());
+
+  audio_->clearPlays();
+  m->setComboCount(0);
+  EXPECT_TRUE(clipsPlayed(*audio_).empty());
+  EXPECT_EQ(mainscript::doubleScore, 1);
+  EXPECT_FALSE(m->FireEffect->activeSelf());
+}
+
+TEST_F(Controller, PopupScoreAddsAndFloatsUnderCanvasScore) {
+  play(kVerticalLevel);
+  mainscript::setScore(40);
+  m->PopupScore(60, {1, 2});
+  EXPECT_EQ(mainscript::Score(), 100);
+  engine::GameObject* holder = engine_->find("CanvasScore");
+  ASSERT_EQ(holder->children().size(), 1u);
+  EXPECT_EQ(holder->children()[0]->getComponent<engine::TextRenderer>()->text, "60");
+  frames(70);
+  EXPECT_TRUE(holder->children().empty());
+}
+
+TEST_F(Controller, CatapultBallTakesAColourStillOnTheField) {
+  play("MODE 0\nSIZE 11/70\nLIMIT 0/20\nCOLOR LIMIT 3\nSTARS 10/20/30\n3 1 3 1 3 1\n");
+  Grid* slot = m->boxCatapult->getComponent<Grid>();
+  engine::GameObject* b = creatorBall::Instance->createBall({0, -4.6f}, BallColor::yellow, true, 1);
+  b->getComponent<ColorBallScript>()->SetColor(BallColor::yellow);
+  if (engine::GameObject* old = slot->Busy()) engine_->destroy(old);
+  slot->setBusy(b);
+  frames(1);
+  EXPECT_TRUE(b->compareTag("red") || b->compareTag("blue")) << b->tag();
+
+  // A boost ball keeps its look and locks the swap.
+  b->setTag("Ball");
+  frames(1);
+  EXPECT_EQ(b->tag(), "Ball");
+  EXPECT_TRUE(Button::goChange);
+}
+
+TEST_F(Controller, ColoursOnTheFieldSkipSpecialBallsInOrderOfDiscovery) {
+  play("MODE 0\nSIZE 11/70\nLIMIT 0/20\nCOLOR LIMIT 3\nSTARS 10/20/30\n3 7 1 3 1 5\n");
+  m->GetColorsInGame();
+  EXPECT_EQ(mainscript::colorsDict,
+            (std::map<int, BallColor>{{0, BallColor::red}, {1, BallColor::blue}, {2, BallColor::yellow}}));
+}
+
+TEST_F(Controller, SettledShotSpendsAMove) {
+  play(kVerticalLevel);
+  float before = LevelData::LimitAmount();
+  m->checkBall = engine_->find("-Meshes/-Ball")->children().front();
+  frames(1);
+  EXPECT_EQ(LevelData::LimitAmount(), before - 1);
+  EXPECT_FALSE(m->checkBall);
+}
+
+TEST_F(Controller, BadLevelFilesStopTheFieldWithOneLineNamingTheFileAndLine) {
+  struct Case {
+    std::string text;
+    std::string expect;
+  } cases[] = {{"MODE 0\nSIZE 11/70\n1 2 x 3\n", "line 3"}, {"MODE 0\nSIZE 11/70\nSTARS 1/2\n", "line 3"}};
+  for (const Case& c : cases) {
+    std::vector<std::string> lines;
+    engine::log::ScopedSink sink(
+        [&](engine::log::Level, std::string_view, std::string_view msg) { lines.emplace_back(msg); });
+    TearDown();
+    SetUp();
+    engine::log::setSink(
+        [&](engine::log::Level, std::string_view, std::string_view msg) { lines.emplace_back(msg); });
+    load(c.text);
+    frames(2);
+    EXPECT_TRUE(gameSceneFailed());
+    EXPECT_NE(gameSceneError().find("level.txt"), std::string::npos) << gameSceneError();
+    EXPECT_NE(gameSceneError().find(c.expect), std::string::npos) << gameSceneError();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](auto& l) { return l.find("level.txt") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(creatorBall::Instance->squares.empty());
+  }
+}
+
+TEST_F(Controller, MissingLevelResourceFailsTheScene) {
+  load("", 999);
+  frames(2);
+  EXPECT_TRUE(gameSceneFailed());
+  EXPECT_NE(gameSceneError().find("Levels/999"), std::string::npos);
+  load(kVerticalLevel);
+  frames(1);
+  EXPECT_FALSE(gameSceneFailed());
+}
+
+TEST(MissionManagerTest, WinsWhenEveryRequestedGoalIsReached) {
+  LevelData::requestMissions = {Mission(100, MissionType::Stars), Mission(2, MissionType::Entity)};
+  MissionManager manager;
+  EXPECT_EQ(MissionManager::Instance, &manager);
+  manager.InitScore(LevelData::requestMissions);
+  manager.AddScore(100, MissionType::Stars);
+  EXPECT_FALSE(manager.IsWin());
+  manager.AddScore(2, MissionType::Entity);
+  EXPECT_TRUE(manager.IsWin());
+  EXPECT_EQ(manager.GetMission(MissionType::Stars)->amount, 100);
+  EXPECT_FALSE(manager.GetMission(MissionType::CircleEntity));
+  LevelData::requestMissions.clear();
+}
+
+TEST(TutorialTest, EntriesForTheTeachingLevels) {
+  const std::pair<int, int> cases[] = {{1, 0},   {8, 7},   {9, -1},  {11, 8}, {15, 9},
+                                       {17, 10}, {26, 11}, {41, 12}, {42, -1}};
+  for (auto [level, entry] : cases) EXPECT_EQ(Tutorial::entryForLevel(level), entry) << level;
+}
