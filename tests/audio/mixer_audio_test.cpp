@@ -1,17 +1,25 @@
-// Needs SDL's dummy audio driver (the test environment sets SDL_AUDIODRIVER=dummy).
+// Plays into SDL's dummy audio driver, which needs no sound card.
 #include "engine/sdl/mixer_audio.h"
 
 #include "engine/platform/log.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace engine::sdl {
 namespace {
 
-TEST(MixerAudioDevice, VoicesOverlapAndEndWhenStoppedOrReplaced) {
+std::unique_ptr<MixerAudioDevice> openDummy() {
+  setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/0);
   log::silence();
   auto device = MixerAudioDevice::open();
   log::setSink({});
+  return device;
+}
+
+TEST(MixerAudioDevice, VoicesOverlapAndEndWhenStoppedOrReplaced) {
+  auto device = openDummy();
   if (!device) GTEST_SKIP() << "no audio driver here";
   AudioClip clip("tone", tone(Wave::Sine, 2.0f, 440));
 
@@ -37,9 +45,7 @@ TEST(MixerAudioDevice, VoicesOverlapAndEndWhenStoppedOrReplaced) {
 }
 
 TEST(MixerAudioDevice, ManyOneShotsStillPlayWhenEveryChannelIsBusy) {
-  log::silence();
-  auto device = MixerAudioDevice::open();
-  log::setSink({});
+  auto device = openDummy();
   if (!device) GTEST_SKIP() << "no audio driver here";
   AudioClip clip("tone", tone(Wave::Sine, 2.0f, 440));
   VoiceId last = kNoVoice;
