@@ -9,6 +9,7 @@
 #include "engine/render/sprite_library.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -72,40 +73,63 @@ Image preLevelPicture(int mode) {
 
 }  // namespace
 
+namespace {
+
+// Drawing takes a moment, so the pictures are drawn once per run and shared by every engine.
+struct DrawnSprites {
+  engine::SpriteLibrary sprites;
+  std::vector<std::string> names;
+};
+
+const DrawnSprites& drawnSprites() {
+  static const DrawnSprites library = [] {
+    DrawnSprites lib;
+    auto add = [&lib](const std::string& name, Image image, float pixelsPerUnit = 100) {
+      lib.names.push_back(name);
+      lib.sprites.add(name, std::move(image), pixelsPerUnit);
+    };
+    for (art::BallLook look : art::allBallLooks()) {
+      std::string tag(art::ballTag(look));
+      std::string name = look == art::BallLook::Rainbow ? "boost_rainbow"
+                         : look == art::BallLook::Fire  ? "boost_fire"
+                                                        : "ball_" + tag;
+      add(name, art::ballSprite(look, kBallPixels), kBallPixelsPerUnit);
+    }
+    add("target_star", art::targetStar(96), 150);
+    add("explosion", art::explosionParticle(32, Color::white()), 100);
+    add("flame", art::flameParticle(32), 100);
+    add("soft", art::softParticle(32), 100);
+    add("background", backgroundPicture(), 16);
+    add("bubble_decor", bubbleDecor(), 64);
+    add("panel", engine::roundedPanel(440, 300, 36, Color::fromHex(0xfff6e0), Color::fromHex(0xe08a2c), 8));
+    add("dim", Image(4, 4, Color::fromHex(0x000000, 0.55f)));
+    add("button", engine::roundedPanel(200, 72, 30, Color::fromHex(0x4cc15a), Color::fromHex(0x2b7a35), 5));
+    add("wall", engine::roundedPanel(40, 400, 18, Color::fromHex(0x2c3d6b), Color::fromHex(0x7fa3e0), 4),
+        100);
+    add("top_border",
+        engine::roundedPanel(800, 40, 18, Color::fromHex(0x2c3d6b), Color::fromHex(0x7fa3e0), 4), 100);
+    add("top_bar",
+        engine::roundedPanel(560, 120, 30, Color::fromHex(0x152447, 0.85f), Color::fromHex(0x7fa3e0), 4), 70);
+    add("launcher", engine::disc(128, Color::fromHex(0xffffff, 0.16f)), 128);
+    add("launcher_ring", engine::ring(128, Color::fromHex(0xffd36b), 0.07f), 128);
+    add("black", Image(4, 4, Color::fromHex(0x061022, 0.6f)), 4);
+    add("fire_glow", engine::softDot(128, Color::fromHex(0xff7a1a, 0.8f)), 64);
+    add("pre_vertical", preLevelPicture(0));
+    add("pre_animals", preLevelPicture(1));
+    add("pre_rounded", preLevelPicture(2));
+    const Color potColours[] = {Color::fromHex(0xd9534f), Color::fromHex(0xf0ad4e), Color::fromHex(0x5cb85c),
+                                Color::fromHex(0xf0ad4e), Color::fromHex(0xd9534f)};
+    for (int i = 0; i < 5; ++i) add("pot" + std::to_string(i), art::potPicture(120, 80, potColours[i]), 90);
+    return lib;
+  }();
+  return library;
+}
+
+}  // namespace
+
 void registerGameSprites(engine::Engine& engine) {
   auto& lib = engine.service<engine::SpriteLibrary>();
   if (lib.has("ball_blue")) return;
-  for (art::BallLook look : art::allBallLooks()) {
-    std::string tag(art::ballTag(look));
-    std::string name = look == art::BallLook::Rainbow ? "boost_rainbow"
-                       : look == art::BallLook::Fire  ? "boost_fire"
-                                                      : "ball_" + tag;
-    lib.add(name, art::ballSprite(look, kBallPixels), kBallPixelsPerUnit);
-  }
-  lib.add("target_star", art::targetStar(96), 150);
-  lib.add("explosion", art::explosionParticle(32, Color::white()), 100);
-  lib.add("flame", art::flameParticle(32), 100);
-  lib.add("soft", art::softParticle(32), 100);
-  lib.add("background", backgroundPicture(), 16);
-  lib.add("bubble_decor", bubbleDecor(), 64);
-  lib.add("panel", engine::roundedPanel(440, 300, 36, Color::fromHex(0xfff6e0), Color::fromHex(0xe08a2c), 8));
-  lib.add("dim", Image(4, 4, Color::fromHex(0x000000, 0.55f)));
-  lib.add("button", engine::roundedPanel(200, 72, 30, Color::fromHex(0x4cc15a), Color::fromHex(0x2b7a35), 5));
-  lib.add("wall", engine::roundedPanel(40, 400, 18, Color::fromHex(0x2c3d6b), Color::fromHex(0x7fa3e0), 4),
-          100);
-  lib.add("top_border",
-          engine::roundedPanel(800, 40, 18, Color::fromHex(0x2c3d6b), Color::fromHex(0x7fa3e0), 4), 100);
-  lib.add("top_bar",
-          engine::roundedPanel(560, 120, 30, Color::fromHex(0x152447, 0.85f), Color::fromHex(0x7fa3e0), 4),
-          70);
-  lib.add("launcher", engine::disc(128, Color::fromHex(0xffffff, 0.16f)), 128);
-  lib.add("launcher_ring", engine::ring(128, Color::fromHex(0xffd36b), 0.07f), 128);
-  lib.add("black", Image(4, 4, Color::fromHex(0x061022, 0.6f)), 4);
-  lib.add("fire_glow", engine::softDot(128, Color::fromHex(0xff7a1a, 0.8f)), 64);
-  lib.add("pre_vertical", preLevelPicture(0));
-  lib.add("pre_animals", preLevelPicture(1));
-  lib.add("pre_rounded", preLevelPicture(2));
-  const Color potColours[] = {Color::fromHex(0xd9534f), Color::fromHex(0xf0ad4e), Color::fromHex(0x5cb85c),
-                              Color::fromHex(0xf0ad4e), Color::fromHex(0xd9534f)};
-  for (int i = 0; i < 5; ++i) lib.add("pot" + std::to_string(i), art::potPicture(120, 80, potColours[i]), 90);
+  const DrawnSprites& drawn = drawnSprites();
+  for (const std::string& name : drawn.names) lib.add(name, drawn.sprites.get(name));
 }
