@@ -64,6 +64,11 @@ void ball::update() {
   }
 }
 
+void ball::resetClassState() {
+  shots = 0;
+  release_ = {};
+}
+
 bool ball::releasedThisStep(engine::Engine& e, Vec2& screen) {
   auto& in = e.input();
   long frame = e.time().frameCount;

@@ -122,6 +122,8 @@ class ball : public engine::Component {
   engine::Routine PlayHitAnimCor(engine::Vec2 newBallPos, float force, AnimTable animTable);
   engine::Routine SoundDiffrent();
   void ShowFirework();
+  /// Forgets the shot counter and any pending release (a new game scene).
+  static void resetClassState();
   /// Removes a ball caught by a pot.
   void SplashDestroy();
 

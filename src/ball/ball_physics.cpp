@@ -7,7 +7,7 @@
 
 void setupBallPhysics(engine::Engine& engine) {
   using namespace ballLayers;
-  ball::shots = 0;
+  ball::resetClassState();
   engine.setLayerName(Ball, "Ball");
   engine.setLayerName(Mesh, "Mesh");
   engine.setLayerName(Falling, "Falling");

@@ -28,6 +28,7 @@ class GameScene : public ::testing::Test {
  protected:
   engine::Engine e{1};
   std::filesystem::path file;
+  static inline int loads_ = 0;
 
   void SetUp() override { engine::log::silence(); }
   void TearDown() override {
@@ -37,8 +38,7 @@ class GameScene : public ::testing::Test {
   /// Loads the level text and plays until the launcher ball is armed.
   void load(const std::string& level) {
     file = std::filesystem::temp_directory_path() /
-           ("hexpop_scenario_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt");
+           ("hexpop_scenario_" + std::to_string(::getpid()) + "_" + std::to_string(++loads_) + ".txt");
     std::ofstream(file) << level;
     registerGameScene(e, {0, file.string()});
     ASSERT_TRUE(e.loadSceneNow("game"));

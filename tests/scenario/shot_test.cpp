@@ -1,5 +1,7 @@
 #include "game_fixture.h"
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_raycast.h"
 
 namespace {
@@ -29,15 +31,16 @@ TEST_F(ShotGuards, ReleaseAtOrBelowTheLineDoesNotShoot) {
 
 TEST_F(ShotGuards, ReleaseOverAWidgetDoesNotShoot) {
   load(kField);
-  engine::Vec2 size = e.screenSize();
-  std::optional<engine::Vec2> over;
-  for (float y = size.y - 1; y > 0 && !over; y -= 8)
-    for (float x = 1; x < size.x && !over; x += 8) {
-      engine::Vec2 s{x, y};
-      if (engine::Camera::main(e)->screenToWorld(s).y > -2 && engine::ui::raycast(e, s)) over = s;
-    }
-  if (!over) GTEST_SKIP() << "no widget above the launcher line";
-  releaseAtScreen(*over);
+  // A widget in the middle of the field, like a HUD button would be.
+  auto& canvas = e.createObject("TestCanvas");
+  canvas.addComponent<engine::Canvas>().sortOrder = 50;
+  auto& widget = e.createObject("Widget", &canvas);
+  widget.addComponent<engine::UIImage>().raycastTarget = true;
+  frames(1);
+  engine::Vec2 over = e.screenSize() * 0.5f;
+  ASSERT_NE(engine::ui::raycast(e, over), nullptr);
+  ASSERT_GT(engine::Camera::main(e)->screenToWorld(over).y, -2.5f);
+  releaseAtScreen(over);
   EXPECT_FALSE(catapultBall()->launched);
   EXPECT_EQ(ms().newBall2, nullptr);
 }

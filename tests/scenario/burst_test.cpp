@@ -1,0 +1,131 @@
+#include "game_fixture.h"
+
+namespace {
+
+using Matching = GameScene;
+
+// Row 1 (odd, shifted right) holds `blues` blue balls from column 4 on; the shot
+// lands in row 2 below them.
+std::string rowOfBlues(int blues) {
+  std::string row = " ";
+  for (int c = 0; c < 11; ++c) row += (c >= 4 && c < 4 + blues ? "1 " : "2 ");
+  return verticalLevel(row + "\n");
+}
+
+struct GroupCase {
+  int blues;
+  int score;
+};
+class GroupScore : public GameScene, public ::testing::WithParamInterface<GroupCase> {};
+
+TEST_P(GroupScore, AGroupBurstsAndScoresInOneFloatingNumber) {
+  load(rowOfBlues(GetParam().blues));
+  setLauncherColor(BallColor::blue);
+  int before = mainscript::Score();
+  engine::Vec2 aim = (cellPos(1, 4) + cellPos(1, 5)) * 0.5f + engine::Vec2{0, -0.4f};
+  int shots = ball::shots;
+  shootAt(aim);
+  ASSERT_EQ(ball::shots, shots + 1);
+  engine::Ref<engine::GameObject> shot = ms().newBall2.get();
+  ASSERT_TRUE(runUntil([&] { return !shot || !shot->getComponent<ball>()->enabled(); }));
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(mainscript::Score() - before, GetParam().score);
+  EXPECT_EQ(ms().ComboCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeAndFour, GroupScore, ::testing::Values(GroupCase{2, 60}, GroupCase{3, 100}));
+
+TEST_F(Matching, TwoDoNotBurstAndResetTheCombo) {
+  load(rowOfBlues(1));
+  ms().setComboCount(3);
+  setLauncherColor(BallColor::blue);
+  int balls = ballsOnField();
+  shootAt(cellPos(1, 4) + engine::Vec2{0, -0.4f});
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(ms().ComboCount(), 0);
+  EXPECT_EQ(ballsOnField(), balls + 1);
+  EXPECT_EQ(mainscript::Score(), 0);
+}
+
+TEST_F(Matching, BigGroupPopsTwentyAtOnceThenOnePerFrame) {
+  // 25 blue balls in rows 1-3 of columns 1..9 minus a few; the catapult ball joins them.
+  std::string level = verticalLevel(
+      " 2 1 1 1 1 1 1 1 1 2 2\n"
+      "2 1 1 1 1 1 1 1 1 2 2\n"
+      " 2 1 1 1 1 1 1 1 1 2 2\n");
+  load(level);
+  setLauncherColor(BallColor::blue);
+  int before = mainscript::Score();
+  shootAt(cellPos(3, 4) + engine::Vec2{0, -0.4f});
+  auto destroyed = [&] {
+    int n = 0;
+    for (auto* b : e.findComponents<ball>(true))
+      if (b->Destroyed()) ++n;
+    return n;
+  };
+  // The controller checks the settled ball in the frame it spends the move.
+  float moves = LevelData::LimitAmount();
+  int start = destroyed();
+  ASSERT_TRUE(runUntil([&] { return LevelData::LimitAmount() < moves; }, 120));
+  int first = destroyed() - start;
+  // The first ring may repeat a ball the flood found; the burst counts each once.
+  ASSERT_GE(ms().countOfPreparedToDestroy, 25);
+  EXPECT_EQ(first, 20);
+  for (int i = 0; i < 5; ++i) {
+    int was = destroyed();
+    frames(1);
+    EXPECT_EQ(destroyed() - was, 1) << "frame " << i;
+  }
+  frames(2);
+  EXPECT_EQ(mainscript::Score() - before, 3250);
+}
+
+TEST_F(Matching, BallsLeftHangingFall) {
+  // Two blues hold a red below them; bursting the blues leaves the red hanging.
+  std::string level = verticalLevel(
+      " 2 2 2 2 1 1 2 2 2 2 2\n"
+      "0 0 0 0 0 3 0 0 0 0 0\n");
+  load(level);
+  engine::GameObject* red = nullptr;
+  for (auto* o : e.findAllWithTag("red"))
+    if (o->layer() == 9) red = o;
+  ASSERT_NE(red, nullptr);
+  engine::Ref<engine::GameObject> redRef = red;
+  setLauncherColor(BallColor::blue);
+  shootAt(cellPos(2, 4) + engine::Vec2{0, -0.4f});
+  bool fell = runUntil([&] { return redRef && redRef->layer() == 13; }, 200);
+  ASSERT_TRUE(fell) << "the red ball did not fall";
+  EXPECT_FALSE(redRef->parent());
+  ASSERT_TRUE(settle());
+}
+
+TEST_F(Matching, ABallReachingTheBottomBorderBurstsWithoutAttaching) {
+  load(verticalLevel(" 2 2 2 2 2 2 2 2 2 2 2\n"));
+  int balls = ballsOnField();
+  float limit = LevelData::LimitAmount();
+  releaseAtWorld({-1.5f, -2.3f});
+  engine::Ref<engine::GameObject> shot = ms().newBall2.get();
+  ASSERT_TRUE(shot);
+  // Knock it downward, as a deflection would.
+  frames(2);
+  shot->getComponent<engine::Rigidbody>()->setVelocity({0, -15});
+  ASSERT_TRUE(runUntil([&] { return !shot; }, 200));
+  EXPECT_EQ(ballsOnField(), balls);
+  EXPECT_EQ(LevelData::LimitAmount(), limit) << "a lost ball costs no move";
+}
+
+TEST_F(Matching, TheHighestFreeCellIsTaken) {
+  load(verticalLevel(" 2 2 2 2 2 2 2 2 2 2 2\n"));
+  // Put the catapult ball between a free cell and the free cell below it.
+  engine::Vec2 upper = cellPos(3, 5), lower = cellPos(4, 5);
+  ball* b = catapultBall();
+  b->transform().setPosition((upper + lower) * 0.5f);
+  b->setTarget = true;
+  b->newBall = true;
+  b->StopBall(true);
+  ASSERT_TRUE(runUntil([&] { return !b->findMesh; }, 20));
+  EXPECT_EQ(b->meshPos, upper);
+  EXPECT_EQ(cell(3, 5)->getComponent<Grid>()->Busy(), &b->gameObject());
+}
+
+}  // namespace
