@@ -81,9 +81,9 @@ void buildWalls(engine::Engine& e) {
 void buildField(engine::Engine& e) {
   GameObject& meshes = e.createObject("-Meshes");
   e.createObject("-Ball", &meshes);
+  // Drawn behind the balls so the top row seems to hang from it.
   GameObject& top =
-      spriteObject(e, "TopBorder", "top_border", {0, kTopBorderY + 0.1f}, {7.9f, 0.3f}, "Front", 0, &meshes);
-  top.transform().setPosition({0, kTopBorderY});
+      spriteObject(e, "TopBorder", "top_border", {0, kTopBorderY}, {7.9f, 0.3f}, "Default", 5, &meshes);
   top.setLayer(ballLayers::Border);
   auto& box = top.addComponent<engine::BoxCollider>();
   box.setSize({7.7f, 0.3f});
