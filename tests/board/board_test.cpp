@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
-#include <set>
 
 namespace {
 
@@ -170,4 +169,17 @@ TEST_F(Board, GridCollidersAreOffAfterBuildingAndSwitchTogether) {
   EXPECT_TRUE(allEnabled(true));
   c->OffGridColliders();
   EXPECT_TRUE(allEnabled(false));
+}
+
+TEST_F(Board, EmptyBallIsAColourlessFieldBall) {
+  load(levelText(0, kThreeRows));
+  frames(1);
+  engine::GameObject* e = creatorBall::Instance->CreateEmptyBall({0.5f, -1});
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->tag(), "empty");
+  EXPECT_EQ(e->layer(), 9);
+  EXPECT_FALSE(e->getComponent<ball>()->enabled());
+  EXPECT_EQ(e->getComponent<engine::SpriteRenderer>()->sortingOrder, 20);
+  EXPECT_EQ(e->parent(), engine_->find("-Meshes/-Ball"));
+  EXPECT_EQ(e->transform().position(), (engine::Vec2{0.5f, -1}));
 }

@@ -229,3 +229,23 @@ TEST(TutorialTest, EntriesForTheTeachingLevels) {
                                        {17, 10}, {26, 11}, {41, 12}, {42, -1}};
   for (auto [level, entry] : cases) EXPECT_EQ(Tutorial::entryForLevel(level), entry) << level;
 }
+
+TEST_F(Controller, SoundHolderCarriesEveryClipAndTheMusicLoops) {
+  play(kVerticalLevel);
+  SoundBase* s = SoundBase::Instance;
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->combo.size(), 6u);
+  EXPECT_EQ(s->swish.size(), 2u);
+  for (const char* name : {"click",          "bug",      "pops",         "hit",        "spark",
+                           "black_hole",     "winSound", "aplauds",      "OutOfMoves", "gameOver",
+                           "scoringStar",    "alert",    "coins",        "GoodSound",  "PerfectSound",
+                           "WonderfulSound", "power2",   "bugDissapier", "boiling",    "kreakWheel",
+                           "scoring",        "Boom",     "power3",       "combo5",     "swish1"}) {
+    ASSERT_NE(s->clipNamed(name), nullptr) << name;
+    EXPECT_FALSE(s->clipNamed(name)->empty()) << name;
+  }
+  EXPECT_EQ(s->clipNamed("combo6"), nullptr);
+  auto music = std::find_if(audio_->plays().begin(), audio_->plays().end(), [](auto& p) { return p.music; });
+  ASSERT_NE(music, audio_->plays().end());
+  EXPECT_TRUE(music->loop);
+}
