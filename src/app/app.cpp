@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/game_session.h"
 #include "app/run_report.h"
 #include "app/scenes_registry.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int kFailed = 1;
 constexpr int kBadCommandLine = 2;
+constexpr long kHeadlessSafetyFrames = 60L * 60 * 30;
 
 std::string fontDir(engine::Engine& engine) {
   return engine.resources().assetDir() + "/fonts";
@@ -28,6 +30,8 @@ std::string fontDir(engine::Engine& engine) {
 /// Runs the frames in the window, or headless when there is none.
 engine::RunStats runFrames(engine::Engine& engine, const Options& o, engine::sdl::WindowBackend* window) {
   engine::RunLimits limits{o.frames, o.screenshot};
+  // A headless run that plays to the level's end still stops if the level never ends.
+  if (o.headless && limits.frames == 0) limits.frames = kHeadlessSafetyFrames;
   if (!window) return engine::headless::run(engine, limits, {o.windowWidth, o.windowHeight, fontDir(engine)});
   return window->run(engine, limits);
 }
@@ -42,25 +46,28 @@ int runApp(const Options& o) {
 
   int code = 0;
   {
+    GameSession session(o);
     std::unique_ptr<engine::sdl::WindowBackend> window;
     engine::Engine engine(o.seed);
     engine.setStore(&store);
     engine.setPlatform(&services);
     engine.setScreenSize({static_cast<float>(o.windowWidth), static_cast<float>(o.windowHeight)});
     if (!o.headless) {
-      window = std::make_unique<engine::sdl::WindowBackend>(
-          engine::sdl::WindowSettings{o.windowWidth, o.windowHeight, "hexpop", fontDir(engine)});
+      window = std::make_unique<engine::sdl::WindowBackend>(engine::sdl::WindowSettings{
+          o.windowWidth, o.windowHeight, "hexpop", fontDir(engine), session.livePointer()});
       if (!window->open()) return kFailed;
       engine.setScreenSize(
           {static_cast<float>(window->pixelWidth()), static_cast<float>(window->pixelHeight())});
       engine.setAudio(engine::sdl::openAudio());
     }
     registerScenes(engine);
+    session.registerScene(engine);
     if (!engine.hasScene(o.scene)) {
       engine::log::error("app", "unknown scene '{}'", o.scene);
       return kBadCommandLine;
     }
     engine.loadSceneNow(o.scene);
+    if (int failed = session.begin(engine)) return failed;
 
     engine::RunStats stats = runFrames(engine, o, window.get());
     engine.notifyQuit();
@@ -68,6 +75,7 @@ int runApp(const Options& o) {
     if (!o.report.empty()) {
       nlohmann::json report = makeReport(stats);
       report["scene"] = engine.sceneName();
+      session.addToReport(engine, report);
       if (!writeReport(report, o.report)) code = kFailed;
     }
   }  // the scene ends here, saving what it keeps, before the store is flushed

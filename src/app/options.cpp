@@ -66,7 +66,23 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
             return parseWindowSize(v, w, h) ? std::string() : "expected WxH, like 540x960, got '" + v + "'";
           },
           ""));
-  app.add_option("--scene", o.scene, "Scene to start in (default placeholder)")->type_name("NAME");
+  app.add_option("--scene", o.scene, "Scene to start in: game or placeholder (default game)")
+      ->type_name("NAME");
+  app.add_option("--level", o.level, "Level to play in the game scene (default: the last level chosen)")
+      ->type_name("N")
+      ->check(CLI::Range(1, 9999));
+  app.add_option("--level-file", o.levelFile, "Play a level file from anywhere (for people who make levels)")
+      ->type_name("PATH")
+      ->check(CLI::ExistingFile);
+  app.add_flag("--autoplay", o.autoplay, "The built-in player plays the level to its end");
+  app.add_option("--boost", o.boost, "With --autoplay: the first ball is a rainbow or fire ball")
+      ->type_name("rainbow|fire")
+      ->check(CLI::IsMember({"rainbow", "fire"}));
+  auto* record = app.add_option("--record", o.record, "Write every pointer event to FILE")->type_name("FILE");
+  app.add_option("--replay", o.replay, "Play the pointer events of FILE instead of the live pointer")
+      ->type_name("FILE")
+      ->check(CLI::ExistingFile)
+      ->excludes(record);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -76,7 +92,13 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
   }
   if (!dataDir.empty()) o.dataDir = dataDir;
   if (!window.empty()) parseWindowSize(window, o.windowWidth, o.windowHeight);
-  o.frames = frames >= 0 ? frames : (o.headless ? kHeadlessDefaultFrames : 0);
+  if (!o.boost.empty() && !o.autoplay) {
+    err << "--boost needs --autoplay\n";
+    return kBadCommandLine;
+  }
+  o.framesGiven = frames >= 0;
+  bool playsToTheEnd = o.autoplay || !o.replay.empty();
+  o.frames = frames >= 0 ? frames : (o.headless && !playsToTheEnd ? kHeadlessDefaultFrames : 0);
   return o;
 }
 

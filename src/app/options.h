@@ -27,7 +27,20 @@ struct Options {
   std::string report;
   int windowWidth = 540;
   int windowHeight = 960;
-  std::string scene = "placeholder";
+  std::string scene = "game";
+  /// Level of the game scene; 0 keeps the stored "OpenLevel".
+  int level = 0;
+  /// A level file played instead of the shipped level (for people who make levels).
+  std::string levelFile;
+  /// The built-in player plays the level to its end; the run then stops by itself.
+  bool autoplay = false;
+  /// "rainbow" or "fire": the built-in player's first ball gets that boost.
+  std::string boost;
+  /// Pointer events written to / read from a replay file.
+  std::string record;
+  std::string replay;
+  /// --frames was given (otherwise an autoplay or replay run lasts until the level ends).
+  bool framesGiven = false;
 };
 
 /// Reads the command line. Returns the options, or the exit code when the program should stop

@@ -179,6 +179,9 @@ void GamePlay::update() {
   std::vector<char> keys;
   keys.swap(pendingKeys());
 #ifndef NDEBUG
+  // A key acts on the frame it goes down, so holding it does not repeat a whole-field action.
+  for (char k : {'w', 'l', 'd', 'm'})
+    if (engine().input().keyDown(k)) keys.push_back(k);
   for (char k : keys) handleDevelopmentKey(k);
 #endif
 }

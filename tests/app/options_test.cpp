@@ -60,7 +60,7 @@ TEST(Options, DefaultsDependOnHeadless) {
   EXPECT_EQ(window.windowWidth, 540);
   EXPECT_EQ(window.windowHeight, 960);
   EXPECT_TRUE(window.dataDir.empty());
-  EXPECT_EQ(window.scene, "placeholder");
+  EXPECT_EQ(window.scene, "game");
 
   EXPECT_EQ(std::get<Options>(parseArgs({"--headless"})).frames, kHeadlessDefaultFrames);
   EXPECT_EQ(std::get<Options>(parseArgs({"--headless", "--frames", "0"})).frames, 0);

@@ -19,11 +19,18 @@ void Input::touchEvent(int id, TouchPhase ph, Vec2 p) {
 void Input::backKey() {
   queue_.push_back({Event::Back, 0, {}, {}});
 }
+void Input::keyPressed(char key) {
+  queue_.push_back({Event::KeyPress, key, {}, {}});
+}
+void Input::keyReleased(char key) {
+  queue_.push_back({Event::KeyRelease, key, {}, {}});
+}
 
 void Input::beginFrame() {
   std::fill(std::begin(down_), std::end(down_), false);
   std::fill(std::begin(up_), std::end(up_), false);
   back_ = false;
+  std::fill(std::begin(keyDown_), std::end(keyDown_), false);
   // Touches that ended last frame are gone; the others are still unless they move.
   std::erase_if(touches_, [](const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -48,6 +55,12 @@ void Input::beginFrame() {
         break;
       case Event::Back:
         back_ = true;
+        break;
+      case Event::KeyPress:
+        if (int k = keyIndex(static_cast<char>(e.button)); k >= 0) keyDown_[k] = keyHeld_[k] = true;
+        break;
+      case Event::KeyRelease:
+        if (int k = keyIndex(static_cast<char>(e.button)); k >= 0) keyHeld_[k] = false;
         break;
       case Event::TouchEv: {
         pointer_ = e.pos;

@@ -32,6 +32,9 @@ class Input {
   const std::vector<Touch>& touches() const { return touches_; }
   /// Escape on desktop, the back key on Android.
   bool backPressed() const { return back_; }
+  /// Letter and digit keys by their lowercase character ('w', '1'); development keys only.
+  bool keyDown(char key) const { return keyIndex(key) >= 0 && keyDown_[keyIndex(key)]; }
+  bool keyHeld(char key) const { return keyIndex(key) >= 0 && keyHeld_[keyIndex(key)]; }
 
   // --- Feeding (backends, replays, tests) ---------------------------------
   /// Applies the events queued since the last frame.
@@ -42,11 +45,19 @@ class Input {
   /// A touch also drives the pointer; its end is also a release of button 0.
   void touchEvent(int fingerId, TouchPhase phase, Vec2 screen);
   void backKey();
+  void keyPressed(char key);
+  void keyReleased(char key);
 
  private:
   static bool valid(int b) { return b >= 0 && b < kButtons; }
+  static int keyIndex(char c) {
+    if (c >= 'a' && c <= 'z') return c - 'a';
+    if (c >= '0' && c <= '9') return 26 + (c - '0');
+    return -1;
+  }
+  static constexpr int kKeys = 36;
   struct Event {
-    enum Kind { Move, Press, Release, TouchEv, Back } kind;
+    enum Kind { Move, Press, Release, TouchEv, Back, KeyPress, KeyRelease } kind;
     int button;
     Vec2 pos;
     TouchPhase phase;
@@ -56,6 +67,7 @@ class Input {
   Vec2 pointer_;
   std::vector<Touch> touches_;
   bool back_ = false;
+  bool keyDown_[kKeys]{}, keyHeld_[kKeys]{};
 };
 
 }  // namespace engine

@@ -85,18 +85,23 @@ Vec2 WindowBackend::toScreen(int x, int y) const {
   return {x * sx, pixelH_ - y * sy};
 }
 
+static bool isCharKey(SDL_Keycode k) {
+  return (k >= SDLK_a && k <= SDLK_z) || (k >= SDLK_0 && k <= SDLK_9);
+}
+
 bool WindowBackend::handle(Engine& engine, const SDL_Event& e) {
   Input& in = engine.input();
   switch (e.type) {
     case SDL_QUIT:  // the close button, and SIGTERM/SIGINT through SDL
       return false;
     case SDL_MOUSEMOTION:
+      if (!settings_.livePointer) break;
       if (e.motion.which != SDL_TOUCH_MOUSEID) in.pointerMoved(toScreen(e.motion.x, e.motion.y));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       // Touches arrive as finger events; their mouse copies would press twice.
-      if (e.button.which == SDL_TOUCH_MOUSEID) break;
+      if (e.button.which == SDL_TOUCH_MOUSEID || !settings_.livePointer) break;
       int b = engineButton(e.button.button);
       if (b < 0) break;
       Vec2 p = toScreen(e.button.x, e.button.y);
@@ -109,6 +114,7 @@ bool WindowBackend::handle(Engine& engine, const SDL_Event& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
+      if (!settings_.livePointer) break;
       TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                          : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                   : TouchPhase::Moved;
@@ -120,6 +126,10 @@ bool WindowBackend::handle(Engine& engine, const SDL_Event& e) {
       if (!e.key.repeat &&
           (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
         in.backKey();
+      if (!e.key.repeat && isCharKey(e.key.keysym.sym)) in.keyPressed(static_cast<char>(e.key.keysym.sym));
+      break;
+    case SDL_KEYUP:
+      if (isCharKey(e.key.keysym.sym)) in.keyReleased(static_cast<char>(e.key.keysym.sym));
       break;
     case SDL_APP_WILLENTERBACKGROUND:
       engine.audio().setPaused(true);

@@ -25,6 +25,8 @@ struct WindowSettings {
   std::string title = "hexpop";
   /// Where the renderer finds its fonts.
   std::string fontDir;
+  /// Off while a replay drives the pointer, so the live mouse cannot disturb it.
+  bool livePointer = true;
 };
 
 class WindowBackend {

@@ -1,0 +1,72 @@
+#include "app/game_session.h"
+
+#include "app/bot.h"
+#include "scenes/game_scene.h"
+
+#include "engine/engine.h"
+#include "engine/platform/log.h"
+#include "engine/platform/platform_services.h"
+
+#include <iostream>
+
+namespace hexpop {
+
+namespace {
+
+/// Asks the program to quit a little after the level is decided, so the last
+/// sequence is seen (and a screenshot shows it).
+class StopWhenDecided final : public engine::Component {
+ public:
+  void update() override {
+    if (!gameFinished(engine())) return;
+    if (++settledFrames_ < kSettleFrames) return;
+    if (auto* p = engine().platform(); p && p->quit) p->quit->requestQuit();
+  }
+
+ private:
+  static constexpr int kSettleFrames = 30;
+  int settledFrames_ = 0;
+};
+
+}  // namespace
+
+void GameSession::registerScene(engine::Engine& engine) {
+  registerGameScene(engine, GameSceneOptions{options_.level, options_.levelFile});
+}
+
+int GameSession::begin(engine::Engine& engine) {
+  if (engine.sceneName() != "game") return 0;
+  if (gameSceneFailed()) {
+    std::cerr << "hexpop: " << gameSceneError() << "\n";
+    // In a window the player still sees the scene and can quit; headless there is nothing to play.
+    if (options_.headless) return 1;
+  }
+  if (!options_.record.empty()) {
+    if (!recorder_.open(options_.record)) return 1;
+    recorder_.attach(engine);
+  }
+  if (!options_.replay.empty()) {
+    if (!player_.load(options_.replay)) return 1;
+    player_.attach(engine);
+  }
+  if (options_.autoplay) {
+    attachBot(engine, BotOptions{});
+  }
+  if ((options_.autoplay || !options_.replay.empty()) && !options_.framesGiven)
+    engine.createObject("StopWhenDecided").addComponent<StopWhenDecided>();
+  return 0;
+}
+
+void GameSession::addToReport(engine::Engine& engine, nlohmann::json& report) const {
+  if (engine.sceneName() != "game" || gameSceneFailed()) return;
+  GameResult r = readGameResult(engine);
+  report["level"] = r.level;
+  report["mode"] = r.mode;
+  report["result"] = r.result;
+  report["score"] = r.score;
+  report["stars"] = r.stars;
+  report["shots"] = r.shots;
+  report["moves_left"] = r.moves_left;
+}
+
+}  // namespace hexpop

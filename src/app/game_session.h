@@ -1,0 +1,40 @@
+#pragma once
+// What a run of the program adds around the game scene: the built-in player,
+// pointer recording and replay, stopping once the level is decided, and the
+// level's result in the report.
+
+#include "app/options.h"
+#include "app/replay.h"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace hexpop {
+
+class GameSession {
+ public:
+  explicit GameSession(const Options& options) : options_(options) {}
+
+  /// Registers the game scene with the level chosen on the command line.
+  void registerScene(engine::Engine& engine);
+  /// After the first scene is loaded. Returns an exit code when the run cannot go on
+  /// (1: the level could not be built, or a replay file is unreadable), else 0.
+  int begin(engine::Engine& engine);
+  /// Adds level, mode, result, score, stars, shots and moves_left when the game scene ran.
+  void addToReport(engine::Engine& engine, nlohmann::json& report) const;
+  /// The live pointer is ignored while a replay drives it.
+  bool livePointer() const { return options_.replay.empty(); }
+
+ private:
+  const Options& options_;
+  ReplayRecorder recorder_;
+  ReplayPlayer player_;
+};
+
+}  // namespace hexpop
