@@ -1,6 +1,10 @@
 #include "app/game_session.h"
 
 #include "app/bot.h"
+#include "ball/Grid.h"
+#include "ball/ball.h"
+#include "game/GamePlay.h"
+#include "game/mainscript.h"
 #include "scenes/game_scene.h"
 
 #include "engine/engine.h"
@@ -28,6 +32,25 @@ class StopWhenDecided final : public engine::Component {
   int settledFrames_ = 0;
 };
 
+/// Turns the first ball that reaches the catapult into a boost ball, as a boost button would.
+class BoostFirstBall final : public engine::Component {
+ public:
+  explicit BoostFirstBall(BoostType type) : type_(type) {}
+  void update() override {
+    if (!GamePlay::Instance || GamePlay::Instance->GameStatus() != GameState::Playing) return;
+    if (!mainscript::Instance || !mainscript::Instance->boxCatapult) return;
+    Grid* slot = mainscript::Instance->boxCatapult->getComponent<Grid>();
+    engine::GameObject* b = slot ? slot->Busy() : nullptr;
+    ball* shot = b ? b->getComponent<ball>() : nullptr;
+    if (!shot) return;
+    shot->SetBoost(type_);
+    engine().destroy(&gameObject());
+  }
+
+ private:
+  BoostType type_;
+};
+
 }  // namespace
 
 void GameSession::registerScene(engine::Engine& engine) {
@@ -51,6 +74,10 @@ int GameSession::begin(engine::Engine& engine) {
   }
   if (options_.autoplay) {
     attachBot(engine, BotOptions{});
+    if (!options_.boost.empty())
+      engine.createObject("BoostFirstBall")
+          .addComponent<BoostFirstBall>(options_.boost == "fire" ? BoostType::FireBallBoost
+                                                                 : BoostType::ColorBallBoost);
   }
   if ((options_.autoplay || !options_.replay.empty()) && !options_.framesGiven)
     engine.createObject("StopWhenDecided").addComponent<StopWhenDecided>();
