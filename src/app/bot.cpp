@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui_element.h"
 
 #include <cmath>
 #include <deque>
@@ -176,16 +177,18 @@ class Bot : public engine::Component {
   void update() override {
     auto* gp = GamePlay::Instance;
     if (!gp) return;
-    if (gp->GameStatus() == GameState::PreTutorial) {
-      if (auto* popup = engine().findComponent<PreTutorial>()) popup->Stop();
-      return;
-    }
     if (pressedAt_) {
       engine().input().buttonReleased(0, *pressedAt_);
       pressedAt_.reset();
-      waitForShot_ = 30;
+      if (!tapping_) waitForShot_ = 30;
+      tapping_ = false;
       return;
     }
+    if (gp->GameStatus() == GameState::PreTutorial) {
+      closePopup();
+      return;
+    }
+    taps_ = 0;
     if (waitForShot_ > 0 && --waitForShot_ == 0 && ready()) ++misses_;
     if (!ready()) {
       idle_ = 0;
@@ -212,6 +215,25 @@ class Bot : public engine::Component {
            !ms->checkBall && GamePlay::Instance->GameStatus() == GameState::Playing;
   }
 
+  // The popup is closed by tapping its button, as a person would, so that a
+  // recording of the run holds the tap and its replay closes the popup too.
+  void closePopup() {
+    auto* popup = engine().findComponent<PreTutorial>();
+    if (!popup) return;
+    GameObject* play = popup->gameObject().findChild("Play");
+    auto* button = play ? play->getComponent<engine::UIElement>() : nullptr;
+    if (!button || !button->shown() || ++taps_ > kMaxTaps) {
+      popup->Stop();
+      return;
+    }
+    if (taps_ % kTapEvery != 1) return;
+    Vec2 screen = button->screenRect().center();
+    engine().input().pointerMoved(screen);
+    engine().input().buttonPressed(0, screen);
+    pressedAt_ = screen;
+    tapping_ = true;
+  }
+
   void shoot() {
     ball* b = catapultBall();
     auto* cam = engine::Camera::main(engine());
@@ -235,6 +257,10 @@ class Bot : public engine::Component {
   int idle_ = 0;
   int waitForShot_ = 0;
   int misses_ = 0;
+  bool tapping_ = false;
+  int taps_ = 0;
+  static constexpr int kTapEvery = 10;
+  static constexpr int kMaxTaps = 60;
 };
 
 const char* modeName(ModeGame m) {
