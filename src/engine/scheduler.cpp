@@ -48,8 +48,13 @@ RoutineId Scheduler::start(Component* owner, Routine r, double now) {
   e->id = nextId_++;
   RoutineEntry* raw = e.get();
   entries_.push_back(std::move(e));
+  // No sweep inside: the entry must outlive the check below even if it ended at once.
+  ++depth_;
   run(*raw, now);
-  return raw->cancelled || !raw->top ? 0 : raw->id;
+  RoutineId id = raw->cancelled ? 0 : raw->id;
+  --depth_;
+  if (depth_ == 0) sweep();
+  return id;
 }
 
 void Scheduler::run(RoutineEntry& e, double now) {

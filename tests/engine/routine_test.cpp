@@ -183,3 +183,19 @@ TEST_F(RoutineTest, TweensReachTheTargetThenCallBack) {
 }
 
 }  // namespace
+
+namespace {
+
+engine::Routine endsAtOnce(int& runs) {
+  ++runs;
+  co_return;
+}
+
+TEST_F(RoutineTest, ARoutineThatEndsAtOnceLeavesNothingBehind) {
+  int runs = 0;
+  EXPECT_EQ(host->startRoutine(endsAtOnce(runs)), 0u);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(engine.scheduler().count(), 0u);
+}
+
+}  // namespace
