@@ -17,14 +17,18 @@ std::string LevelData::ResourceName(int levelNumber) {
 }
 
 bool LevelData::LoadLevel(int currentLevel) {
-  const std::string name = ResourceName(currentLevel);
+  return ReadResource(currentLevel, &ProcesDataFromString);
+}
+
+bool LevelData::ReadResource(int levelNumber, Reader reader) {
+  const std::string name = ResourceName(levelNumber);
   const std::optional<std::string> text = LevelServices::LoadText(name);
   if (!text) {
     LevelServices::Log(fmt::format("no level resource '{}'", name));
     return false;
   }
   std::string error;
-  if (ProcesDataFromString(*text, name, error)) return true;
+  if (reader(*text, name, error)) return true;
   LevelServices::Log(error);
   return false;
 }

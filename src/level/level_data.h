@@ -84,6 +84,10 @@ class LevelData {
   static int CapColors(int requested, std::string_view context, const LevelLog& warn = {});
 
  private:
+  using Reader = bool (*)(std::string_view text, std::string_view resourceName, std::string& error);
+  /// Loads "Levels/<n>" and hands it to `reader`; a missing or bad file is logged once.
+  static bool ReadResource(int levelNumber, Reader reader);
+
   static inline float limitAmount = 40;
   static inline bool startReadData = false;
   static inline int key = 0;

@@ -15,16 +15,7 @@ std::string notANumber(std::string_view what, std::string_view text) {
 
 bool LevelData::LoadDataFromLocal(int currentLevel) {
   requestMissions.clear();
-  const std::string name = ResourceName(currentLevel);
-  const std::optional<std::string> text = LevelServices::LoadText(name);
-  if (!text) {
-    LevelServices::Log(fmt::format("no level resource '{}'", name));
-    return false;
-  }
-  std::string error;
-  if (ProcessGameDataFromString(*text, name, error)) return true;
-  LevelServices::Log(error);
-  return false;
+  return ReadResource(currentLevel, &ProcessGameDataFromString);
 }
 
 bool LevelData::ProcessGameDataFromString(std::string_view mapText, std::string_view resourceName,

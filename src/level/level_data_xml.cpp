@@ -39,16 +39,7 @@ bool isLevelProperty(std::string_view name) {
 
 bool LevelData::LoadDataFromXML(int currentLevel) {
   requestMissions.clear();
-  const std::string name = ResourceName(currentLevel);
-  const std::optional<std::string> text = LevelServices::LoadText(name);
-  if (!text) {
-    LevelServices::Log(fmt::format("no level resource '{}'", name));
-    return false;
-  }
-  std::string error;
-  if (ProcessGameDataFromXML(*text, name, error)) return true;
-  LevelServices::Log(error);
-  return false;
+  return ReadResource(currentLevel, &ProcessGameDataFromXML);
 }
 
 bool LevelData::ProcessGameDataFromXML(std::string_view xmlText, std::string_view resourceName,
