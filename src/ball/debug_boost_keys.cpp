@@ -1,0 +1,30 @@
+#include "ball/debug_boost_keys.h"
+
+#include "ball/Grid.h"
+#include "ball/ball.h"
+#include "game/mainscript.h"
+
+#include "engine/engine.h"
+#include "engine/platform/log.h"
+
+void DebugBoostKeys::update() {
+#ifndef NDEBUG
+  auto& in = engine().input();
+  if (in.keyDown('1')) boostCatapultBall(BoostType::ColorBallBoost);
+  if (in.keyDown('2')) boostCatapultBall(BoostType::FireBallBoost);
+#endif
+}
+
+bool DebugBoostKeys::boostCatapultBall(BoostType type) {
+  auto* ms = mainscript::Instance;
+  auto* slot = ms && ms->boxCatapult ? ms->boxCatapult->getComponent<Grid>() : nullptr;
+  engine::GameObject* o = slot ? slot->Busy() : nullptr;
+  ball* b = o ? o->getComponent<ball>() : nullptr;
+  // A ball boosted once carries the tag "Ball"; a second boost would stack effects.
+  if (!b || b->launched || o->compareTag("Ball")) {
+    engine::log::info("boost", "no plain ball in the catapult to boost");
+    return false;
+  }
+  b->SetBoost(type);
+  return true;
+}

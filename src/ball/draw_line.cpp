@@ -1,0 +1,180 @@
+#include "ball/draw_line.h"
+
+#include "ball/Grid.h"
+#include "ball/line_point.h"
+#include "game/mainscript.h"
+
+#include "engine/engine.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+constexpr float kCastLength = 10;
+
+/// Bilinear sample at texture coordinates (u, v), v from the bottom of the picture.
+engine::Color sampleBilinear(const engine::Image& img, float u, float v) {
+  float x = u * img.width() - 0.5f;
+  float y = (1 - v) * img.height() - 0.5f;
+  int x0 = std::clamp(static_cast<int>(std::floor(x)), 0, img.width() - 1);
+  int y0 = std::clamp(static_cast<int>(std::floor(y)), 0, img.height() - 1);
+  int x1 = std::min(x0 + 1, img.width() - 1);
+  int y1 = std::min(y0 + 1, img.height() - 1);
+  float fx = std::clamp(x - x0, 0.0f, 1.0f), fy = std::clamp(y - y0, 0.0f, 1.0f);
+  engine::Color top = engine::lerp(img.pixel(x0, y0), img.pixel(x1, y0), fx);
+  engine::Color bottom = engine::lerp(img.pixel(x0, y1), img.pixel(x1, y1), fx);
+  return engine::lerp(top, bottom, fy);
+}
+
+/// Unsigned angle in degrees (0 … 180) between two vectors.
+float unsignedAngle(Vec2 a, Vec2 b) {
+  float la = a.length(), lb = b.length();
+  if (la < 1e-6f || lb < 1e-6f) return 0;
+  float c = std::clamp((a.x * b.x + a.y * b.y) / (la * lb), -1.0f, 1.0f);
+  return std::acos(c) / engine::kDeg2Rad;
+}
+
+}  // namespace
+
+void DrawLine::start() {
+  if (auto* lr = gameObject().getComponent<engine::LineRenderer>()) {
+    line = lr;
+    if (lr->points.size() < 3) lr->points.resize(3);
+  }
+  GeneratePoints();
+  GeneratePositionsPoints();
+  HidePoints();
+  waypoints[0] = transform().position();
+  waypoints[1] = transform().position() + Vec2{0, 5};
+}
+
+void DrawLine::GeneratePoints() {
+  auto make = [&](auto& dots) {
+    for (auto& d : dots) {
+      d = engine().instantiate(pointer, transform().position(), &gameObject());
+      if (!d) return;
+      d->transform().setRotation(transform().rotation());
+    }
+  };
+  make(pointers);
+  make(pointers2);
+}
+
+void DrawLine::HidePoints() {
+  auto hide = [](auto& dots) {
+    for (auto& d : dots)
+      if (d)
+        if (auto* sr = d->template getComponent<engine::SpriteRenderer>()) sr->setEnabled(false);
+  };
+  hide(pointers);
+  hide(pointers2);
+}
+
+void DrawLine::update() {
+  auto& in = engine().input();
+  if (in.mouseDown(0))
+    draw = true;
+  else if (in.mouseUp(0))
+    draw = false;
+  if (!draw) {
+    HidePoints();
+    return;
+  }
+  auto* cam = engine::Camera::main(engine());
+  if (!cam) return;
+  Vec2 p = cam->screenToWorld(in.pointer());
+  if (mainscript::StopControl) return;
+  startAnim = lastMousePos == p;
+  lastMousePos = p;
+  castLegs(p);
+  if (!startAnim) GeneratePositionsPoints();
+}
+
+void DrawLine::castLegs(Vec2 p) {
+  Vec2 origin = transform().position();
+  setLinePoint(0, origin);
+  waypoints[0] = origin;
+  Vec2 d = (p - origin).normalized();
+  Vec2 end = origin + d * kCastLength;
+  for (const auto& hit : engine().physics().lineCastAll(origin, end))
+    if (handleHit(hit, end)) break;
+}
+
+bool DrawLine::handleHit(const engine::RaycastHit& hit, Vec2 end) {
+  if (!hit.gameObject) return false;
+  setLinePoint(1, hit.point);
+  addAngle = waypoints[1].x < 0 ? -5.0f : 185.0f;
+  const GameObject& o = *hit.gameObject;
+  const std::string& layer = engine().layerToName(o.layer());
+  if (layer == "Border" && o.name() != "GameOverBorder" && o.name() != "borderForRoundedLevels") {
+    waypoints[1] = waypoints[2] = hit.point;
+    float theta = unsignedAngle(waypoints[0] - waypoints[1], {0, -1});
+    float phi = (theta + addAngle) * engine::kDeg2Rad;
+    // (0, -100) turned clockwise by phi: only a direction for the rebound leg.
+    waypoints[2] = {-100 * std::sin(phi), -100 * std::cos(phi)};
+    setLinePoint(2, waypoints[2]);
+    return true;
+  }
+  if (layer == "Ball") {
+    waypoints[1] = waypoints[2] = hit.point;
+    setLinePoint(2, hit.point);
+    return true;
+  }
+  waypoints[1] = waypoints[2] = end;
+  return false;
+}
+
+void DrawLine::setLinePoint(size_t index, Vec2 p) {
+  if (!line) return;
+  if (line->points.size() <= index) line->points.resize(index + 1);
+  line->points[index] = p;
+}
+
+void DrawLine::takeCatapultColour() {
+  auto* ms = mainscript::Instance;
+  if (!ms || !ms->boxCatapult) return;
+  auto* slot = ms->boxCatapult->getComponent<Grid>();
+  GameObject* b = slot ? slot->Busy() : nullptr;
+  auto* sr = b ? b->getComponent<engine::SpriteRenderer>() : nullptr;
+  if (!sr || !sr->sprite || !sr->sprite->image || sr->sprite->image->empty()) return;
+  col = sampleBilinear(*sr->sprite->image, 0.6f, 0.6f).withAlpha(1);
+}
+
+int DrawLine::placeLeg(engine::Ref<GameObject>* dots, int count, Vec2 from, Vec2 to, float spacing) {
+  float length = (to - from).length();
+  Vec2 u = (to - from).normalized();
+  int shown = 0;
+  for (int i = 0; i < count; ++i) {
+    float s = i * spacing;
+    if (s >= length || !dots[i]) continue;
+    Vec2 at = from + u * s;
+    GameObject& dot = *dots[i];
+    dot.transform().setPosition(at);
+    if (auto* sr = dot.getComponent<engine::SpriteRenderer>()) {
+      sr->setEnabled(true);
+      sr->color = col;
+    }
+    if (auto* lp = dot.getComponent<LinePoint>()) lp->startPoint = lp->nextPoint = at;
+    if (i >= 1 && dots[i - 1])
+      if (auto* prev = dots[i - 1]->getComponent<LinePoint>()) prev->nextPoint = at;
+    ++shown;
+  }
+  return shown;
+}
+
+void DrawLine::GeneratePositionsPoints() {
+  ++recomputes_;
+  takeCatapultColour();
+  HidePoints();
+  shown1_ = placeLeg(pointers.data(), kFirstLegDots, waypoints[0], waypoints[1], 1 / 1.5f);
+  shown2_ = placeLeg(pointers2.data(), kSecondLegDots, waypoints[1], waypoints[2], 0.5f);
+}

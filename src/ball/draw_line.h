@@ -1,0 +1,70 @@
+#pragma once
+// The dotted aiming line: while the pointer is held, up to 15 dots from the launcher toward the
+// pointer, ending at the first wall or ball in the way, and after a wall 3 more dots of the
+// rebound. The dots take the colour of the catapult ball. Only a display: the flight never
+// reads it.
+
+#include "engine/art/color.h"
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/ref.h"
+
+#include <array>
+#include <string>
+
+namespace engine {
+class GameObject;
+class LineRenderer;
+struct RaycastHit;
+}  // namespace engine
+
+class DrawLine : public engine::Component {
+ public:
+  static constexpr int kFirstLegDots = 15;
+  static constexpr int kSecondLegDots = 3;
+
+  /// [0] the launch point, [1] the end of the first leg, [2] the point giving the second
+  /// leg's direction.
+  static inline std::array<engine::Vec2, 3> waypoints{};
+
+  engine::Ref<engine::LineRenderer> line;
+  bool draw = false;
+  engine::Color col{0, 0, 0, 0};
+  float addAngle = 185;
+  /// Template path of a dot (a sprite carrying LinePoint).
+  std::string pointer = "Prefabs/LinePoint";
+  std::array<engine::Ref<engine::GameObject>, kFirstLegDots> pointers;
+  std::array<engine::Ref<engine::GameObject>, kSecondLegDots> pointers2;
+  /// The pointer's world position seen in the previous frame (z is always 0, so only x, y).
+  engine::Vec2 lastMousePos;
+  bool startAnim = false;
+  engine::Ref<engine::GameObject> Tank;
+
+  void start() override;
+  void update() override;
+
+  void GeneratePoints();
+  void GeneratePositionsPoints();
+  void HidePoints();
+
+  /// Dots switched on by the last GeneratePositionsPoints (the last dot of a leg then hides
+  /// itself as it starts to crawl).
+  int shownFirstLeg() const { return shown1_; }
+  int shownSecondLeg() const { return shown2_; }
+  /// How many times the dot positions were computed.
+  int recomputeCount() const { return recomputes_; }
+
+ private:
+  void castLegs(engine::Vec2 pointerWorld);
+  /// True when this hit ends the first leg.
+  bool handleHit(const engine::RaycastHit& hit, engine::Vec2 end);
+  void takeCatapultColour();
+  /// Places the dots of one leg `spacing` apart; returns how many are shown.
+  int placeLeg(engine::Ref<engine::GameObject>* dots, int count, engine::Vec2 from, engine::Vec2 to,
+               float spacing);
+  void setLinePoint(size_t index, engine::Vec2 p);
+
+  int shown1_ = 0;
+  int shown2_ = 0;
+  int recomputes_ = 0;
+};

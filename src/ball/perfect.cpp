@@ -1,0 +1,36 @@
+#include "ball/perfect.h"
+
+#include "ui/SoundBase.h"
+
+#include "engine/engine.h"
+#include "engine/platform/log.h"
+#include "engine/ui/ui_image.h"
+
+namespace {
+
+constexpr float kShownFor = 2;
+
+}  // namespace
+
+void Perfect::onEnable() {
+  if (images.empty()) {
+    engine::log::warn("Perfect", "no praise pictures on '{}'", gameObject().name());
+    return;
+  }
+  int k = engine().random().range(0, static_cast<int>(images.size()));
+  shown = k;
+  engine::log::info("Perfect", "Ramdom numer ::::::::::::   {}", k);
+  if (auto* img = gameObject().getComponent<engine::UIImage>()) {
+    img->sprite = images[k];
+    img->setNativeSize();
+  }
+  startRoutine(PerfectAction());
+  SoundBase* s = SoundBase::Instance;
+  if (!s) return;
+  s->PlayOneShot(k == 2 ? s->WonderfulSound : k == 1 ? s->PerfectSound : s->GoodSound);
+}
+
+engine::Routine Perfect::PerfectAction() {
+  co_await engine::wait::seconds(kShownFor);
+  gameObject().setActive(false);
+}

@@ -1,0 +1,88 @@
+#include "ball/pot.h"
+
+#include "ball/ball.h"
+#include "game/mainscript.h"
+#include "ui/SoundBase.h"
+
+#include "engine/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
+
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+constexpr float kSoundWindow = 0.2f;
+constexpr int kSoundsPerWindow = 3;
+constexpr float kFarewell = 1.9f;
+
+}  // namespace
+
+int Pot::value() const {
+  return score * mainscript::doubleScore;
+}
+
+void Pot::update() {
+  if (label) label->text = std::to_string(value());
+}
+
+void Pot::onCollisionEnter(const engine::Collision& c) {
+  if (!c.gameObject) return;
+  GameObject& o = *c.gameObject;
+  if (o.compareTag("centerball")) {
+    if (waited_.insert(&o).second) startRoutine(Waiitt(&o));
+    return;
+  }
+  if (o.name().find("ball") == std::string::npos) return;
+  catchBall(o, c.contacts.empty() ? o.transform().position() : c.contacts.front().point);
+}
+
+void Pot::catchBall(GameObject& o, Vec2 contact) {
+  if (auto* b = o.getComponent<ball>()) {
+    // A ball still marked as flying held the launcher: free it for the next shot.
+    if (b->setTarget && mainscript::Instance) mainscript::Instance->newBall2 = nullptr;
+    b->SplashDestroy();
+  }
+  if (auto* rb = o.getComponent<engine::Rigidbody>()) rb->setKinematic(true);
+  for (auto* col : o.getComponents<engine::Collider>()) col->setEnabled(false);
+  PlaySplash(contact);
+}
+
+void Pot::PlaySplash(Vec2) {
+  startRoutine(SoundsCounter());
+  auto* ms = mainscript::Instance;
+  if (ms && ms->potSounds <= kSoundsPerWindow && SoundBase::Instance)
+    SoundBase::Instance->PlayOneShot(SoundBase::Instance->pops);
+  Vec2 at = transform().position() + Vec2{0, 0.9f} + Vec2{-0.35f, 0};
+  if (GameObject* splash = engine().instantiate(splashPrefab, at))
+    if (!gameObject().compareTag("centerball")) engine().destroy(splash, 2);
+  if (ms) ms->PopupScore(value(), transform().position() + Vec2{0, 1});
+}
+
+engine::Routine Pot::SoundsCounter() {
+  if (auto* ms = mainscript::Instance) ms->potSounds++;
+  co_await engine::wait::seconds(kSoundWindow);
+  if (auto* ms = mainscript::Instance) ms->potSounds--;
+}
+
+engine::Routine Pot::Waiitt(engine::Ref<GameObject> centerball) {
+  const GameObject* counted = centerball.get();
+  if (auto* ms = mainscript::Instance) ms->TargetCounter++;
+  // The centre ball's farewell: it swells and fades while it waits.
+  if (centerball) {
+    engine::Ref<engine::SpriteRenderer> sr = centerball->getComponent<engine::SpriteRenderer>();
+    Vec2 s0 = centerball->transform().localScale();
+    engine::Ref<GameObject> target = centerball;
+    engine().tweens().value(*centerball, kFarewell, engine::Ease::QuadInOut, [target, sr, s0](float t) {
+      if (target) target->transform().setLocalScale(s0 * (1 + 0.4f * t));
+      if (sr) sr->color.a = 1 - t;
+    });
+  }
+  co_await engine::wait::seconds(kFarewell);
+  if (centerball) engine().destroy(centerball.get());
+  waited_.erase(counted);
+}

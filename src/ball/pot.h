@@ -1,0 +1,44 @@
+#pragma once
+// A pot below the field: catches the falling balls, awards its value times the score
+// multiplier for each, splashes, and plays at most three pop sounds in any 0.2 s. A falling
+// centre ball counts a target and says goodbye.
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/ref.h"
+#include "engine/routine.h"
+
+#include <set>
+#include <string>
+
+namespace engine {
+class GameObject;
+class TextRenderer;
+struct Collision;
+}  // namespace engine
+
+class Pot : public engine::Component {
+ public:
+  /// The base value, set per pot in the scene.
+  int score = 0;
+  /// Template path of the splash effect.
+  std::string splashPrefab = "Particles/Splash";
+  /// Shows score × multiplier (a world-space text).
+  engine::Ref<engine::TextRenderer> label;
+
+  void update() override;
+  void onCollisionEnter(const engine::Collision& c) override;
+
+  /// Sound, effect and points for one caught ball (`pos` is not used).
+  void PlaySplash(engine::Vec2 pos);
+  engine::Routine Waiitt(engine::Ref<engine::GameObject> centerball);
+  engine::Routine SoundsCounter();
+
+  /// The value a caught ball is worth now.
+  int value() const;
+
+ private:
+  void catchBall(engine::GameObject& o, engine::Vec2 contact);
+  /// Centre balls already counted (one may touch the pot more than once).
+  std::set<const engine::GameObject*> waited_;
+};
