@@ -1,0 +1,160 @@
+#include "ball/line_point.h"
+#include "pots_fixture.h"
+
+#include "engine/physics/box_collider.h"
+#include "engine/render/sprite_renderer.h"
+
+#include <cmath>
+
+namespace {
+
+using engine::Vec2;
+using AimingLine = PotsScene;
+
+const std::string kField = verticalLevel(" 1 3 1 3 1 3 1 3 1 3 1\n");
+// Just inside the left wall, low enough that nothing but the wall is in the way.
+constexpr Vec2 kLeftWall{-3.9f, -2.6f};
+
+/// How many dots of `spacing` fit on a leg shorter than `length`.
+int dotsFor(float length, float spacing, int most) {
+  int n = 0;
+  while (n < most && n * spacing < length) ++n;
+  return n;
+}
+
+TEST_F(AimingLine, AimingAtABallEndsTheFirstLegAtItWithNoSecondLeg) {
+  load(kField);
+  float lowestRow = cellPos(1, 5).y;
+  pressAt({0.2f, 3});
+  DrawLine& dl = drawLine();
+  Vec2 end = DrawLine::waypoints[1];
+  EXPECT_LT(end.y, lowestRow);
+  EXPECT_GT(end.y, lowestRow - 0.6f) << "the leg ends at the ball's edge";
+  EXPECT_EQ(DrawLine::waypoints[2], end);
+  EXPECT_EQ(dl.shownSecondLeg(), 0);
+  float length = (end - DrawLine::waypoints[0]).length();
+  EXPECT_EQ(dl.shownFirstLeg(), dotsFor(length, 1 / 1.5f, 15));
+}
+
+TEST_F(AimingLine, AimingAtAWallShowsExactlyThreeReboundDots) {
+  load(kField);
+  pressAt(kLeftWall);
+  DrawLine& dl = drawLine();
+  Vec2 hit = DrawLine::waypoints[1];
+  EXPECT_NEAR(hit.x, -3.85f, 0.02f);
+  EXPECT_EQ(dl.shownSecondLeg(), 3);
+  // The rebound's direction point: (0, -100) turned clockwise by the angle to straight down plus
+  // the offset, -5 here because "GameOverBorder", passed first, left the leg's end on the left.
+  EXPECT_EQ(dl.addAngle, -5);
+  Vec2 back = DrawLine::waypoints[0] - hit;
+  float theta = std::acos(-back.y / back.length()) / engine::kDeg2Rad;
+  float phi = (theta - 5) * engine::kDeg2Rad;
+  EXPECT_NEAR(DrawLine::waypoints[2].x, -100 * std::sin(phi), 1e-3f);
+  EXPECT_NEAR(DrawLine::waypoints[2].y, -100 * std::cos(phi), 1e-3f);
+  // The three rebound dots stand 0.5 apart from the wall on.
+  auto at = [&](int i) { return dl.pointers2[i]->getComponent<LinePoint>()->startPoint; };
+  EXPECT_EQ(at(0), hit);
+  EXPECT_NEAR(engine::distance(at(0), at(1)), 0.5f, 1e-4f);
+  EXPECT_NEAR(engine::distance(at(1), at(2)), 0.5f, 1e-4f);
+}
+
+TEST_F(AimingLine, TheCastPassesTheNamedBordersAndOtherLayers) {
+  load(kField);
+  ASSERT_NE(e.find("GameOverBorder"), nullptr);
+  ASSERT_NE(e.find("borderForRoundedLevels"), nullptr);
+  struct Case {
+    const char* name;
+    const char* layer;
+    bool passes;
+  };
+  // A strip across the aim, between the launcher and the wall.
+  for (Case c : {Case{"GameOverBorder", "Border", true}, Case{"borderForRoundedLevels", "Border", true},
+                 Case{"Strip", "Falling", true}, Case{"Strip", "Border", false}}) {
+    SCOPED_TRACE(std::string(c.name) + " on " + c.layer);
+    auto& strip = e.createObject(c.name);
+    strip.setLayer(e.nameToLayer(c.layer));
+    strip.transform().setPosition({-2, -3.7f});
+    strip.addComponent<engine::BoxCollider>().setSize({1, 0.05f});
+    pressAt(kLeftWall);
+    Vec2 end = DrawLine::waypoints[1];
+    if (c.passes) {
+      EXPECT_NEAR(end.x, -3.85f, 0.02f);
+      EXPECT_EQ(drawLine().shownSecondLeg(), 3);
+    } else {
+      EXPECT_NEAR(end.y, -3.725f, 0.02f);
+    }
+    e.destroy(&strip);
+    e.input().buttonReleased(0, toScreen({0, -6}));
+    frames(2);
+  }
+}
+
+TEST_F(AimingLine, AFirstLegShorterThanTwoThirdsShowsOneDot) {
+  load(kField);
+  auto& wall = e.createObject("CloseWall");
+  wall.setLayer(e.nameToLayer("Border"));
+  wall.transform().setPosition({0, -4.1f});
+  wall.addComponent<engine::BoxCollider>().setSize({1, 0.1f});
+  pressAt({0, 1});
+  EXPECT_NEAR(DrawLine::waypoints[1].y, -4.15f, 0.01f);
+  EXPECT_EQ(drawLine().shownFirstLeg(), 1);
+  EXPECT_EQ(drawLine().pointers[0]->getComponent<LinePoint>()->startPoint, DrawLine::waypoints[0]);
+}
+
+TEST_F(AimingLine, AStillPointerDoesNotRecomputeButTheDotsCrawl) {
+  load(kField);
+  pressAt({0.2f, 3});
+  DrawLine& dl = drawLine();
+  int computed = dl.recomputeCount();
+  engine::GameObject& dot = *dl.pointers[0];
+  auto& crawl = *dot.getComponent<LinePoint>();
+  Vec2 placed = crawl.startPoint;
+  Vec2 before = dot.transform().position();
+  frames(3);
+  EXPECT_EQ(dl.recomputeCount(), computed);
+  EXPECT_EQ(crawl.startPoint, placed);
+  EXPECT_NE(dot.transform().position(), before) << "the dot crawls toward the next one";
+  // 2/3 of a unit at 5 units a second: back at its own place after 8 frames.
+  frames(5);
+  EXPECT_NEAR(engine::distance(dot.transform().position(), placed), 0, 1e-3f);
+  moveTo({0.5f, 3});
+  EXPECT_EQ(dl.recomputeCount(), computed + 1);
+}
+
+TEST_F(AimingLine, StopControlFreezesTheLineAndReleaseHidesIt) {
+  load(kField);
+  pressAt(kLeftWall);
+  DrawLine& dl = drawLine();
+  int computed = dl.recomputeCount();
+  Vec2 end = DrawLine::waypoints[1];
+  auto shown = [&] {
+    int n = 0;
+    for (auto& d : dl.pointers)
+      if (d->getComponent<engine::SpriteRenderer>()->enabled()) ++n;
+    return n;
+  };
+  int visible = shown();
+  ASSERT_GT(visible, 0);
+  mainscript::StopControl = true;
+  moveTo({0.2f, 3});
+  EXPECT_EQ(dl.recomputeCount(), computed);
+  EXPECT_EQ(DrawLine::waypoints[1], end);
+  EXPECT_EQ(shown(), visible);
+  mainscript::StopControl = false;
+  e.input().buttonReleased(0, toScreen({0, -6}));
+  frames(1);
+  EXPECT_EQ(shown(), 0);
+  EXPECT_EQ(dl.shownSecondLeg(), 3) << "a release hides the dots without recomputing";
+}
+
+TEST_F(AimingLine, DotsTakeTheCatapultBallsColour) {
+  load(kField);
+  catapult()->getComponent<ColorBallScript>()->SetColor(BallColor::red);
+  pressAt({0.2f, 3});
+  engine::Color c = drawLine().pointers[0]->getComponent<engine::SpriteRenderer>()->color;
+  EXPECT_EQ(c.a, 1);
+  EXPECT_GT(c.r, c.g + 0.2f);
+  EXPECT_GT(c.r, c.b + 0.2f);
+}
+
+}  // namespace
