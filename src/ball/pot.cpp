@@ -34,7 +34,7 @@ void Pot::onCollisionEnter(const engine::Collision& c) {
   if (!c.gameObject) return;
   GameObject& o = *c.gameObject;
   if (o.compareTag("centerball")) {
-    if (waited_.insert(&o).second) startRoutine(Waiitt(&o));
+    if (firstTouch(o)) startRoutine(Waiitt(&o));
     return;
   }
   if (o.name().find("ball") == std::string::npos) return;
@@ -69,8 +69,15 @@ engine::Routine Pot::SoundsCounter() {
   if (auto* ms = mainscript::Instance) ms->potSounds--;
 }
 
+bool Pot::firstTouch(GameObject& centerball) {
+  std::erase_if(waited_, [](const engine::Ref<GameObject>& r) { return !r; });
+  for (auto& r : waited_)
+    if (r.get() == &centerball) return false;
+  waited_.emplace_back(&centerball);
+  return true;
+}
+
 engine::Routine Pot::Waiitt(engine::Ref<GameObject> centerball) {
-  const GameObject* counted = centerball.get();
   if (auto* ms = mainscript::Instance) ms->TargetCounter++;
   // The centre ball's farewell: it swells and fades while it waits.
   if (centerball) {
@@ -84,5 +91,4 @@ engine::Routine Pot::Waiitt(engine::Ref<GameObject> centerball) {
   }
   co_await engine::wait::seconds(kFarewell);
   if (centerball) engine().destroy(centerball.get());
-  waited_.erase(counted);
 }

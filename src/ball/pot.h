@@ -8,8 +8,8 @@
 #include "engine/ref.h"
 #include "engine/routine.h"
 
-#include <set>
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -39,6 +39,8 @@ class Pot : public engine::Component {
 
  private:
   void catchBall(engine::GameObject& o, engine::Vec2 contact);
-  /// Centre balls already counted (one may touch the pot more than once).
-  std::set<const engine::GameObject*> waited_;
+  /// Centre balls already counted: one may touch a pot, or two pots, more than once.
+  static inline std::vector<engine::Ref<engine::GameObject>> waited_;
+  /// Remembers a centre ball; false when it was already counted.
+  static bool firstTouch(engine::GameObject& centerball);
 };
