@@ -3,11 +3,13 @@
 #include "art/music.h"
 #include "ball/Grid.h"
 #include "ball/ball_physics.h"
+#include "ball/boost_effects.h"
 #include "board/creatorBall.h"
 #include "game/GamePlay.h"
 #include "game/PreTutorial.h"
 #include "game/mainscript.h"
 #include "scenes/game_art.h"
+#include "scenes/pots_content.h"
 #include "ui/Button.h"
 #include "ui/SoundBase.h"
 
@@ -239,6 +241,9 @@ void buildGameScene(engine::Engine& e, const GameSceneOptions& options) {
   buildSound(e);
   e.createObject("GamePlay").addComponent<GamePlay>();
   buildCamera(e);
+  ::buildPots(e);
+  buildAimingLine(e);
+  registerBoostTemplates(e);
 }
 
 }  // namespace
