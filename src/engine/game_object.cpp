@@ -58,6 +58,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  Transform::noteChange();
   if (keepWorld) {
     transform_.setPosition(world);
     transform_.setRotation(rot);

@@ -17,6 +17,7 @@ Vec2 Transform::position() const {
 void Transform::setPosition(Vec2 world) {
   const Transform* p = parent();
   localPos_ = p ? p->inverseTransformPoint(world) : world;
+  ++changes_;
 }
 
 float Transform::rotation() const {
@@ -27,6 +28,7 @@ float Transform::rotation() const {
 void Transform::setRotation(float worldDegrees) {
   const Transform* p = parent();
   localRot_ = p ? worldDegrees - p->rotation() : worldDegrees;
+  ++changes_;
 }
 
 Vec2 Transform::lossyScale() const {

@@ -3,6 +3,8 @@
 
 #include "engine/math.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class GameObject;
@@ -12,13 +14,22 @@ class Transform {
   explicit Transform(GameObject& owner) : owner_(owner) {}
 
   Vec2 localPosition() const { return localPos_; }
-  void setLocalPosition(Vec2 p) { localPos_ = p; }
+  void setLocalPosition(Vec2 p) {
+    localPos_ = p;
+    ++changes_;
+  }
   float localZ() const { return z_; }
   void setLocalZ(float z) { z_ = z; }
   float localRotation() const { return localRot_; }
-  void setLocalRotation(float degrees) { localRot_ = degrees; }
+  void setLocalRotation(float degrees) {
+    localRot_ = degrees;
+    ++changes_;
+  }
   Vec2 localScale() const { return localScale_; }
-  void setLocalScale(Vec2 s) { localScale_ = s; }
+  void setLocalScale(Vec2 s) {
+    localScale_ = s;
+    ++changes_;
+  }
 
   /// World position, through every parent.
   Vec2 position() const;
@@ -35,12 +46,18 @@ class Transform {
   GameObject& gameObject() const { return owner_; }
   Transform* parent() const;
 
+  /// Rises whenever any transform in the program changes (or an object is re-parented), so
+  /// a cache of world poses can tell in O(1) that nothing has moved.
+  static uint64_t changeCount() { return changes_; }
+  static void noteChange() { ++changes_; }
+
  private:
   GameObject& owner_;
   Vec2 localPos_{};
   float z_ = 0;
   float localRot_ = 0;
   Vec2 localScale_{1, 1};
+  static inline uint64_t changes_ = 0;
 };
 
 }  // namespace engine

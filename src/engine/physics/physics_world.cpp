@@ -337,6 +337,7 @@ void PhysicsWorld::markObjectColliders(GameObject& obj) {
 
 void PhysicsWorld::applyPending() {
   if (dirtyBodies_.empty() && dirtyColliders_.empty() && !refilterAll_) return;
+  posesStale_ = true;
   // Bodies first, so colliders find them.
   std::vector<Rigidbody*> bodies = std::move(dirtyBodies_);
   dirtyBodies_.clear();
@@ -459,6 +460,11 @@ void PhysicsWorld::refilterAll() {
 }
 
 void PhysicsWorld::syncPoses() {
+  // Queries come in bursts (a cell sweep makes hundreds); when no transform moved since the
+  // last sync there is nothing to compare.
+  if (!posesStale_ && syncedChange_ == Transform::changeCount()) return;
+  syncedChange_ = Transform::changeCount();
+  posesStale_ = false;
   for (Rigidbody* rb : bodies_) {
     b2Body* body = rb->body_;
     if (!body || !body->IsEnabled()) continue;

@@ -119,6 +119,8 @@ class PhysicsWorld {
   std::vector<ContactRecord> contacts_;
   bool refilterAll_ = false;
   bool autoSync_ = true;
+  uint64_t syncedChange_ = ~0ull;
+  bool posesStale_ = true;
 };
 
 }  // namespace engine
