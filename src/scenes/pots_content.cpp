@@ -54,7 +54,7 @@ Image praisePicture(int stars, Color fill, Color border) {
 void registerPotSprites(engine::Engine& e) {
   auto& lib = e.service<engine::SpriteLibrary>();
   if (lib.has("aim_dot")) return;
-  lib.add("aim_dot", engine::disc(32, Color::white()), 200);
+  lib.add("aim_dot", engine::disc(32, Color::white()), 120);
   lib.add("splash_drop", engine::softDot(32, Color::white()), 100);
   lib.add("praise_good", praisePicture(1, Color::fromHex(0x3aa55a), Color::fromHex(0xffffff)), 100);
   lib.add("praise_perfect", praisePicture(2, Color::fromHex(0x2f7fd8), Color::fromHex(0xffffff)), 100);
