@@ -34,6 +34,21 @@ class PotCatch : public PotsScene {
   }
 };
 
+TEST_F(PotCatch, TheRowOfPotsStandsUnderTheFieldWithItsValues) {
+  load(kField);
+  GameObject* group = e.find("PotGroup");
+  ASSERT_NE(group, nullptr);
+  auto row = group->getComponentsInChildren<Pot>();
+  ASSERT_EQ(row.size(), std::size(kPotValues));
+  frames(1);
+  for (size_t i = 0; i < row.size(); ++i) {
+    EXPECT_EQ(row[i]->score, kPotValues[i]);
+    EXPECT_EQ(row[i]->label->text, std::to_string(kPotValues[i]));
+    EXPECT_LT(row[i]->transform().position().y, -6);
+    if (i > 0) EXPECT_GT(row[i]->transform().position().x, row[i - 1]->transform().position().x);
+  }
+}
+
 TEST_F(PotCatch, APotShowsAndAwardsItsValueTimesTheMultiplier) {
   load(kField);
   Pot& pot = potWorth(20);
