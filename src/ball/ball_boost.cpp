@@ -25,6 +25,8 @@ void ball::SetBoost(BoostType boostType) {
   if (boostType != BoostType::FireBallBoost) return;
   if (sr) sr->sortingOrder = 10;
   if (auto* circle = self.getComponent<engine::CircleCollider>()) circle->setEnabled(false);
+  // With its circle off the box is what touches things; as a trigger it passes through and burns.
+  if (auto* box = self.getComponent<engine::BoxCollider>()) box->setTrigger(true);
   fireBall = true;
   fireballArray.push_back(&self);
 }

@@ -257,5 +257,7 @@ void ball::DestroyLine() {
 }
 
 void ball::SplashDestroy() {
+  // A ball still marked as flying held the launcher: free it for the next shot.
+  if (setTarget && mainscript::Instance) mainscript::Instance->newBall2 = nullptr;
   engine().destroy(&gameObject());
 }

@@ -42,11 +42,7 @@ void Pot::onCollisionEnter(const engine::Collision& c) {
 }
 
 void Pot::catchBall(GameObject& o, Vec2 contact) {
-  if (auto* b = o.getComponent<ball>()) {
-    // A ball still marked as flying held the launcher: free it for the next shot.
-    if (b->setTarget && mainscript::Instance) mainscript::Instance->newBall2 = nullptr;
-    b->SplashDestroy();
-  }
+  if (auto* b = o.getComponent<ball>()) b->SplashDestroy();
   if (auto* rb = o.getComponent<engine::Rigidbody>()) rb->setKinematic(true);
   for (auto* col : o.getComponents<engine::Collider>()) col->setEnabled(false);
   PlaySplash(contact);

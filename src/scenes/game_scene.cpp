@@ -214,6 +214,8 @@ void buildCamera(engine::Engine& e) {
   m.boxSecond = e.find("boxSecond");
   m.boxFirst = e.find("boxFirst");
   m.TopBorder = e.find("TopBorder");
+  // Below the line where a ball counts as gone (y >= 5), so a Rounded level's fire ball turns first.
+  m.topBorder = 4.8f;
   m.Balls = e.find("-Meshes/-Ball");
   m.FireEffect = e.find("FireEffect");
   if (m.FireEffect) m.FireEffect->setActive(false);

@@ -110,6 +110,8 @@ TEST_F(GameScene, WinStoresStarsAndBestScoreOnlyWhenBetter) {
   frames(1);
   EXPECT_EQ(mainscript::Instance->stars, 2);
   LevelData::LimitAmount(0);
+  // The balls the win drops would score in the pots; keep the score where the test set it.
+  if (auto* pots = engine_->find("PotGroup")) pots->setActive(false);
   GamePlay::Instance->setGameStatus(GameState::Win);
   frames(60 * 8);
   EXPECT_TRUE(popupShown("MenuComplete"));

@@ -85,9 +85,7 @@ class FireBall : public PotsScene {
   ball& armedFireBall() {
     EXPECT_TRUE(DebugBoostKeys::boostCatapultBall(BoostType::FireBallBoost));
     ball& b = *catapultBall();
-    // TODO(ball): SetBoost should make the fire ball's box a trigger, so it passes through balls,
-    // walls and pots instead of rebounding; drop this line once it does.
-    b.gameObject().getComponent<engine::BoxCollider>()->setTrigger(true);
+    EXPECT_TRUE(b.gameObject().getComponent<engine::BoxCollider>()->isTrigger());
     b.setTarget = true;
     return b;
   }
@@ -143,9 +141,7 @@ TEST_F(FireBall, OnARoundedLevelItTurnsOnceAtTheTopAndEndsBelowTheField) {
   float moves = LevelData::LimitAmount();
   ball& fire = armedFireBall();
   fire.setTarget = false;
-  // TODO(scene): the game scene's controller keeps topBorder at 5.5, above the y >= 5 line where a
-  // fire ball ends; the turn needs it below 5. Drop this line once the scene sets it.
-  fire.topBorder = 4.8f;
+  ASSERT_LT(fire.topBorder, 5.0f);  // the turn must come before the line where a ball counts as gone
   engine::Ref<GameObject> self = &fire.gameObject();
   // Steeply up the left side, clear of the centre ball, released high as a player would.
   releaseAtWorld({-1.69f, 1});

@@ -45,7 +45,9 @@ TEST_F(PotCatch, TheRowOfPotsStandsUnderTheFieldWithItsValues) {
     EXPECT_EQ(row[i]->score, kPotValues[i]);
     EXPECT_EQ(row[i]->label->text, std::to_string(kPotValues[i]));
     EXPECT_LT(row[i]->transform().position().y, -6);
-    if (i > 0) EXPECT_GT(row[i]->transform().position().x, row[i - 1]->transform().position().x);
+    if (i > 0) {
+      EXPECT_GT(row[i]->transform().position().x, row[i - 1]->transform().position().x);
+    }
   }
 }
 
