@@ -35,14 +35,6 @@ engine::Color sampleBilinear(const engine::Image& img, float u, float v) {
   return engine::lerp(top, bottom, fy);
 }
 
-/// Unsigned angle in degrees (0 … 180) between two vectors.
-float unsignedAngle(Vec2 a, Vec2 b) {
-  float la = a.length(), lb = b.length();
-  if (la < 1e-6f || lb < 1e-6f) return 0;
-  float c = std::clamp((a.x * b.x + a.y * b.y) / (la * lb), -1.0f, 1.0f);
-  return std::acos(c) / engine::kDeg2Rad;
-}
-
 }  // namespace
 
 void DrawLine::start() {
@@ -112,15 +104,14 @@ void DrawLine::castLegs(Vec2 p) {
 bool DrawLine::handleHit(const engine::RaycastHit& hit, Vec2 end) {
   if (!hit.gameObject) return false;
   setLinePoint(1, hit.point);
-  addAngle = waypoints[1].x < 0 ? -5.0f : 185.0f;
   const GameObject& o = *hit.gameObject;
   const std::string& layer = engine().layerToName(o.layer());
   if (layer == "Border" && o.name() != "GameOverBorder" && o.name() != "borderForRoundedLevels") {
-    waypoints[1] = waypoints[2] = hit.point;
-    float theta = unsignedAngle(waypoints[0] - waypoints[1], {0, -1});
-    float phi = (theta + addAngle) * engine::kDeg2Rad;
-    // (0, -100) turned clockwise by phi: only a direction for the rebound leg.
-    waypoints[2] = {-100 * std::sin(phi), -100 * std::cos(phi)};
+    waypoints[1] = hit.point;
+    // The rebound leg mirrors the first one off the wall, the way the ball will go; a point
+    // far along it gives the direction.
+    Vec2 incoming = (hit.point - waypoints[0]).normalized();
+    waypoints[2] = hit.point + engine::reflect(incoming, hit.normal) * 100.0f;
     setLinePoint(2, waypoints[2]);
     return true;
   }

@@ -30,7 +30,6 @@ class DrawLine : public engine::Component {
   engine::Ref<engine::LineRenderer> line;
   bool draw = false;
   engine::Color col{0, 0, 0, 0};
-  float addAngle = 185;
   /// Template path of a dot (a sprite carrying LinePoint).
   std::string pointer = "Prefabs/LinePoint";
   std::array<engine::Ref<engine::GameObject>, kFirstLegDots> pointers;

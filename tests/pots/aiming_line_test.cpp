@@ -36,27 +36,29 @@ TEST_F(AimingLine, AimingAtABallEndsTheFirstLegAtItWithNoSecondLeg) {
   EXPECT_EQ(dl.shownFirstLeg(), dotsFor(length, 1 / 1.5f, 15));
 }
 
-TEST_F(AimingLine, AimingAtAWallShowsExactlyThreeReboundDots) {
+class AimingAtAWall : public AimingLine, public ::testing::WithParamInterface<float> {};
+
+TEST_P(AimingAtAWall, ShowsExactlyThreeReboundDotsMirroredBackIntoTheField) {
+  const float side = GetParam();  // -1 the left wall, +1 the right one
   load(kField);
-  pressAt(kLeftWall);
+  pressAt({kLeftWall.x * -side, kLeftWall.y});
   DrawLine& dl = drawLine();
   Vec2 hit = DrawLine::waypoints[1];
-  EXPECT_NEAR(hit.x, -3.85f, 0.02f);
+  EXPECT_NEAR(hit.x, 3.85f * side, 0.02f);
   EXPECT_EQ(dl.shownSecondLeg(), 3);
-  // The rebound's direction point: (0, -100) turned clockwise by the angle to straight down plus
-  // the offset, -5 here because "GameOverBorder", passed first, left the leg's end on the left.
-  EXPECT_EQ(dl.addAngle, -5);
-  Vec2 back = DrawLine::waypoints[0] - hit;
-  float theta = std::acos(-back.y / back.length()) / engine::kDeg2Rad;
-  float phi = (theta - 5) * engine::kDeg2Rad;
-  EXPECT_NEAR(DrawLine::waypoints[2].x, -100 * std::sin(phi), 1e-3f);
-  EXPECT_NEAR(DrawLine::waypoints[2].y, -100 * std::cos(phi), 1e-3f);
-  // The three rebound dots stand 0.5 apart from the wall on.
+  // The rebound leg is the first leg mirrored off the wall: back toward the middle, still rising.
+  Vec2 in = (hit - DrawLine::waypoints[0]).normalized();
   auto at = [&](int i) { return dl.pointers2[i]->getComponent<LinePoint>()->startPoint; };
   EXPECT_EQ(at(0), hit);
+  Vec2 out = (at(2) - at(0)).normalized();
+  EXPECT_NEAR(out.x, -in.x, 1e-3f);
+  EXPECT_NEAR(out.y, in.y, 1e-3f);
+  // The three rebound dots stand 0.5 apart from the wall on.
   EXPECT_NEAR(engine::distance(at(0), at(1)), 0.5f, 1e-4f);
   EXPECT_NEAR(engine::distance(at(1), at(2)), 0.5f, 1e-4f);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothWalls, AimingAtAWall, ::testing::Values(-1.0f, 1.0f));
 
 TEST_F(AimingLine, TheCastPassesTheNamedBordersAndOtherLayers) {
   load(kField);
