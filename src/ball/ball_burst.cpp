@@ -1,12 +1,12 @@
 // The ball as a board ball: colour groups, bursts, falls and the special balls.
 
 #include "ball/ColorBallScript.h"
-#include "ball/FlyCurve.h"
 #include "ball/Grid.h"
 #include "ball/ball.h"
 #include "ball/ball_context.h"
 #include "ball/ball_physics.h"
 #include "ball/bouncer.h"
+#include "game/AnimationCurve.h"
 #include "game/mainscript.h"
 #include "level/level_data.h"
 
@@ -201,12 +201,8 @@ engine::Routine ball::FlyToTarget() {
   if (auto* ms = mainscript::Instance)
     if (ms->TargetCounter < ms->TotalTargets) ms->TargetCounter++;
   Vec2 p = transform().position();
-  FlyCurve cx, cy;
-  cx.addFlatKey(0, p.x);
-  cx.addFlatKey(0.5f, 2.3f);
-  cy.addFlatKey(0, p.y);
-  cy.addFlatKey(0.5f, 6);
-  cy.addSmoothKey(0.2f, p.y - 1);
+  AnimationCurve cx{{0, p.x}, {0.5f, 2.3f}};
+  AnimationCurve cy{{0, p.y}, {0.2f, p.y - 1}, {0.5f, 6}};
   double t0 = engine().time().time;
   for (;;) {
     float t = static_cast<float>(engine().time().time - t0);
