@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -87,14 +88,15 @@ float coverageShare(const Image& image) {
 }
 
 TEST(Icons, EveryIconIsDrawnInsideAMarginAndDiffersFromTheOthers) {
-  std::set<std::vector<uint8_t>> seen;
+  std::set<std::string> seen;  // the pixels as text: g++ 12 warns falsely on sets of byte vectors
   for (Icon which : kAllIcons) {
     Image image = icon(which, 48, Color::white());
     float share = coverageShare(image);
     EXPECT_GT(share, 0.08f) << iconName(which);
     EXPECT_LT(share, 0.8f) << iconName(which);
     for (int i = 0; i < 48; ++i) EXPECT_EQ(image.pixel(i, 0).a, 0.0f) << iconName(which);
-    EXPECT_TRUE(seen.insert(image.bytes()).second) << iconName(which) << " looks like another icon";
+    EXPECT_TRUE(seen.insert(std::string(image.bytes().begin(), image.bytes().end())).second)
+        << iconName(which) << " looks like another icon";
   }
 }
 
