@@ -33,7 +33,8 @@ TEST_P(GroupScore, AGroupBurstsAndScoresInOneFloatingNumber) {
   EXPECT_EQ(ms().ComboCount(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(ThreeAndFour, GroupScore, ::testing::Values(GroupCase{2, 60}, GroupCase{3, 100}));
+INSTANTIATE_TEST_SUITE_P(ThreeAndFour, GroupScore, ::testing::Values(GroupCase{2, 60}, GroupCase{3, 100}),
+                         [](const auto& info) { return std::to_string(info.param.blues + 1) + "Balls"; });
 
 TEST_F(Matching, TwoDoNotBurstAndResetTheCombo) {
   load(rowOfBlues(1));

@@ -79,7 +79,8 @@ TEST_P(VerticalTargets, SixTargetsReachedWinTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FiveAndSix, VerticalTargets,
-                         ::testing::Values(TargetCase{5, false}, TargetCase{6, true}));
+                         ::testing::Values(TargetCase{5, false}, TargetCase{6, true}),
+                         [](const auto& info) { return std::to_string(info.param.targets) + "Targets"; });
 
 TEST_F(FieldEnd, TheLastMoveLosesOnceItsCleanUpHasEnded) {
   // A blue far from the shot keeps blue among the launcher's colours.
