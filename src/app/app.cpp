@@ -72,6 +72,7 @@ int runApp(const Options& o) {
     engine::RunStats stats = runFrames(engine, o, window.get());
     engine.notifyQuit();
     if (!stats.screenshotOk) code = kFailed;
+    if (int failed = session.end(engine)) code = failed;
     if (!o.report.empty()) {
       nlohmann::json report = makeReport(stats);
       report["scene"] = engine.sceneName();

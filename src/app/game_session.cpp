@@ -11,8 +11,6 @@
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
 
-#include <iostream>
-
 namespace hexpop {
 
 namespace {
@@ -51,6 +49,15 @@ class BoostFirstBall final : public engine::Component {
   BoostType type_;
 };
 
+/// The field is built in the scene's first frame; a headless run with nothing to play stops there.
+class StopWhenFieldFailed final : public engine::Component {
+ public:
+  void update() override {
+    if (!gameSceneFailed()) return;
+    if (auto* p = engine().platform(); p && p->quit) p->quit->requestQuit();
+  }
+};
+
 }  // namespace
 
 void GameSession::registerScene(engine::Engine& engine) {
@@ -59,11 +66,8 @@ void GameSession::registerScene(engine::Engine& engine) {
 
 int GameSession::begin(engine::Engine& engine) {
   if (engine.sceneName() != "game") return 0;
-  if (gameSceneFailed()) {
-    std::cerr << "hexpop: " << gameSceneError() << "\n";
-    // In a window the player still sees the scene and can quit; headless there is nothing to play.
-    if (options_.headless) return 1;
-  }
+  // In a window the player still sees the scene and can quit; headless there is nothing to play.
+  if (options_.headless) engine.createObject("StopWhenFieldFailed").addComponent<StopWhenFieldFailed>();
   if (!options_.record.empty()) {
     if (!recorder_.open(options_.record)) return 1;
     recorder_.attach(engine);
@@ -82,6 +86,12 @@ int GameSession::begin(engine::Engine& engine) {
   if ((options_.autoplay || !options_.replay.empty()) && !options_.framesGiven)
     engine.createObject("StopWhenDecided").addComponent<StopWhenDecided>();
   return 0;
+}
+
+int GameSession::end(engine::Engine& engine) const {
+  // The reason was logged once, naming the file and the line, when the field was not built.
+  if (engine.sceneName() != "game" || !gameSceneFailed()) return 0;
+  return options_.headless ? 1 : 0;
 }
 
 void GameSession::addToReport(engine::Engine& engine, nlohmann::json& report) const {

@@ -24,8 +24,10 @@ class GameSession {
   /// Registers the game scene with the level chosen on the command line.
   void registerScene(engine::Engine& engine);
   /// After the first scene is loaded. Returns an exit code when the run cannot go on
-  /// (1: the level could not be built, or a replay file is unreadable), else 0.
+  /// (1: a replay file is unreadable or a record file unwritable), else 0.
   int begin(engine::Engine& engine);
+  /// After the run: 1 when a headless run could not build its level (the reason goes to stderr).
+  int end(engine::Engine& engine) const;
   /// Adds level, mode, result, score, stars, shots and moves_left when the game scene ran.
   void addToReport(engine::Engine& engine, nlohmann::json& report) const;
   /// The live pointer is ignored while a replay drives it.

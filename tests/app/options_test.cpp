@@ -21,11 +21,27 @@ std::variant<Options, int> parseArgs(std::vector<std::string> args, std::string*
 
 TEST(Options, BadCommandLinesExitWithCodeTwo) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--window", "0x5"},   {"--window", "axb"},       {"--window", "540"},
-      {"--window", "540x"},  {"--window", "x960"},      {"--window", "-5x960"},
-      {"--window", "5x9x9"}, {"--window", "99999x100"}, {"--frames", "-1"},
-      {"--frames", "many"},  {"--seed", "abc"},         {"--seed", "-3"},
-      {"--frames"},          {"--no-such-option"},      {"stray"},
+      {"--window", "0x5"},
+      {"--window", "axb"},
+      {"--window", "540"},
+      {"--window", "540x"},
+      {"--window", "x960"},
+      {"--window", "-5x960"},
+      {"--window", "5x9x9"},
+      {"--window", "99999x100"},
+      {"--frames", "-1"},
+      {"--frames", "many"},
+      {"--seed", "abc"},
+      {"--seed", "-3"},
+      {"--frames"},
+      {"--no-such-option"},
+      {"stray"},
+      {"--level", "0"},
+      {"--level", "two"},
+      {"--level-file", "/no/such/level.txt"},
+      {"--boost", "fire"},
+      {"--autoplay", "--boost", "ice"},
+      {"--record", "a.jsonl", "--replay", __FILE__},  // one or the other
   };
   for (const auto& args : cases) {
     std::string output;
@@ -51,6 +67,17 @@ TEST(Options, GoodValuesAreRead) {
   EXPECT_EQ(o.windowWidth, 720);
   EXPECT_EQ(o.windowHeight, 1280);
   EXPECT_EQ(o.scene, "menu");
+}
+
+TEST(Options, AnAutoplayRunLastsUntilTheLevelEnds) {
+  auto result = parseArgs({"--headless", "--level", "7", "--autoplay", "--boost", "fire"});
+  ASSERT_TRUE(std::holds_alternative<Options>(result));
+  const Options& o = std::get<Options>(result);
+  EXPECT_EQ(o.level, 7);
+  EXPECT_TRUE(o.autoplay);
+  EXPECT_EQ(o.boost, "fire");
+  EXPECT_EQ(o.frames, 0) << "no frame limit: the run stops when the level is decided";
+  EXPECT_FALSE(o.framesGiven);
 }
 
 TEST(Options, DefaultsDependOnHeadless) {

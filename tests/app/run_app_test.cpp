@@ -2,6 +2,7 @@
 #include "app/run_report.h"
 
 #include "engine/platform/log.h"
+#include "engine/store/settings_store.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -96,6 +97,45 @@ bool quitHandlerInstalled() {
   struct sigaction current {};
   sigaction(SIGTERM, nullptr, &current);
   return current.sa_handler != SIG_DFL;
+}
+
+TEST_F(RunAppTest, AutoplayPlaysTheLevelToItsEndAndReportsIt) {
+  Options o = headless(0);
+  o.level = 1;
+  o.autoplay = true;
+  o.report = (dir / "report.json").string();
+  ASSERT_EQ(runApp(o), 0);
+
+  nlohmann::json r = readJson(o.report);
+  EXPECT_EQ(r["level"], 1);
+  EXPECT_EQ(r["mode"], "Vertical");
+  EXPECT_TRUE(r["result"] == "win" || r["result"] == "lose") << r.dump();
+  EXPECT_GT(r["shots"].get<int>(), 0);
+  for (const char* key : {"score", "stars", "moves_left"}) EXPECT_TRUE(r.contains(key)) << key;
+}
+
+TEST_F(RunAppTest, ABrokenOrMissingLevelEndsAHeadlessRunWithOneAndKeepsProgress) {
+  fs::create_directories(dir / "data");
+  {
+    engine::SettingsStore store;
+    ASSERT_TRUE(store.open(dir / "data" / "settings.db"));
+    store.setInt("Level.001.StarsCount", 3);
+  }
+  std::ofstream(dir / "broken.txt") << "MODE 0\nSIZE 11/70\nLIMIT 0/20\n1 2 x 3\n";
+  struct Case {
+    int level;
+    std::string file;
+  };
+  for (const Case& c : {Case{0, (dir / "broken.txt").string()}, Case{9999, ""}}) {
+    Options o = headless(0);
+    o.level = c.level;
+    o.levelFile = c.file;
+    o.autoplay = true;
+    EXPECT_EQ(runApp(o), 1) << c.level << " " << c.file;
+  }
+  engine::SettingsStore store;
+  ASSERT_TRUE(store.open(dir / "data" / "settings.db"));
+  EXPECT_EQ(store.getInt("Level.001.StarsCount"), 3);
 }
 
 TEST_F(RunAppTest, SigtermEndsAnEndlessRunNormally) {
