@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,28 +24,30 @@ hexpop::GameResult play(int level, uint64_t seed, long maxFrames = 60 * 60 * 6) 
   return hexpop::readGameResult(e);
 }
 
-TEST(Bot, PlaysALevelToItsEndTheSameWayTwice) {
+/// The shipped levels, 1 … n with no gap.
+std::vector<int> shippedLevels() {
+  std::vector<int> levels;
+  for (int n = 1;
+       std::filesystem::exists(std::string(HEXPOP_ASSET_DIR) + "/Levels/" + std::to_string(n) + ".txt"); ++n)
+    levels.push_back(n);
+  return levels;
+}
+
+class EveryShippedLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryShippedLevel, IsPlayedToItsEndTheSameWayTwice) {
   engine::log::silence();
-  hexpop::GameResult a = play(1, 1);
-  hexpop::GameResult b = play(1, 1);
-  EXPECT_NE(a.result, "none");
+  hexpop::GameResult a = play(GetParam(), 1);
+  hexpop::GameResult b = play(GetParam(), 1);
+  EXPECT_TRUE(a.result == "win" || a.result == "lose") << "ended with '" << a.result << "'";
   EXPECT_GT(a.shots, 0);
   EXPECT_EQ(a.result, b.result);
   EXPECT_EQ(a.score, b.score);
   EXPECT_EQ(a.shots, b.shots);
+  EXPECT_EQ(a.moves_left, b.moves_left);
 }
 
-// The table of every shipped level (slow; run with --gtest_also_run_disabled_tests).
-TEST(Bot, DISABLED_EveryShippedLevel) {
-  engine::log::silence();
-  for (int level = 1; level <= 15; ++level) {
-    hexpop::GameResult a = play(level, 1);
-    hexpop::GameResult b = play(level, 1);
-    printf("| %d | %s | %s | %d | %d | %d | %d | %s |\n", level, a.mode.c_str(), a.result.c_str(), a.score,
-           a.stars, a.shots, a.moves_left,
-           a.score == b.score && a.shots == b.shots && a.result == b.result ? "yes" : "NO");
-    EXPECT_NE(a.result, "none") << "level " << level;
-  }
-}
+INSTANTIATE_TEST_SUITE_P(Bot, EveryShippedLevel, ::testing::ValuesIn(shippedLevels()),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace
