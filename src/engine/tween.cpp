@@ -22,8 +22,8 @@ float applyEase(Ease e, float t) {
 
 TweenId Tweens::add(Tween t) {
   t.id = next_++;
-  tweens_.push_back(std::move(t));
-  return tweens_.back().id;
+  tweens_.push_back(std::make_unique<Tween>(std::move(t)));
+  return tweens_.back()->id;
 }
 
 TweenId Tweens::moveTo(GameObject& obj, Vec2 target, float seconds, Ease ease, std::function<void()> done,
@@ -43,24 +43,24 @@ TweenId Tweens::value(GameObject& owner, float seconds, Ease ease, std::function
 
 void Tweens::cancel(TweenId id) {
   for (auto& t : tweens_)
-    if (t.id == id) t.dead = true;
+    if (t->id == id) t->dead = true;
 }
 
 void Tweens::cancelAll(const GameObject& obj) {
   for (auto& t : tweens_)
-    if (t.obj.get() == &obj) t.dead = true;
+    if (t->obj.get() == &obj) t->dead = true;
 }
 
 bool Tweens::isTweening(const GameObject& obj) const {
   return std::any_of(tweens_.begin(), tweens_.end(),
-                     [&](const Tween& t) { return !t.dead && t.obj.get() == &obj; });
+                     [&](const auto& t) { return !t->dead && t->obj.get() == &obj; });
 }
 
 void Tweens::update(float dt) {
   std::vector<std::function<void()>> finished;
   size_t n = tweens_.size();
   for (size_t i = 0; i < n; ++i) {
-    Tween& t = tweens_[i];
+    Tween& t = *tweens_[i];
     GameObject* obj = t.obj.get();
     if (t.dead) continue;
     if (!obj) {
@@ -98,7 +98,7 @@ void Tweens::update(float dt) {
       if (t.done) finished.push_back(std::move(t.done));
     }
   }
-  std::erase_if(tweens_, [](const Tween& t) { return t.dead; });
+  std::erase_if(tweens_, [](const auto& t) { return t->dead; });
   // Callbacks run last: they may start new tweens on the same object.
   for (auto& f : finished) f();
 }

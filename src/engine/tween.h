@@ -6,6 +6,7 @@
 #include "engine/ref.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -49,7 +50,8 @@ class Tweens {
     bool started = false, dead = false;
   };
   TweenId add(Tween t);
-  std::vector<Tween> tweens_;
+  // Held by pointer: a callback may add tweens while the list is walked.
+  std::vector<std::unique_ptr<Tween>> tweens_;
   TweenId next_ = 1;
 };
 
