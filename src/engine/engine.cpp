@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_set>
 
 namespace engine {
 
@@ -294,6 +295,12 @@ void Engine::notifyQuit() {
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->onApplicationQuit();
 }
 
+bool Engine::removable(const GameObject& o) {
+  return o.destroyRequested_ && o.components_.empty() &&
+         std::all_of(o.children_.begin(), o.children_.end(),
+                     [](const GameObject* ch) { return removable(*ch); });
+}
+
 void Engine::destroyDue() {
   for (auto& d : delayedDestroy_)
     if (time_.time >= d.at - 1e-9)
@@ -334,10 +341,15 @@ void Engine::destroyDue() {
     for (Component* c : dying) types_.erase(c);
     for (auto& o : objects_)
       std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyRequested_; });
+    // An object that a hook just gave a component or a child stays for the next pass, so those
+    // get their hooks too and nothing is left pointing at it.
+    std::unordered_set<const GameObject*> gone;
     for (auto& o : objects_)
-      if (o->destroyRequested_ && o->parent_ && !o->parent_->destroyRequested_)
+      if (removable(*o)) gone.insert(o.get());
+    for (auto& o : objects_)
+      if (gone.contains(o.get()) && o->parent_ && !gone.contains(o->parent_))
         std::erase(o->parent_->children_, o.get());
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyRequested_; });
+    std::erase_if(objects_, [&gone](const std::unique_ptr<GameObject>& o) { return gone.contains(o.get()); });
     if (!any && !objectsDying) break;
   }
   destroyQueued_ = false;

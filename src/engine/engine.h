@@ -146,6 +146,8 @@ class Engine {
   void forEachEnabled(void (Component::*hook)());
   void destroyDue();
   void destroyNow(GameObject* obj);
+  /// Marked, with no component left and only removable children.
+  static bool removable(const GameObject& o);
   void clearScene();
 
   Time time_;
