@@ -178,6 +178,9 @@ void ball::triggerEnter() {
   if (p.y <= bottomBorder && target.y < 0) {
     startRoutine(explode());
     StopBall(false);
+    // No cell search follows to switch the cells back off; left on, they would
+    // record the next flying ball in every empty cell it crosses.
+    if (creatorBall::Instance) creatorBall::Instance->OffGridColliders();
     return;
   }
   bool left = p.x <= leftBorder && target.x < 0;

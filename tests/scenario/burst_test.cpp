@@ -113,6 +113,17 @@ TEST_F(Matching, ABallReachingTheBottomBorderBurstsWithoutAttaching) {
   ASSERT_TRUE(runUntil([&] { return !shot; }, 200));
   EXPECT_EQ(ballsOnField(), balls);
   EXPECT_EQ(LevelData::LimitAmount(), limit) << "a lost ball costs no move";
+
+  // The next ball crosses empty cells on its way up and is recorded by its own cell only.
+  ASSERT_TRUE(settle());
+  shootAt(cellPos(2, 5));
+  engine::Ref<engine::GameObject> next = ms().newBall2.get();
+  ASSERT_TRUE(next);
+  ASSERT_TRUE(runUntil([&] { return !next->getComponent<ball>()->enabled(); }, 200));
+  int holders = 0;
+  for (auto* g : e.findComponents<Grid>(true))
+    if (g->Busy() == next.get()) ++holders;
+  EXPECT_EQ(holders, 1);
 }
 
 TEST_F(Matching, TheHighestFreeCellIsTaken) {
