@@ -45,8 +45,10 @@ void GameObject::propagateActive(bool nowActive) {
       engine_.scheduler().stopAll(&c);
     }
   }
-  for (auto* ch : children_)
-    if (ch->active_) ch->propagateActive(nowActive);
+  // The hooks may re-parent children or make new ones: walk a copy, and skip any that left.
+  std::vector<GameObject*> kids = children_;
+  for (auto* ch : kids)
+    if (ch->parent_ == this && ch->active_) ch->propagateActive(nowActive);
 }
 
 void GameObject::setParent(GameObject* parent, bool keepWorld) {
