@@ -60,6 +60,12 @@ TEST_F(ShotGuards, ReleasesWhileABallFliesAreIgnored) {
   EXPECT_FALSE(catapultBall()->launched);
 }
 
+TEST_F(ShotGuards, ASceneLeftDuringASwapDoesNotLockTheNextLauncher) {
+  Grid::waitForAnim = true;
+  load(kField);
+  EXPECT_TRUE(armed());
+}
+
 TEST_F(ShotGuards, FlyingSpeedIsHeldBetweenFifteenAndTwenty) {
   load(kField);
   releaseAtWorld({0.8f, 0});
