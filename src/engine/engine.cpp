@@ -187,6 +187,11 @@ bool Engine::loadSceneNow(const std::string& name) {
     log::warn("scenes", "unknown scene '{}'", name);
     return false;
   }
+  if (inFrame_ || destroying_) {
+    // The frame is walking the objects this would free: load when it ends.
+    pendingScene_ = name;
+    return true;
+  }
   clearScene();
   sceneName_ = name;
   SceneBuilder builder = it->second;  // the builder may register scenes
@@ -212,6 +217,7 @@ void Engine::frame(float dt, const std::function<void()>& draw) {
   time_.time += dt;
   time_.deltaTime = time_.frameDeltaTime = dt;
 
+  inFrame_ = true;
   input_.beginFrame();        // 1
   runStarts();                // 2
   physicsAccumulator_ += dt;  // 3
@@ -227,6 +233,7 @@ void Engine::frame(float dt, const std::function<void()>& draw) {
   if (draw) draw();                                     // 7
   scheduler_.resume(WaitKind::EndOfFrame, time_.time);  // 8
   destroyDue();                                         // 9
+  inFrame_ = false;
   if (!pendingScene_.empty()) {
     std::string name = std::exchange(pendingScene_, {});
     loadSceneNow(name);
@@ -307,6 +314,9 @@ void Engine::destroyDue() {
       if (GameObject* o = d.obj.get()) destroy(o);
   std::erase_if(delayedDestroy_,
                 [this](const DelayedDestroy& d) { return !d.obj || time_.time >= d.at - 1e-9; });
+  // A hook's own requests are taken by the passes already running.
+  if (destroying_) return;
+  destroying_ = true;
 
   // onDestroy may destroy more; settle that within a few passes.
   for (int pass = 0; pass < 8; ++pass) {
@@ -353,6 +363,7 @@ void Engine::destroyDue() {
     if (!any && !objectsDying) break;
   }
   destroyQueued_ = false;
+  destroying_ = false;
 }
 
 }  // namespace engine

@@ -93,7 +93,8 @@ class Engine {
   bool hasScene(std::string_view name) const;
   /// Loads at the end of this frame; an unknown name is logged and ignored.
   void loadScene(const std::string& name);
-  /// Loads now (before the first frame, or from tools and tests).
+  /// Loads now (before the first frame, or from tools and tests); asked during a frame or a
+  /// destruction hook, it waits for the frame's end like loadScene.
   bool loadSceneNow(const std::string& name);
   const std::string& sceneName() const { return sceneName_; }
 
@@ -177,6 +178,8 @@ class Engine {
   std::map<std::string, SceneBuilder, std::less<>> scenes_;
   std::string sceneName_;
   std::string pendingScene_;
+  bool inFrame_ = false;
+  bool destroying_ = false;
   unsigned long nextSerial_ = 1;
   double physicsAccumulator_ = 0;
   std::map<std::type_index, std::shared_ptr<void>> services_;
