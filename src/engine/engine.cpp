@@ -24,6 +24,7 @@ Engine::Engine(uint64_t seed) : random_(seed), previous_(g_current) {
 
 Engine::~Engine() {
   for (auto& o : objects_) o->destroyRequested_ = true;
+  destroyQueued_ = true;
   destroyDue();
   objects_.clear();
   physics_.reset();
@@ -205,6 +206,7 @@ void Engine::clearScene() {
     while (root->parent_) root = root->parent_;
     if (!root->surviveLoad_) o->destroyRequested_ = true;
   }
+  destroyQueued_ = true;
   destroyDue();
 }
 
@@ -314,9 +316,11 @@ void Engine::destroyDue() {
       if (GameObject* o = d.obj.get()) destroy(o);
   std::erase_if(delayedDestroy_,
                 [this](const DelayedDestroy& d) { return !d.obj || time_.time >= d.at - 1e-9; });
-  // A hook's own requests are taken by the passes already running.
-  if (destroying_) return;
+  // Most frames destroy nothing; the passes below walk every object. A hook's own requests
+  // are taken by the passes already running.
+  if (!destroyQueued_ || destroying_) return;
   destroying_ = true;
+  destroyQueued_ = false;
 
   // onDestroy may destroy more; settle that within a few passes.
   for (int pass = 0; pass < 8; ++pass) {
@@ -362,7 +366,10 @@ void Engine::destroyDue() {
     std::erase_if(objects_, [&gone](const std::unique_ptr<GameObject>& o) { return gone.contains(o.get()); });
     if (!any && !objectsDying) break;
   }
-  destroyQueued_ = false;
+  // Whatever the passes did not settle goes on in the next frame.
+  destroyQueued_ =
+      std::any_of(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyRequested_; }) ||
+      std::any_of(components_.begin(), components_.end(), [](Component* c) { return c->destroyRequested_; });
   destroying_ = false;
 }
 

@@ -166,3 +166,21 @@ TEST_F(ReentrancyTest, SceneLoadedNowFromARoutineWaitsForTheFrameEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReentrancyTest, ALongChainOfDestroysFromOnDestroyEndsInTheNextFrames) {
+  // Each object's farewell destroys the next one: more than one frame's passes.
+  std::vector<Ref<GameObject>> chain;
+  for (int i = 0; i < 20; ++i) chain.emplace_back(&engine.createObject("link" + std::to_string(i)));
+  for (int i = 0; i + 1 < 20; ++i) {
+    Ref<GameObject> next = chain[i + 1];
+    chain[i]->addComponent<Hooks>().onDestroyed = [next](Hooks& self) { self.engine().destroy(next.get()); };
+  }
+  engine.frame(1 / 60.f);
+  engine.destroy(chain.front().get());
+  for (int i = 0; i < 4; ++i) engine.frame(1 / 60.f);
+  EXPECT_EQ(engine.objectCount(), 0u);
+}
+
+}  // namespace
