@@ -15,6 +15,8 @@ constexpr float kShownFor = 2;
 void Perfect::onEnable() {
   if (images.empty()) {
     engine::log::warn("Perfect", "no praise pictures on '{}'", gameObject().name());
+    // Without a picture it still must not stay on.
+    startRoutine(PerfectAction());
     return;
   }
   int k = engine().random().range(0, static_cast<int>(images.size()));

@@ -146,6 +146,16 @@ TEST_F(Pots, ThePraiseBannerShowsOnePictureWithItsSoundForTwoSeconds) {
   EXPECT_GT(seen.size(), 1u);
 }
 
+TEST_F(Pots, ABannerWithoutPicturesStillSwitchesItselfOff) {
+  load(kField);
+  GameObject* banner = ms().perfect.get();
+  ASSERT_NE(banner, nullptr);
+  banner->getComponent<Perfect>()->images.clear();
+  banner->setActive(true);
+  frames(121);
+  EXPECT_FALSE(banner->activeSelf());
+}
+
 TEST_F(Pots, SoundParticlePlaysASwishAndAHit) {
   load(kField);
   auto& sp = e.createObject("Splash").addComponent<SoundParticle>();
