@@ -102,7 +102,8 @@ engine::Routine ball::DestroyCor(SharedBallList b, float speed) {
 
 void ball::DestroySingle(GameObject* obj, float) {
   ball* ob = ballOf(obj);
-  if (!ob) return;
+  // A ball already bursting would pop and score a second time.
+  if (!ob || ob->Destroyed()) return;
   auto* ms = mainscript::Instance;
   if (ms) ms->bounceCounter = 0;
   if (nameStarts(*obj, "ball")) obj->setLayer(ballLayers::Default);

@@ -1,3 +1,4 @@
+#include "ball/ball_physics.h"
 #include "game_fixture.h"
 
 namespace {
@@ -138,6 +139,16 @@ TEST_F(Matching, TheHighestFreeCellIsTaken) {
   ASSERT_TRUE(runUntil([&] { return !b->findMesh; }, 20));
   EXPECT_EQ(b->meshPos, upper);
   EXPECT_EQ(cell(3, 5)->getComponent<Grid>()->Busy(), &b->gameObject());
+}
+
+TEST_F(Matching, ABallAlreadyBurstingIsNotBurstAgain) {
+  load(verticalLevel(" 2 2 2 2 2 2 2 2 2 2 2\n"));
+  engine::GameObject* green = cell(1, 5)->getComponent<Grid>()->Busy();
+  ASSERT_NE(green, nullptr);
+  int before = mainscript::Score();
+  for (int i = 0; i < 2; ++i) green->getComponent<ball>()->DestroySingle(green);
+  frames(2);
+  EXPECT_EQ(mainscript::Score() - before, 10);
 }
 
 }  // namespace
