@@ -264,7 +264,9 @@ void ball::handleCells(const std::vector<engine::Collider*>& cells, engine::Ref<
     GameObject& cell = c->gameObject();
     auto* grid = cell.getComponent<Grid>();
     if (!grid) {
+      // The ball bursts here; searching on would only keep the cells switched on.
       DestroySingle(&gameObject());
+      findMesh = false;
       continue;
     }
     if (grid->Busy()) continue;

@@ -141,6 +141,33 @@ TEST_F(Matching, TheHighestFreeCellIsTaken) {
   EXPECT_EQ(cell(3, 5)->getComponent<Grid>()->Busy(), &b->gameObject());
 }
 
+TEST_F(Matching, ACellCandidateWithoutAGridBurstsTheSearchingBallOnce) {
+  load(verticalLevel(" 2 2 2 2 2 2 2 2 2 2 2\n"));
+  engine::Vec2 at = cellPos(3, 5);
+  auto& stray = e.createObject("Stray");
+  stray.setLayer(ballLayers::Mesh);
+  stray.transform().setPosition(at);
+  stray.addComponent<engine::BoxCollider>().setSize({0.2f, 0.2f});
+  // The cell under it is taken, so the stray is the only candidate of the first pass.
+  cell(3, 5)->getComponent<Grid>()->busy = &stray;
+  frames(1);
+  ball* b = catapultBall();
+  engine::Ref<engine::GameObject> shot = &b->gameObject();
+  b->transform().setPosition(at);
+  b->setTarget = true;
+  b->newBall = true;
+  int before = mainscript::Score();
+  float moves = LevelData::LimitAmount();
+  b->StopBall(true);
+  ASSERT_TRUE(runUntil([&] { return !shot; }, 200));
+  EXPECT_EQ(mainscript::Score() - before, 10);
+  EXPECT_EQ(LevelData::LimitAmount(), moves);
+  for (auto* g : e.findComponents<Grid>(true)) {
+    auto* box = g->gameObject().getComponent<engine::BoxCollider>();
+    if (box && g->gameObject().layer() == ballLayers::Mesh) EXPECT_FALSE(box->enabled()) << "cells left on";
+  }
+}
+
 TEST_F(Matching, ABallAlreadyBurstingIsNotBurstAgain) {
   load(verticalLevel(" 2 2 2 2 2 2 2 2 2 2 2\n"));
   engine::GameObject* green = cell(1, 5)->getComponent<Grid>()->Busy();
