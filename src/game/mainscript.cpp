@@ -74,6 +74,13 @@ void mainscript::awake() {
   stage = 1;
   StopControl = false;
   animTable->clear();
+  // Class-wide play state outlives a scene: a new play must not inherit a doubled score, a lit
+  // liana or a locked swap from the last one.
+  doubleScore = 1;
+  ElectricBoost = false;
+  colorsDict.clear();
+  lastBall = {};
+  Button::goChange = false;
   if (engine::GameObject* music = engine::find("Music"))
     if (auto* src = music->getComponent<engine::AudioSource>())
       src->setVolume(static_cast<float>(store ? store->getInt("Music", 1) : 1));

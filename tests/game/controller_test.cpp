@@ -249,3 +249,14 @@ TEST_F(Controller, SoundHolderCarriesEveryClipAndTheMusicLoops) {
   ASSERT_NE(music, audio_->plays().end());
   EXPECT_TRUE(music->loop);
 }
+
+TEST_F(Controller, ClassWideFieldsStartFreshInEachScene) {
+  // What a scene left behind when it ended mid-combo, with the liana lit and a boost ball ready.
+  mainscript::doubleScore = 2;
+  mainscript::ElectricBoost = true;
+  Button::goChange = true;
+  play(kVerticalLevel);
+  EXPECT_EQ(mainscript::doubleScore, 1);
+  EXPECT_FALSE(mainscript::ElectricBoost);
+  EXPECT_FALSE(Button::goChange);
+}
