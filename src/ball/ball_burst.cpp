@@ -36,6 +36,8 @@ void ball::checkNearestColor() {
   auto b = std::make_shared<BallList>(BallList{&self});
   Vec2 p = transform().position();
   for (GameObject* g : e.findAllWithTag(self.tag())) {
+    // A ball still bursting or already falling keeps its tag but is no longer on the board.
+    if (ball* gb = ballOf(g); gb && (gb->Destroyed() || gb->falling)) continue;
     float d = engine::distance(p, g->transform().position());
     if (d > 0 && d <= 0.9f) {
       b->push_back(g);

@@ -96,4 +96,21 @@ TEST_F(BallUnit, TheFloodAlternatesTwinsOverSameColouredNeighboursOnly) {
   }
 }
 
+TEST_F(BallUnit, BurstingAndFallingBallsDoNotCountTowardsAGroup) {
+  auto& settled = makeBall("blue", {0, 0});
+  auto& neighbour = makeBall("blue", {0.67f, 0});
+  auto& bursting = makeBall("blue", {-0.67f, 0});
+  bursting.getComponent<ball>()->setDestroyed(true);
+  bursting.setLayer(ballLayers::Default);
+  auto& falling = makeBall("blue", {0.33f, 0.58f});
+  falling.getComponent<ball>()->falling = true;
+  falling.setLayer(ballLayers::Falling);
+  e.frame(1 / 60.f);
+
+  settled.getComponent<ball>()->checkNearestColor();
+  e.frame(1 / 60.f);
+  EXPECT_FALSE(neighbour.getComponent<ball>()->Destroyed());
+  EXPECT_FALSE(settled.getComponent<ball>()->Destroyed());
+}
+
 }  // namespace
