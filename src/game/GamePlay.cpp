@@ -168,7 +168,8 @@ engine::Routine GamePlay::LoseAction() {
 
 engine::Routine GamePlay::WaitAfterClose() {
   co_await engine::wait::seconds(1);
-  setGameStatus(GameState::Playing);
+  // A game won, lost or paused again meanwhile stays so; resuming would run its sequence twice.
+  if (gameStatus == GameState::WaitAfterClose) setGameStatus(GameState::Playing);
 }
 
 void GamePlay::pressDevelopmentKey(char key) {

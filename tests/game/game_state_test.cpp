@@ -48,6 +48,21 @@ TEST_F(GameScene, WaitAfterCloseRequestedAgainRestartsTheOneSecondDelay) {
   EXPECT_EQ(state(), GameState::Playing);
 }
 
+TEST_F(GameScene, ResumingAfterACloseKeepsAStateReachedMeanwhile) {
+  load(kVerticalLevel);
+  ASSERT_TRUE(runUntil(GameState::PreTutorial));
+  popup("PreTutorial")->setActive(false);
+  for (GameState reached : {GameState::GameOver, GameState::Win, GameState::Pause}) {
+    GamePlay::Instance->gameStatus = GameState::Playing;
+    GamePlay::Instance->setGameStatus(GameState::WaitAfterClose);
+    frames(30);
+    GamePlay::Instance->setGameStatus(reached);
+    frames(45);
+    EXPECT_EQ(state(), reached) << static_cast<int>(reached);
+  }
+  EXPECT_EQ(playsOf(*audio_, "OutOfMoves"), 1);
+}
+
 TEST_F(GameScene, StateSetterRules) {
   load(kVerticalLevel);
   ASSERT_TRUE(runUntil(GameState::PreTutorial));
