@@ -11,13 +11,14 @@
 using engine::GameObject;
 
 void ball::SetBoost(BoostType boostType) {
+  // Five more moves is the profile's business; the ball keeps its colour and tag.
+  if (boostType == BoostType::FiveBallsBoost) return;
   int index = static_cast<int>(boostType) - 1;
   GameObject& self = gameObject();
   self.setTag("Ball");
   auto* sr = self.getComponent<engine::SpriteRenderer>();
   if (sr && index >= 0 && index < static_cast<int>(boosts.size())) sr->sprite = boosts[index];
   const char* effect = boostType == BoostType::FireBallBoost ? "Particles/Fireball" : "Particles/Rainbow";
-  if (boostType == BoostType::FiveBallsBoost) return;
   if (GameObject* fx = engine().instantiate(effect, transform().position(), &self)) {
     fx->transform().setLocalPosition({0, 0});
     fx->transform().setLocalZ(-10);

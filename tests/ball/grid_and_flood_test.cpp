@@ -113,4 +113,14 @@ TEST_F(BallUnit, BurstingAndFallingBallsDoNotCountTowardsAGroup) {
   EXPECT_FALSE(settled.getComponent<ball>()->Destroyed());
 }
 
+TEST_F(BallUnit, TheFiveBallsBoostChangesNoBall) {
+  auto& o = makeBall("blue", {0, 0});
+  auto picture = std::make_shared<engine::Sprite>();
+  o.getComponent<engine::SpriteRenderer>()->sprite = picture;
+  o.getComponent<ball>()->SetBoost(BoostType::FiveBallsBoost);
+  EXPECT_EQ(o.tag(), "blue");
+  EXPECT_EQ(o.getComponent<engine::SpriteRenderer>()->sprite, picture);
+  EXPECT_FALSE(o.getComponent<ball>()->fireBall);
+}
+
 }  // namespace
