@@ -210,6 +210,31 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideWithOneLineAndFreshStoreWorks) 
   }
 }
 
+TEST_F(SettingsStoreTest, ChangesThatCouldNotBeWrittenReachTheFileOnceItIsFree) {
+  SettingsStore store;
+  ASSERT_TRUE(store.open(file_));
+  store.setInt("Gems", 10);
+  store.setInt("Level.001.StarsCount", 1);
+  // Another process holds the write lock: writes fail after the store's busy wait.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  store.setInt("Level.001.StarsCount", 3);
+  store.deleteKey("Gems");
+  store.setInt("Level.001.StarsCount", 3);  // the same value again is not taken as saved
+  EXPECT_EQ(lines_.size(), 1u) << "one line for the failure, not one per write";
+  EXPECT_FALSE(store.flush()) << "a flush reports what could not reach the file";
+  ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  EXPECT_TRUE(store.flush());
+  store.close();
+
+  SettingsStore reopened;
+  ASSERT_TRUE(reopened.open(file_));
+  EXPECT_EQ(reopened.getInt("Level.001.StarsCount"), 3);
+  EXPECT_FALSE(reopened.has("Gems"));
+}
+
 TEST_F(SettingsStoreTest, FallsBackToMemoryWhenNoFileCanBeMade) {
   fs::create_directories(dir_);
   std::ofstream(dir_ / "plain-file") << "not a folder";

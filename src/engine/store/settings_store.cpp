@@ -266,13 +266,32 @@ void SettingsStore::setString(std::string_view key, std::string_view value) {
 
 void SettingsStore::set(std::string_view key, Value value) {
   auto it = values_.find(key);
-  if (it != values_.end() && it->second == value) return;
-  if (db_ && writeValue(key, value)) dirty_ = true;
+  if (it != values_.end() && it->second == value && !unsaved_.count(std::string(key))) return;
   if (it != values_.end()) {
     it->second = std::move(value);
   } else {
-    values_.emplace(std::string(key), std::move(value));
+    it = values_.emplace(std::string(key), std::move(value)).first;
   }
+  save(it->first);
+}
+
+void SettingsStore::save(const std::string& key) {
+  if (!db_) return;
+  // A write that failed once (a busy or full disk) is tried again with every later change and
+  // at each flush, so a value the player earned reaches the file as soon as it can.
+  unsaved_.insert(key);
+  retryUnsaved();
+}
+
+void SettingsStore::retryUnsaved() {
+  for (auto it = unsaved_.begin(); it != unsaved_.end();) {
+    auto value = values_.find(*it);
+    bool ok = value != values_.end() ? writeValue(*it, value->second) : removeValue(*it);
+    if (!ok) return;  // the file is still unwritable; keep the rest for later
+    dirty_ = true;
+    it = unsaved_.erase(it);
+  }
+  writeFailureLogged_ = false;
 }
 
 bool SettingsStore::writeValue(std::string_view key, const Value& value) {
@@ -289,26 +308,29 @@ bool SettingsStore::writeValue(std::string_view key, const Value& value) {
   return false;
 }
 
+bool SettingsStore::removeValue(std::string_view key) {
+  bindText(delete_, 1, key);
+  if (runStatement(delete_)) return true;
+  reportWriteFailure(fmt::format("deleting {:?}", key));
+  return false;
+}
+
 void SettingsStore::deleteKey(std::string_view key) {
   auto it = values_.find(key);
   if (it == values_.end()) return;
-  if (db_) {
-    bindText(delete_, 1, key);
-    if (runStatement(delete_)) {
-      dirty_ = true;
-    } else {
-      reportWriteFailure(fmt::format("deleting {:?}", key));
-    }
-  }
+  std::string name = it->first;
   values_.erase(it);
+  save(name);
 }
 
 void SettingsStore::deleteAll() {
   if (db_) {
     if (runStatement(deleteAll_)) {
       dirty_ = true;
+      unsaved_.clear();
     } else {
       reportWriteFailure("deleting all values");
+      for (auto& [key, value] : values_) unsaved_.insert(key);  // each is deleted on a retry
     }
   }
   values_.clear();
@@ -330,11 +352,12 @@ void SettingsStore::reportWriteFailure(std::string_view what) {
 }
 
 bool SettingsStore::flush() {
-  if (!db_ || !dirty_) return true;
+  if (db_ && !unsaved_.empty()) retryUnsaved();
+  if (!db_ || !dirty_) return unsaved_.empty();
   const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   if (rc != SQLITE_OK) return false;
   dirty_ = false;
-  return true;
+  return unsaved_.empty();
 }
 
 }  // namespace engine

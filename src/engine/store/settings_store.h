@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -55,8 +56,9 @@ class SettingsStore final {
   void deleteKey(std::string_view key);
   void deleteAll();
 
-  /// Makes every written value durable (a WAL checkpoint). Does nothing when nothing changed since
-  /// the last flush. Returns false when the checkpoint could not run (the values stay written).
+  /// Makes every written value durable (a WAL checkpoint), first retrying changes whose write
+  /// failed. Does nothing when nothing changed since the last flush. Returns false while some
+  /// change could not reach the file or the checkpoint could not run.
   bool flush();
 
  private:
@@ -68,6 +70,9 @@ class SettingsStore final {
   void closeDatabase();
   void set(std::string_view key, Value value);
   bool writeValue(std::string_view key, const Value& value);
+  bool removeValue(std::string_view key);
+  void save(const std::string& key);
+  void retryUnsaved();
   bool runStatement(sqlite3_stmt* statement);
   void reportWriteFailure(std::string_view what);
   const Value* find(std::string_view key) const;
@@ -80,6 +85,8 @@ class SettingsStore final {
   sqlite3_stmt* deleteAll_ = nullptr;
   bool dirty_ = false;
   bool writeFailureLogged_ = false;
+  /// Keys whose last change has not reached the file yet (a value, or a deletion).
+  std::set<std::string, std::less<>> unsaved_;
 };
 
 }  // namespace engine
