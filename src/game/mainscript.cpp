@@ -382,10 +382,9 @@ engine::Routine mainscript::FreeChicken() {
     }
   }
   setState(GameState::WaitForTarget2);
-  engine::GameObject* centre = engine().findWithTag("centerball");
-  if (!centre) co_return;
+  // A cleared field without a centre ball still counts: otherwise play would stay held forever.
   ++TargetCounter;
-  startRoutine(FlyCenterBall(centre));
+  if (engine::GameObject* centre = engine().findWithTag("centerball")) startRoutine(FlyCenterBall(centre));
 }
 
 engine::Routine mainscript::FlyCenterBall(engine::Ref<engine::GameObject> centre) {

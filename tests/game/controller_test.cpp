@@ -96,6 +96,13 @@ TEST_F(Controller, FreedCentreBallFliesAwayAndWinsTheRoundedLevel) {
   EXPECT_FALSE(ref);
 }
 
+TEST_F(Controller, RoundedFieldClearedWithoutACentreBallIsWonNotHeld) {
+  play("MODE 2\nSIZE 11/70\nLIMIT 0/20\nCOLOR LIMIT 3\nSTARS 10/20/30\n0 0 0 0 0 1\n");
+  m->destroyAllballs();
+  frames(60 * 3 + 10);
+  EXPECT_EQ(state(), GameState::Win);
+}
+
 TEST_F(Controller, StarsFollowTheThresholdsAndNeverDrop) {
   play(kVerticalLevel);
   struct Case {
