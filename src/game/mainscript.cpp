@@ -426,6 +426,8 @@ void mainscript::ChangeBoost() {
   Grid* catapult = boxCatapult ? boxCatapult->getComponent<Grid>() : nullptr;
   Grid* second = boxSecond ? boxSecond->getComponent<Grid>() : nullptr;
   if (!catapult || !second || !catapult->Busy() || !second->Busy()) return;
+  // A second tap during the swap would mark both balls ready to shoot.
+  if (Grid::waitForAnim) return;
   if (SoundBase::Instance && !SoundBase::Instance->swish.empty()) playClip(SoundBase::Instance->swish[0]);
   Grid::waitForAnim = true;
   engine::GameObject* front = catapult->Busy();

@@ -166,6 +166,26 @@ TEST_F(Controller, CatapultBallTakesAColourStillOnTheField) {
   EXPECT_TRUE(Button::goChange);
 }
 
+TEST_F(Controller, SwapTappedTwiceDuringItsMoveSwapsOnce) {
+  play(kVerticalLevel);
+  Grid* catapult = m->boxCatapult->getComponent<Grid>();
+  Grid* second = m->boxSecond->getComponent<Grid>();
+  auto ready = [&] {
+    return catapult->Busy() && second->Busy() && catapult->Busy()->getComponent<ball>()->newBall;
+  };
+  for (int i = 0; i < 180 && !ready(); ++i) frames(1);
+  engine::Ref<engine::GameObject> front = catapult->Busy(), back = second->Busy();
+  ASSERT_TRUE(front && back);
+  m->ChangeBoost();
+  frames(3);
+  m->ChangeBoost();
+  frames(30);
+  EXPECT_EQ(catapult->Busy(), back.get());
+  EXPECT_EQ(second->Busy(), front.get());
+  EXPECT_TRUE(back->getComponent<ball>()->newBall);
+  EXPECT_FALSE(front->getComponent<ball>()->newBall);
+}
+
 TEST_F(Controller, ColoursOnTheFieldSkipSpecialBallsInOrderOfDiscovery) {
   play("MODE 0\nSIZE 11/70\nLIMIT 0/20\nCOLOR LIMIT 3\nSTARS 10/20/30\n3 7 1 3 1 5\n");
   m->GetColorsInGame();
