@@ -143,6 +143,30 @@ TEST_F(GameScene, WinStoresStarsAndBestScoreOnlyWhenBetter) {
   EXPECT_EQ(scoreKey(12), "Score12");
 }
 
+TEST_F(GameScene, WinTurnsEveryMoveLeftIntoABonusShotOneAFrame) {
+  load(kVerticalLevel);
+  ASSERT_TRUE(runUntil(GameState::PreTutorial));
+  popup("PreTutorial")->setActive(false);
+  GamePlay::Instance->setGameStatus(GameState::Playing);
+  Grid* catapult = find("boxCatapult")->getComponent<Grid>();
+  for (int i = 0; i < 120 && !catapult->Busy(); ++i) frames(1);
+  ASSERT_NE(catapult->Busy(), nullptr);
+  LevelData::LimitAmount(5);
+  GamePlay::Instance->setGameStatus(GameState::Win);
+  int shots = 0;
+  for (int i = 0; i < 60 * 10 && LevelData::LimitAmount() > 0; ++i) {
+    float before = LevelData::LimitAmount();
+    frames(1);
+    float spent = before - LevelData::LimitAmount();
+    EXPECT_LE(spent, 1) << "frame " << i;
+    if (spent > 0) ++shots;
+  }
+  EXPECT_EQ(shots, 5);
+  EXPECT_EQ(LevelData::LimitAmount(), 0);
+  for (int i = 0; i < 60 * 15 && !popupShown("MenuComplete"); ++i) frames(1);
+  EXPECT_TRUE(popupShown("MenuComplete"));
+}
+
 TEST_F(GameScene, DevelopmentKeysWinLoseAndSetMoves) {
 #ifdef NDEBUG
   GTEST_SKIP() << "development keys exist in debug builds only";
