@@ -287,3 +287,27 @@ TEST_F(Controller, ClassWideFieldsStartFreshInEachScene) {
   EXPECT_FALSE(mainscript::ElectricBoost);
   EXPECT_FALSE(Button::goChange);
 }
+
+TEST_F(Controller, OneShotsOverlapAndTheSoundSwitchMutesThemButNotTheMusic) {
+  struct Case {
+    int sound;
+    float volume;
+  } cases[] = {{1, 1.0f}, {0, 0.0f}};
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    store_.setInt("Sound", c.sound);
+    store_.setInt("Music", 1);
+    play(kVerticalLevel);
+    audio_->clearPlays();
+    SoundBase* s = SoundBase::Instance;
+    s->PlayOneShot(s->pops);
+    s->PlayOneShot(s->hit);
+    s->PlayOneShot(s->pops);
+    ASSERT_EQ(audio_->plays().size(), 3u) << c.sound;
+    for (auto& p : audio_->plays()) EXPECT_FLOAT_EQ(p.volume, c.volume) << p.clip;
+    // The three clips sound together, over the music.
+    if (c.volume > 0) EXPECT_GE(audio_->playingCount(), 4);
+    EXPECT_FLOAT_EQ(audio_->musicVolume(), 1.0f) << c.sound;
+  }
+}
