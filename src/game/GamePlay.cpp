@@ -60,6 +60,24 @@ void GamePlay::start() {
   Instance = this;
 }
 
+void GamePlay::StoreLevelResult() {
+  resultStored_ = true;
+  engine::SettingsStore* store = engine().store();
+  if (!store || !mainscript::Instance) return;
+  int level = mainscript::Instance->currentLevel;
+  if (store->getInt(starsKey(level), 0) < mainscript::Instance->stars)
+    store->setInt(starsKey(level), mainscript::Instance->stars);
+  if (store->getInt(scoreKey(level), 0) < mainscript::Score()) {
+    store->setInt(scoreKey(level), mainscript::Score());
+    engine::log::info(kTag, " Current lvl :: {}", level);
+  }
+}
+
+void GamePlay::onApplicationQuit() {
+  // Quitting during the win sequence keeps what the level earned so far.
+  if (winStarted && !resultStored_) StoreLevelResult();
+}
+
 void GamePlay::onDestroy() {
   if (Instance == this) Instance = nullptr;
 }
@@ -144,15 +162,7 @@ engine::Routine GamePlay::WinAction() {
   while (!engine().findAllWithTag("Ball").empty()) co_await engine::wait::seconds(0.1);
 
   playClip(&SoundBase::aplauds);
-  if (engine::SettingsStore* store = engine().store(); store && mainscript::Instance) {
-    int level = mainscript::Instance->currentLevel;
-    if (store->getInt(starsKey(level), 0) < mainscript::Instance->stars)
-      store->setInt(starsKey(level), mainscript::Instance->stars);
-    if (store->getInt(scoreKey(level), 0) < mainscript::Score()) {
-      store->setInt(scoreKey(level), mainscript::Score());
-      engine::log::info(kTag, " Current lvl :: {}", level);
-    }
-  }
+  StoreLevelResult();
   showChild("Canvas", "LevelCleared", false);
   showChild("Canvas", "MenuComplete", true);
 }

@@ -37,6 +37,9 @@ class GamePlay : public engine::Component {
   void start() override;
   void update() override;
   void onDestroy() override;
+  void onApplicationQuit() override;
+  /// Stores the level's stars and best score where they beat the stored ones.
+  void StoreLevelResult();
 
   /// Development keys (debug builds): 'W' wins, 'L' loses, 'D' destroys all balls, 'M' sets one
   /// move. The backend queues the keys it sees; they are handled in the next frame update.
@@ -45,6 +48,7 @@ class GamePlay : public engine::Component {
 
  private:
   engine::RoutineId waitAfterCloseRoutine_ = 0;
+  bool resultStored_ = false;
 };
 
 /// "Level.{0:000}.StarsCount" for the level.

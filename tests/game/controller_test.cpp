@@ -307,7 +307,9 @@ TEST_F(Controller, OneShotsOverlapAndTheSoundSwitchMutesThemButNotTheMusic) {
     ASSERT_EQ(audio_->plays().size(), 3u) << c.sound;
     for (auto& p : audio_->plays()) EXPECT_FLOAT_EQ(p.volume, c.volume) << p.clip;
     // The three clips sound together, over the music.
-    if (c.volume > 0) EXPECT_GE(audio_->playingCount(), 4);
+    if (c.volume > 0) {
+      EXPECT_GE(audio_->playingCount(), 4);
+    }
     EXPECT_FLOAT_EQ(audio_->musicVolume(), 1.0f) << c.sound;
   }
 }

@@ -113,6 +113,22 @@ TEST_F(GameScene, LoseShowsOutOfMovesThenTheOfferToContinue) {
   EXPECT_TRUE(popupShown("MenuPreGameOver"));
 }
 
+TEST_F(GameScene, QuittingDuringTheWinSequenceKeepsWhatTheLevelEarned) {
+  std::filesystem::path file = dir_ / "settings.db";
+  ASSERT_TRUE(store_.open(file));
+  load(kVerticalLevel, 4);
+  ASSERT_TRUE(runUntil(GameState::PreTutorial));
+  GamePlay::Instance->setGameStatus(GameState::Playing);
+  mainscript::setScore(250);
+  frames(1);
+  GamePlay::Instance->setGameStatus(GameState::Win);
+  frames(30);  // well inside the sequence: nothing stored yet
+  EXPECT_FALSE(store_.has("Level.004.StarsCount"));
+  engine_->notifyQuit();
+  EXPECT_EQ(store_.getInt("Level.004.StarsCount"), 2);
+  EXPECT_EQ(store_.getInt("Score4"), 250);
+}
+
 TEST_F(GameScene, WinStoresStarsAndBestScoreOnlyWhenBetter) {
   std::filesystem::path file = dir_ / "settings.db";
   ASSERT_TRUE(store_.open(file));
