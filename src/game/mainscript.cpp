@@ -439,6 +439,10 @@ void mainscript::ChangeBoost() {
       if (auto* bo = backRef->getComponent<bouncer>()) bo->newBall();
   });
   engine().tweens().moveTo(*front, boxSecond->transform().position(), 0.3f, engine::Ease::Linear);
+  // A ball destroyed during the move never calls back; the launcher must not stay locked.
+  invoke("UnlockSwap", 0.35f, [backRef] {
+    if (!backRef) Grid::waitForAnim = false;
+  });
   catapult->setBusy(back);
   second->setBusy(front);
 }
@@ -456,8 +460,13 @@ engine::Routine mainscript::ShowArrows() {
 }
 
 void mainscript::dropDown() {
+  // Each ball finds the cell below it by its collider, and cell colliders are off between shots.
+  if (creatorBall) creatorBall->EnableGridColliders();
   for (auto& ref : childrenOf(Balls.get()))
     if (ref)
       if (auto* bo = ref->getComponent<bouncer>()) bo->dropDown();
-  if (creatorBall) creatorBall->createRow(0);
+  if (creatorBall) {
+    creatorBall->OffGridColliders();
+    creatorBall->createRow(0);
+  }
 }

@@ -313,3 +313,18 @@ TEST_F(Controller, OneShotsOverlapAndTheSoundSwitchMutesThemButNotTheMusic) {
     EXPECT_FLOAT_EQ(audio_->musicVolume(), 1.0f) << c.sound;
   }
 }
+
+TEST_F(Controller, TheArcadeDropStepsEveryBallDownARowAndAddsANewTopRow) {
+  play(kVerticalLevel);
+  frames(60);
+  std::vector<std::pair<engine::Ref<engine::GameObject>, float>> before;
+  for (auto* child : m->Balls->children()) before.push_back({child, child->transform().position().y});
+  ASSERT_EQ(before.size(), 32u);
+  m->dropDown();
+  frames(60);
+  for (auto& [b, y] : before) {
+    ASSERT_TRUE(b);
+    EXPECT_NEAR(b->transform().position().y, y - 0.58f, 0.02f) << b->name();
+  }
+  EXPECT_EQ(m->Balls->children().size(), before.size() + 11);
+}
