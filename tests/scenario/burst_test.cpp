@@ -164,7 +164,9 @@ TEST_F(Matching, ACellCandidateWithoutAGridBurstsTheSearchingBallOnce) {
   EXPECT_EQ(LevelData::LimitAmount(), moves);
   for (auto* g : e.findComponents<Grid>(true)) {
     auto* box = g->gameObject().getComponent<engine::BoxCollider>();
-    if (box && g->gameObject().layer() == ballLayers::Mesh) EXPECT_FALSE(box->enabled()) << "cells left on";
+    if (box && g->gameObject().layer() == ballLayers::Mesh) {
+      EXPECT_FALSE(box->enabled()) << "cells left on";
+    }
   }
 }
 
