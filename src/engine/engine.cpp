@@ -263,14 +263,17 @@ void Engine::runStarts() {
         if (!c->started_ && !c->destroyRequested_ && c->isActiveAndEnabled()) batch.push_back(c);
       }
     pendingStart_.clear();
-    std::stable_sort(batch.begin(), batch.end(), [this](Component* a, Component* b) {
-      auto order = [this](Component* c) {
-        auto it = startOrder_.find(types_.at(c));
-        return it == startOrder_.end() ? 0 : it->second;
-      };
-      int oa = order(a), ob = order(b);
-      return oa != ob ? oa < ob : a->serial_ < b->serial_;
+    // Look each class's order up once, not in every comparison.
+    std::vector<std::pair<int, Component*>> ordered;
+    ordered.reserve(batch.size());
+    for (Component* c : batch) {
+      auto it = startOrder_.find(types_.at(c));
+      ordered.push_back({it == startOrder_.end() ? 0 : it->second, c});
+    }
+    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
+      return a.first != b.first ? a.first < b.first : a.second->serial_ < b.second->serial_;
     });
+    for (size_t i = 0; i < ordered.size(); ++i) batch[i] = ordered[i].second;
     std::vector<Ref<Component>> refs(batch.begin(), batch.end());
     for (auto& r : refs) {
       Component* c = r.get();
