@@ -344,9 +344,7 @@ void ball::PushBallAFterWin() {
 }
 
 bool ball::findInArray(const BallList& b, const GameObject* destObj) {
-  for (auto& r : b)
-    if (r.get() == destObj) return true;
-  return false;
+  return listHolds(b, destObj);
 }
 
 BallList& ball::addFrom(const BallList& b, BallList& b2) {

@@ -6,6 +6,7 @@
 #include "ball/ball_context.h"
 #include "ball/ball_physics.h"
 #include "ball/bouncer.h"
+#include "ball/colour_flood.h"
 #include "game/AnimationCurve.h"
 #include "game/mainscript.h"
 #include "level/level_data.h"
@@ -63,15 +64,7 @@ void ball::checkNearestColor() {
 }
 
 void ball::checkNextNearestColor(BallList& b, int counter) {
-  Vec2 p = transform().position();
-  const std::string& tag = gameObject().tag();
-  for (auto* c : engine().physics().overlapCircleAll(p, 1.0f, engine().layerMask({"Ball"}))) {
-    GameObject& y = c->gameObject();
-    if (y.tag() != tag || engine::distance(p, y.transform().position()) > 1.0f || findInArray(b, &y))
-      continue;
-    b.push_back(&y);
-    if (auto* other = y.getComponent<bouncer>()) other->checkNextNearestColor(b, counter + 1);
-  }
+  floodSameColour<bouncer>(gameObject(), b, counter);
 }
 
 engine::Routine ball::DestroyCor(SharedBallList b, float speed) {

@@ -3,6 +3,7 @@
 #include "ball/Grid.h"
 #include "ball/ball.h"
 #include "ball/ball_context.h"
+#include "ball/colour_flood.h"
 #include "game/mainscript.h"
 
 #include "engine/engine.h"
@@ -65,19 +66,9 @@ void bouncer::dropDown() {
 }
 
 void bouncer::checkNextNearestColor(BallList& b, int counter) {
-  Vec2 p = transform().position();
-  const std::string& tag = gameObject().tag();
-  for (auto* c : engine().physics().overlapCircleAll(p, 1.0f, engine().layerMask({"Ball"}))) {
-    GameObject& y = c->gameObject();
-    if (y.tag() != tag || engine::distance(p, y.transform().position()) > 1.0f || findInArray(b, &y))
-      continue;
-    b.push_back(&y);
-    if (auto* other = y.getComponent<ball>()) other->checkNextNearestColor(b, counter + 1);
-  }
+  floodSameColour<ball>(gameObject(), b, counter);
 }
 
 bool bouncer::findInArray(const BallList& b, const GameObject* destObj) {
-  for (auto& r : b)
-    if (r.get() == destObj) return true;
-  return false;
+  return listHolds(b, destObj);
 }
