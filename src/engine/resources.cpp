@@ -1,5 +1,6 @@
 #include "engine/resources.h"
 
+#include "engine/platform/asset_dir.h"
 #include "engine/platform/log.h"
 
 #include <fstream>
@@ -7,12 +8,8 @@
 
 namespace engine {
 
-#ifndef HEXPOP_ASSET_DIR
-#define HEXPOP_ASSET_DIR "assets"
-#endif
-
 Resources::Resources() {
-  setAssetDir(HEXPOP_ASSET_DIR);
+  setAssetDir(findAssetDir().string());
 }
 
 void Resources::setAssetDir(std::string dir) {

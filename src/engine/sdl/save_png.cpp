@@ -24,4 +24,19 @@ bool savePng(SDL_Renderer* renderer, int w, int h, const std::string& path) {
   return ok;
 }
 
+bool savePng(const Image& image, const std::string& path) {
+  if (image.empty()) {
+    log::error("render", "cannot save '{}': the picture is empty", path);
+    return false;
+  }
+  // SDL only reads the pixels here, so wrapping the picture's own bytes is safe.
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.data()), image.width(), image.height(),
+                                         32, image.pitch(), SDL_PIXELFORMAT_RGBA32);
+  bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+  if (!ok) log::error("render", "cannot save '{}': {}", path, SDL_GetError());
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
 }  // namespace engine::sdl
