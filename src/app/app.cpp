@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/game_session.h"
+#include "app/progress_transfer.h"
 #include "app/run_report.h"
 #include "app/scenes_registry.h"
 
@@ -36,6 +37,25 @@ engine::RunStats runFrames(engine::Engine& engine, const Options& o, engine::sdl
   return window->run(engine, limits);
 }
 
+/// --export-progress and --import-progress: one line on what happened, and the exit code.
+int transferProgress(engine::SettingsStore& store, const Options& o) {
+  std::string problem;
+  if (!o.exportProgress.empty()) {
+    if (!exportProgress(store, o.exportProgress, problem)) {
+      engine::log::error("app", "cannot export the progress: '{}' {}", o.exportProgress, problem);
+      return kFailed;
+    }
+    engine::log::info("app", "progress written to '{}'", o.exportProgress);
+    return 0;
+  }
+  if (!importProgress(store, o.importProgress, problem)) {
+    engine::log::error("app", "cannot import the progress: '{}' {}", o.importProgress, problem);
+    return kFailed;
+  }
+  engine::log::info("app", "progress read from '{}'", o.importProgress);
+  return 0;
+}
+
 }  // namespace
 
 int runApp(const Options& o) {
@@ -43,6 +63,7 @@ int runApp(const Options& o) {
   engine::PlatformServices services = engine::makeDesktopServices(dataDir);
   engine::SettingsStore store;
   store.open(dataDir / "settings.db");
+  if (!o.exportProgress.empty() || !o.importProgress.empty()) return transferProgress(store, o);
 
   int code = 0;
   {

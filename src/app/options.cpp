@@ -83,6 +83,13 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
       ->type_name("FILE")
       ->check(CLI::ExistingFile)
       ->excludes(record);
+  auto* exportTo = app.add_option("--export-progress", o.exportProgress,
+                                  "Write the saved progress to FILE (JSON) and stop")
+                       ->type_name("FILE");
+  app.add_option("--import-progress", o.importProgress,
+                 "Read progress from FILE into the saved progress and stop")
+      ->type_name("FILE")
+      ->excludes(exportTo);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -39,6 +39,9 @@ struct Options {
   /// Pointer events written to / read from a replay file.
   std::string record;
   std::string replay;
+  /// Progress written to / read from a file instead of playing (then the program ends).
+  std::string exportProgress;
+  std::string importProgress;
   /// --frames was given (otherwise an autoplay or replay run lasts until the level ends).
   bool framesGiven = false;
 };

@@ -252,6 +252,13 @@ bool SettingsStore::has(std::string_view key) const {
   return find(key) != nullptr;
 }
 
+std::vector<std::string> SettingsStore::keys() const {
+  std::vector<std::string> all;
+  all.reserve(values_.size());
+  for (const auto& entry : values_) all.push_back(entry.first);
+  return all;
+}
+
 void SettingsStore::setInt(std::string_view key, int value) {
   set(key, value);
 }

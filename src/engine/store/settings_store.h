@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -53,6 +54,8 @@ class SettingsStore final {
 
   /// True when the key holds a value of any type.
   bool has(std::string_view key) const;
+  /// Every key that holds a value, in ascending order.
+  std::vector<std::string> keys() const;
   void deleteKey(std::string_view key);
   void deleteAll();
 
