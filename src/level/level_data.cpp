@@ -117,3 +117,12 @@ int LevelData::CapColors(int requested, std::string_view context, const LevelLog
                                                  context, requested, maxColors, maxColors));
   return maxColors;
 }
+
+int LevelData::CapSpiders(int requested, std::string_view context, const LevelLog& warn) {
+  const int kept = std::clamp(requested, 0, maxSpiders);
+  if (kept != requested) {
+    (warn ? warn : LevelServices::Log)(fmt::format(
+        "{}: {} spiders asked, a level starts with 0 to {}; using {}", context, requested, maxSpiders, kept));
+  }
+  return kept;
+}

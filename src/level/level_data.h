@@ -38,6 +38,11 @@ class LevelData {
   static inline int star1 = 0;
   static inline int star2 = 0;
   static inline int star3 = 0;
+  /// Spiders sitting in their places when the level starts (the optional SPIDERS line); every read
+  /// starts from 0, so a level without the line has none.
+  static inline int spiders = 0;
+  /// Places beside the field; a level cannot ask for more spiders.
+  static constexpr int maxSpiders = 6;
 
   /// Moves left.
   static float LimitAmount() { return limitAmount; }
@@ -58,12 +63,12 @@ class LevelData {
 
   /// Key-value reader: empties requestMissions, loads the resource, ProcessGameDataFromString.
   static bool LoadDataFromLocal(int currentLevel);
-  /// Reads "GM=", "LMT=", "MNS", "data=" lines and, after "data=", comma-separated grid rows.
+  /// Reads "GM=", "LMT=", "SPIDERS=", "MNS", "data=" lines and, after "data=", comma-separated grid rows.
   static bool ProcessGameDataFromString(std::string_view mapText, std::string_view resourceName,
                                         std::string& error);
   /// XML tile-map reader: empties requestMissions, loads the resource, ProcessGameDataFromXML.
   static bool LoadDataFromXML(int currentLevel);
-  /// Reads "property" elements (GM, LMT, COLORS, STAR1..3) and the first 770 "tile" elements' "gid".
+  /// Reads "property" elements (GM, LMT, COLORS, STAR1..3, SPIDERS) and the first 770 "tile" elements' "gid".
   static bool ProcessGameDataFromXML(std::string_view xmlText, std::string_view resourceName,
                                      std::string& error);
   /// Levels are never fetched from the network; kept so callers need no special case.
@@ -82,6 +87,8 @@ class LevelData {
   static void FillDefaultPalette();
   /// `requested` capped at maxColors; a cap is logged with `context` to `warn` (empty: the level log).
   static int CapColors(int requested, std::string_view context, const LevelLog& warn = {});
+  /// `requested` kept within 0..maxSpiders; a value outside is logged with `context` to `warn`.
+  static int CapSpiders(int requested, std::string_view context, const LevelLog& warn = {});
 
  private:
   using Reader = bool (*)(std::string_view text, std::string_view resourceName, std::string& error);

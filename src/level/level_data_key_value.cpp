@@ -23,6 +23,7 @@ bool LevelData::ProcessGameDataFromString(std::string_view mapText, std::string_
   using namespace level_text;
   // Rows only follow this file's own "data=" line.
   startReadData = false;
+  spiders = 0;
   int row = 0;
   for (const Line& line : splitLines(mapText)) {
     const auto fail = [&](const std::string& message) {
@@ -39,6 +40,11 @@ bool LevelData::ProcessGameDataFromString(std::string_view mapText, std::string_
       const std::optional<int> number = parseInt(value);
       if (!number) return fail(notANumber("LMT", value));
       limitAmount = static_cast<float>(*number);
+    } else if (line.text.starts_with("SPIDERS=")) {
+      const std::string value = removeAll(line.text, "SPIDERS=");
+      const std::optional<int> number = parseInt(value);
+      if (!number) return fail(notANumber("SPIDERS", value));
+      spiders = CapSpiders(*number, errorAt(resourceName, line.number, "SPIDERS"));
     } else if (line.text.starts_with("MNS")) {
       const std::string value(trim(removeAll(line.text, "MNS")));
       const std::vector<std::string_view> pieces = splitDropEmpty(value, '/');

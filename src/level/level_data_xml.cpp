@@ -31,7 +31,7 @@ int lineAt(std::string_view text, ptrdiff_t offset) {
 }
 
 bool isLevelProperty(std::string_view name) {
-  constexpr std::string_view kNames[] = {"GM", "LMT", "COLORS", "STAR1", "STAR2", "STAR3"};
+  constexpr std::string_view kNames[] = {"GM", "LMT", "COLORS", "STAR1", "STAR2", "STAR3", "SPIDERS"};
   return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
 }
 
@@ -59,6 +59,7 @@ bool LevelData::ProcessGameDataFromXML(std::string_view xmlText, std::string_vie
     return false;
   };
 
+  spiders = 0;
   for (const pugi::xml_node& property : nodes.properties) {
     const std::string_view name = property.attribute("name").value();
     if (!isLevelProperty(name)) continue;
@@ -71,6 +72,10 @@ bool LevelData::ProcessGameDataFromXML(std::string_view xmlText, std::string_vie
     if (name == "STAR1") star1 = *number;
     if (name == "STAR2") star2 = *number;
     if (name == "STAR3") star3 = *number;
+    if (name == "SPIDERS") {
+      spiders =
+          CapSpiders(*number, errorAt(resourceName, lineAt(xmlText, property.offset_debug()), "SPIDERS"));
+    }
     if (name == "COLORS") {
       colors = CapColors(*number, errorAt(resourceName, lineAt(xmlText, property.offset_debug()), "COLORS"));
     }

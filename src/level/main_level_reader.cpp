@@ -21,6 +21,7 @@ class MainLevelReader {
   bool read(std::string_view text) {
     LevelData::colorsDict.clear();
     LevelData::map.fill(0);
+    LevelData::spiders = 0;
     for (const Line& line : level_text::splitLines(text)) {
       line_ = line.number;
       if (!readLine(line.text)) return false;
@@ -36,6 +37,7 @@ class MainLevelReader {
     if (text.starts_with("LIMIT ")) return readLimit(text);
     if (text.starts_with("COLOR LIMIT ")) return readColorLimit(text);
     if (text.starts_with("STARS ")) return readStars(text);
+    if (text.starts_with("SPIDERS ")) return readSpiders(text);
     return readRow(text);
   }
 
@@ -84,6 +86,13 @@ class MainLevelReader {
     if (!pieces) return false;
     return piece(*pieces, 0, "STARS", LevelData::star1) && piece(*pieces, 1, "STARS", LevelData::star2) &&
            piece(*pieces, 2, "STARS", LevelData::star3);
+  }
+
+  bool readSpiders(std::string_view text) {
+    int value = 0;
+    if (!number(text, "SPIDERS", value)) return false;
+    LevelData::spiders = LevelData::CapSpiders(value, context(), warn_);
+    return true;
   }
 
   bool readRow(std::string_view text) {

@@ -8,10 +8,11 @@
 
 /// Reads a level file in the main header-and-rows encoding.
 ///
-/// Header lines ("MODE ", "SIZE ", "LIMIT ", "COLOR LIMIT ", "STARS ", the space included) set LevelData and
-/// `fields`; every other line is a grid row of space-separated cell codes stored in LevelData::map at
-/// column + fields.maxCols × row. LevelData::map and the palette are cleared first; the palette is then
-/// filled from the plain balls in order of first appearance, or by default if the field has none.
+/// Header lines ("MODE ", "SIZE ", "LIMIT ", "COLOR LIMIT ", "STARS ", "SPIDERS ", the space included) set
+/// LevelData and `fields`; every other line is a grid row of space-separated cell codes stored in
+/// LevelData::map at column + fields.maxCols × row. LevelData::map and the palette are cleared first; the
+/// palette is then filled from the plain balls in order of first appearance, or by default if the field has
+/// none.
 ///
 /// Returns false at the first malformed line with `error` naming the resource and the line
 /// ("while loading 'Levels/12', line 7: ..."); what was read before it stays in the model.

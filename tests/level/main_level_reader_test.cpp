@@ -152,6 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"HeaderNumberNotANumber", "MODE 0\nLIMIT 0/abc\n", 2, "'abc'"},
                       BadLine{"TooFewStars", "STARS 100/200\n", 1, "STARS needs 3 numbers"},
                       BadLine{"SizeWithoutSlash", "SIZE 11 70\n", 1, "SIZE needs 2 numbers"},
+                      BadLine{"SpidersNotANumber", "MODE 0\nSPIDERS many\n", 2, "SPIDERS value 'many'"},
                       BadLine{"RowPastTheField", "SIZE 11/70\n" + repeat(" \n", 70) + "1\n", 72, "outside"}),
     [](const auto& info) { return info.param.name; });
 

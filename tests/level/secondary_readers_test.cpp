@@ -94,3 +94,42 @@ TEST_F(XmlReaderTest, MalformedDocumentsFailWithFileAndLine) {
   EXPECT_FALSE(LevelData::ProcessGameDataFromXML(tileMap("", 10, ""), "Levels/6", error));
   EXPECT_THAT(error, HasSubstr("10 tiles"));
 }
+
+// The optional starting-spiders field reads the same in all three encodings, starts from 0 on
+// every read, and is kept within the six places beside the field.
+struct SpiderField {
+  const char* name;
+  bool (*read)(std::string_view, std::string_view, std::string&);
+  std::string withThree, withNine, without;
+};
+
+class StartingSpidersTest : public LevelFixture, public ::testing::WithParamInterface<SpiderField> {};
+
+TEST_P(StartingSpidersTest, AreReadCappedAndForgottenByTheNextLevel) {
+  const SpiderField& f = GetParam();
+  ASSERT_TRUE(f.read(f.withThree, "Levels/5", error)) << error;
+  EXPECT_EQ(LevelData::spiders, 3);
+  ASSERT_TRUE(f.read(f.without, "Levels/6", error)) << error;
+  EXPECT_EQ(LevelData::spiders, 0);
+  ASSERT_TRUE(f.read(f.withNine, "Levels/7", error)) << error;
+  EXPECT_EQ(LevelData::spiders, LevelData::maxSpiders);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_THAT(log[0], HasSubstr("while loading 'Levels/7'"));
+  EXPECT_THAT(log[0], HasSubstr("9 spiders"));
+}
+
+bool readMain(std::string_view text, std::string_view name, std::string& error) {
+  LevelFileFields fields;
+  return readMainLevel(text, name, fields, error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ThreeEncodings, StartingSpidersTest,
+    ::testing::Values(
+        SpiderField{"Main", readMain, "MODE 0\nSPIDERS 3\n1 2\n", "SPIDERS 9\n1\n", "MODE 0\n1\n"},
+        SpiderField{"KeyValue", LevelData::ProcessGameDataFromString, "GM=0\nSPIDERS=3\ndata=\n1,2\n",
+                    "SPIDERS=9\n", "GM=0\n"},
+        SpiderField{"Xml", LevelData::ProcessGameDataFromXML,
+                    tileMap("<property name=\"SPIDERS\" value=\"3\"/>", 770, ""),
+                    tileMap("<property name=\"SPIDERS\" value=\"9\"/>", 770, ""), tileMap("", 770, "")}),
+    [](const auto& info) { return info.param.name; });
