@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/art_sheet.h"
 #include "app/game_session.h"
 #include "app/progress_transfer.h"
 #include "app/run_report.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
 #include "engine/sdl/mixer_audio.h"
+#include "engine/sdl/svg_rasterizer.h"
 #include "engine/sdl/window_backend.h"
 #include "engine/store/settings_store.h"
 
@@ -59,6 +61,8 @@ int transferProgress(engine::SettingsStore& store, const Options& o) {
 }  // namespace
 
 int runApp(const Options& o) {
+  engine::sdl::installSvgRasterizer();
+  if (!o.artSheet.empty()) return writeArtSheet(o.artSheet) ? 0 : kFailed;
   std::filesystem::path dataDir = o.dataDir.empty() ? engine::defaultDataDir() : o.dataDir;
   engine::PlatformServices services = engine::makeDesktopServices(dataDir);
   engine::SettingsStore store;

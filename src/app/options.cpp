@@ -56,6 +56,9 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
   app.add_option("--seed", o.seed, "Seed of the random generator")->type_name("N")->check(nonNegative());
   app.add_option("--screenshot", o.screenshot, "Write the last frame as a PNG (also headless)")
       ->type_name("FILE");
+  app.add_option("--art-sheet", o.artSheet,
+                 "Write every picture of the game on one PNG, with names, and exit")
+      ->type_name("FILE");
   app.add_option("--report", o.report, "Write a one-line JSON report to FILE, or - for standard output")
       ->type_name("FILE|-");
   app.add_option("--window", window, "Window size WxH in pixels (default 540x960)")

@@ -23,6 +23,8 @@ struct Options {
   uint64_t seed = 1;
   /// PNG of the last frame; empty for none.
   std::string screenshot;
+  /// Writes every picture of the game on one PNG, with names, and exits.
+  std::string artSheet;
   /// One-line JSON report: a file, "-" for standard output, empty for none.
   std::string report;
   int windowWidth = 540;

@@ -1,5 +1,7 @@
 #include "art/ball_art.h"
 
+#include "art/style.h"
+
 #include "engine/art/shapes.h"
 #include "engine/art/sprite_toolkit.h"
 
@@ -27,14 +29,15 @@ struct LookInfo {
   uint32_t colour;
 };
 
-// Bright, clearly different hues for the five colours, so a match is easy to see at a glance.
+// Clearly different hues that also differ in lightness (docs/art.md), so a match is easy to see
+// at a glance, also for a player who does not tell every hue apart.
 constexpr std::array<LookInfo, 13> kLooks = {{
-    {BallLook::Blue, "blue", 0x2F8CFF},
-    {BallLook::Green, "green", 0x3DCC55},
-    {BallLook::Red, "red", 0xF2413F},
-    {BallLook::Violet, "violet", 0xA855F0},
-    {BallLook::Yellow, "yellow", 0xFFD02A},
-    {BallLook::CenterBall, "centerball", 0xFFB21E},
+    {BallLook::Blue, "blue", palette::kBlue},
+    {BallLook::Green, "green", palette::kGreen},
+    {BallLook::Red, "red", palette::kRed},
+    {BallLook::Violet, "violet", palette::kViolet},
+    {BallLook::Yellow, "yellow", palette::kYellow},
+    {BallLook::CenterBall, "centerball", palette::kGold},
     {BallLook::Animal, "animal", 0xFF9F5A},
     {BallLook::Empty, "empty", 0xFFFFFF},
     {BallLook::Light, "light", 0xFFF3A0},
@@ -83,7 +86,7 @@ Image colourBall(BallLook look, int size) {
 }
 
 Image centerBall(int size) {
-  Image image = engine::shadedSphere(size, Color::fromHex(0xFFB21E));
+  Image image = engine::shadedSphere(size, Color::fromHex(palette::kGold));
   engine::paintUnit(
       image, [](Vec2f p) { return sdf::ring(p, {}, 0.78f, 0.035f); }, Color::fromHex(0xFFF0B0, 0.55f));
   blendCentred(image,

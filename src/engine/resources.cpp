@@ -23,15 +23,29 @@ void Resources::setAssetDir(std::string dir) {
   };
 }
 
-std::optional<std::string> Resources::loadText(const std::string& path) const {
-  // Resource paths never climb out of the asset folder.
+namespace {
+
+// Resource paths never climb out of the asset folder.
+bool safePath(const std::string& path) {
   if (path.empty() || path.find("..") != std::string::npos || path.front() == '/') {
     log::warn("resources", "refused resource path '{}'", path);
-    return std::nullopt;
+    return false;
   }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> Resources::loadText(const std::string& path) const {
+  if (!safePath(path)) return std::nullopt;
   auto text = reader_(path + ".txt");
   if (!text) log::warn("resources", "missing text resource '{}'", path);
   return text;
+}
+
+std::optional<std::string> Resources::loadFile(const std::string& relativePath) const {
+  if (!safePath(relativePath)) return std::nullopt;
+  return reader_(relativePath);
 }
 
 void Resources::registerTemplate(std::string path, TemplateBuilder builder) {

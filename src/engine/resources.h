@@ -27,6 +27,9 @@ class Resources {
 
   /// Text of "<path>.txt", or nullopt (with one log line) when it is missing.
   std::optional<std::string> loadText(const std::string& path) const;
+  /// Bytes of the file at `relativePath` ("art/launcher.svg"), or nullopt when it is missing
+  /// (the caller logs what it needed it for).
+  std::optional<std::string> loadFile(const std::string& relativePath) const;
 
   void registerTemplate(std::string path, TemplateBuilder builder);
   bool hasTemplate(const std::string& path) const { return templates_.count(path) > 0; }

@@ -83,6 +83,21 @@ TEST_F(RunAppTest, ScreenshotIsAPngOfTheWindowSize) {
   EXPECT_EQ(std::string(magic + 1, 3), "PNG");
 }
 
+TEST_F(RunAppTest, ArtSheetWritesOnePngAndTouchesNoProgress) {
+  Options o = headless(0);
+  o.artSheet = (dir / "sheet.png").string();
+  ASSERT_EQ(runApp(o), 0);
+  SDL_Surface* sheet = IMG_Load(o.artSheet.c_str());
+  ASSERT_NE(sheet, nullptr) << IMG_GetError();
+  EXPECT_GT(sheet->w, 600);
+  EXPECT_GT(sheet->h, 600);
+  SDL_FreeSurface(sheet);
+  EXPECT_FALSE(fs::exists(o.dataDir));
+
+  o.artSheet = (dir / "missing-folder" / "sheet.png").string();
+  EXPECT_EQ(runApp(o), 1);
+}
+
 TEST_F(RunAppTest, UnwritableScreenshotOrUnknownSceneFail) {
   Options shot = headless(2);
   shot.screenshot = (dir / "missing-folder" / "shot.png").string();

@@ -22,6 +22,7 @@ class Image {
   /// Bytes per row.
   int pitch() const { return width_ * 4; }
   const uint8_t* data() const { return bytes_.data(); }
+  uint8_t* data() { return bytes_.data(); }
   const std::vector<uint8_t>& bytes() const { return bytes_; }
 
   bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
