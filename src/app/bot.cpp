@@ -1,5 +1,6 @@
 #include "app/bot.h"
 
+#include "app/stall_guard.h"
 #include "ball/Grid.h"
 #include "ball/ball.h"
 #include "ball/ball_physics.h"
@@ -279,9 +280,10 @@ const char* modeName(ModeGame m) {
 
 void attachBot(engine::Engine& engine, BotOptions options) {
   engine.createObject("Bot").addComponent<Bot>(options);
+  attachStallGuard(engine);
 }
 
-GameResult readGameResult(engine::Engine&) {
+GameResult readGameResult(engine::Engine& engine) {
   GameResult r;
   auto* ms = mainscript::Instance;
   auto* gp = GamePlay::Instance;
@@ -296,6 +298,7 @@ GameResult readGameResult(engine::Engine&) {
   r.stars = ms ? ms->stars : 0;
   r.shots = ball::shots;
   r.moves_left = static_cast<int>(LevelData::LimitAmount());
+  r.stalled = stalled(engine);
   return r;
 }
 

@@ -19,8 +19,8 @@ struct BotOptions {
   int angleSteps = 121;
 };
 
-/// Adds the player to the running scene (call after the game scene is loaded; it
-/// survives no scene load).
+/// Adds the player, and the stall guard, to the running scene (call after the game scene is
+/// loaded; neither survives a scene load).
 void attachBot(engine::Engine& engine, BotOptions options = {});
 
 /// What a run of the game scene ended with, for --report.
@@ -32,6 +32,8 @@ struct GameResult {
   int stars = 0;
   int shots = 0;
   int moves_left = 0;
+  /// The stall guard saw 30 s of Playing without a shot, a move or a change of state.
+  bool stalled = false;
 };
 
 /// Reads the result from the game state of the running scene.

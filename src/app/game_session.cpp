@@ -1,6 +1,7 @@
 #include "app/game_session.h"
 
 #include "app/bot.h"
+#include "app/stall_guard.h"
 #include "ball/Grid.h"
 #include "ball/ball.h"
 #include "game/GamePlay.h"
@@ -16,17 +17,20 @@ namespace hexpop {
 namespace {
 
 /// Asks the program to quit a little after the level is decided, so the last
-/// sequence is seen (and a screenshot shows it).
+/// sequence is seen (and a screenshot shows it); with the built-in player also once the game
+/// has stalled, since nothing will move it on.
 class StopWhenDecided final : public engine::Component {
  public:
+  explicit StopWhenDecided(bool stopOnStall) : stopOnStall_(stopOnStall) {}
   void update() override {
-    if (!gameFinished(engine())) return;
+    if (!gameFinished(engine()) && !(stopOnStall_ && stalled(engine()))) return;
     if (++settledFrames_ < kSettleFrames) return;
     if (auto* p = engine().platform(); p && p->quit) p->quit->requestQuit();
   }
 
  private:
   static constexpr int kSettleFrames = 30;
+  bool stopOnStall_;
   int settledFrames_ = 0;
 };
 
@@ -67,7 +71,10 @@ void GameSession::registerScene(engine::Engine& engine) {
 int GameSession::begin(engine::Engine& engine) {
   if (engine.sceneName() != "game") return 0;
   // In a window the player still sees the scene and can quit; headless there is nothing to play.
-  if (options_.headless) engine.createObject("StopWhenFieldFailed").addComponent<StopWhenFieldFailed>();
+  if (options_.headless) {
+    engine.createObject("StopWhenFieldFailed").addComponent<StopWhenFieldFailed>();
+    attachStallGuard(engine);
+  }
   if (!options_.record.empty()) {
     if (!recorder_.open(options_.record)) return 1;
     recorder_.attach(engine);
@@ -84,7 +91,7 @@ int GameSession::begin(engine::Engine& engine) {
                                                                  : BoostType::ColorBallBoost);
   }
   if ((options_.autoplay || !options_.replay.empty()) && !options_.framesGiven)
-    engine.createObject("StopWhenDecided").addComponent<StopWhenDecided>();
+    engine.createObject("StopWhenDecided").addComponent<StopWhenDecided>(options_.autoplay);
   return 0;
 }
 
@@ -104,6 +111,7 @@ void GameSession::addToReport(engine::Engine& engine, nlohmann::json& report) co
   report["stars"] = r.stars;
   report["shots"] = r.shots;
   report["moves_left"] = r.moves_left;
+  if (r.stalled) report["stalled"] = true;
 }
 
 }  // namespace hexpop

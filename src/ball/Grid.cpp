@@ -69,7 +69,9 @@ void Grid::release() {
   float d = engine::distance(b->transform().position(), transform().position());
   if (n == "boxCatapult") {
     auto* bc = b->getComponent<ball>();
-    if (bc && bc->setTarget) busy = nullptr;
+    // A shot that meets a field ball in its first physics step stops before any frame sees it
+    // flying; the slot must still let it go, or the launcher never refills.
+    if (bc && (bc->setTarget || bc->launched)) busy = nullptr;
   } else if (n == "boxFirst") {
     if (d > 2) busy = nullptr;
   } else if (n == "boxSecond") {

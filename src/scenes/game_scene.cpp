@@ -36,6 +36,17 @@ using engine::Vec2;
 constexpr Vec2 kCreator{-3.5f, 5.15f};
 constexpr float kTopBorderY = 5.5f;
 constexpr float kWallX = 4.1f;
+constexpr float kWallY = -0.5f;
+constexpr float kWallBottom = -8.5f;
+// A 70-row field scrolled in at the start has its "TopBorder" near y = 41.8; the walls reach
+// past it so no ball can leave the field beside them.
+constexpr float kWallTop = 50.0f;
+// A Rounded field must stay above the lowest point a release can shoot from; balls that settle
+// below this line burst after the shot (CheckBallCrossedBorder), so the field never reaches the
+// launcher.
+constexpr float kRoundedFloorY = -2.5f;
+constexpr float kRoundedFloorDepth = 3.0f;
+constexpr float kFieldWidth = 7.7f;
 constexpr Vec2 kCatapult{0, -4.6f};
 constexpr Vec2 kSecond{-1.2f, -4.9f};
 constexpr Vec2 kFirst{1.2f, -4.9f};
@@ -74,10 +85,21 @@ void buildBackground(engine::Engine& e) {
 void buildWalls(engine::Engine& e) {
   for (float side : {-1.0f, 1.0f}) {
     GameObject& wall = spriteObject(e, side < 0 ? "LeftBorder" : "RightBorder", "wall",
-                                    {side * kWallX, -0.5f}, {0.5f, 13.5f}, "Front", -1);
+                                    {side * kWallX, kWallY}, {0.5f, 13.5f}, "Front", -1);
     wall.setLayer(ballLayers::Border);
-    wall.addComponent<engine::BoxCollider>().setSize({0.5f, 16});
+    auto& box = wall.addComponent<engine::BoxCollider>();
+    box.setSize({0.5f, kWallTop - kWallBottom});
+    box.setOffset({0, (kWallTop + kWallBottom) / 2 - kWallY});
   }
+}
+
+// The line a Rounded field must not cross: a band from kRoundedFloorY down past the launcher,
+// on its own layer, which nothing collides with.
+void buildRoundedFloor(engine::Engine& e) {
+  GameObject& line = e.createObject("RoundedFieldLine");
+  line.setLayer(ballLayers::CrossBorder);
+  line.transform().setPosition({0, kRoundedFloorY - kRoundedFloorDepth / 2});
+  line.addComponent<engine::BoxCollider>().setSize({kFieldWidth, kRoundedFloorDepth});
 }
 
 void buildField(engine::Engine& e) {
@@ -236,6 +258,7 @@ void buildGameScene(engine::Engine& e, const GameSceneOptions& options) {
 
   buildBackground(e);
   buildWalls(e);
+  buildRoundedFloor(e);
   buildField(e);
   buildLauncher(e);
   buildPots(e);

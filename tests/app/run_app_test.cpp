@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <pthread.h>
 #include <thread>
+#include <vector>
 
 namespace hexpop {
 namespace {
@@ -127,6 +129,36 @@ TEST_F(RunAppTest, AutoplayPlaysTheLevelToItsEndAndReportsIt) {
   EXPECT_TRUE(r["result"] == "win" || r["result"] == "lose") << r.dump();
   EXPECT_GT(r["shots"].get<int>(), 0);
   for (const char* key : {"score", "stars", "moves_left"}) EXPECT_TRUE(r.contains(key)) << key;
+  EXPECT_FALSE(r.contains("stalled")) << "a game that plays on is not stalled";
+}
+
+TEST_F(RunAppTest, AGameLeftPlayingWithoutAShotIsReportedStalledWithTheLauncherNamed) {
+  // The recording closes the pre-level popup, then nothing: 40 s of Playing with no shot.
+  fs::path replay = dir / "tap.jsonl";
+  std::ofstream(replay) << R"({"frame":100,"type":"move","button":0,"x":270.0,"y":280.0}
+{"frame":100,"type":"press","button":0,"x":270.0,"y":280.0}
+{"frame":101,"type":"release","button":0,"x":270.0,"y":280.0}
+)";
+  std::vector<std::string> lines;
+  engine::log::ScopedSink sink([&](engine::log::Level, std::string_view tag, std::string_view m) {
+    lines.push_back(fmt::format("{}: {}", tag, m));
+  });
+  Options o = headless(60 * 40);
+  o.level = 1;
+  o.replay = replay.string();
+  o.report = (dir / "report.json").string();
+  ASSERT_EQ(runApp(o), 0);
+
+  nlohmann::json r = readJson(o.report);
+  EXPECT_EQ(r.value("stalled", false), true) << r.dump();
+  int stallLines = 0;
+  for (auto& l : lines)
+    if (l.find("stalled") != std::string::npos) {
+      ++stallLines;
+      EXPECT_NE(l.find("boxCatapult holds"), std::string::npos) << l;
+      EXPECT_NE(l.find("boxSecond holds"), std::string::npos) << l;
+    }
+  EXPECT_EQ(stallLines, 1);
 }
 
 TEST_F(RunAppTest, ABrokenOrMissingLevelEndsAHeadlessRunWithOneAndKeepsProgress) {

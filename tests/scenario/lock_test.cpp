@@ -1,0 +1,64 @@
+#include "ball/ball_physics.h"
+#include "recorded_run.h"
+
+#include <cmath>
+
+namespace {
+
+// Where the recordings shoot from: straight up, and up the clear lane of the tall field.
+constexpr engine::Vec2 kStraightUp{270, 600};
+constexpr engine::Vec2 kUpTheLane{200, 600};
+// No field ball of a Rounded level may settle below this line.
+constexpr float kRoundedFloorY = -2.5f;
+
+float lowestFieldBall(engine::Engine& e) {
+  float y = 1e9f;
+  for (engine::GameObject* o : e.findAllOnLayer(ballLayers::Ball))
+    if (auto* b = o->getComponent<ball>(); b && !b->Destroyed()) y = std::min(y, o->transform().position().y);
+  return y;
+}
+
+void expectDecided(const hexpop::GameResult& r) {
+  EXPECT_FALSE(r.stalled);
+  EXPECT_TRUE(r.result == "win" || r.result == "lose") << "ended with '" << r.result << "'";
+}
+
+TEST(PlayNeverLocks, StraightShotsIntoARoundedFieldAreAllTakenAndTheLevelEnds) {
+  RecordedRun run(3, 9, shippedLevel(9));
+  ASSERT_TRUE(run.loaded);
+  ASSERT_TRUE(run.replay(scenarioFile("rounded_level9_seed3_straight_up_shots.jsonl"), 240));
+  hexpop::GameResult r = hexpop::readGameResult(run.e);
+  EXPECT_EQ(r.shots, 25) << "every release of the recording shoots";
+  EXPECT_EQ(r.moves_left, 30 - 25);
+  EXPECT_FALSE(r.stalled);
+  EXPECT_GT(lowestFieldBall(run.e), kRoundedFloorY) << "the field grew past its line";
+  expectDecided(run.keepTapping(kStraightUp));
+  EXPECT_EQ(hexpop::readGameResult(run.e).moves_left, 0);
+}
+
+TEST(PlayNeverLocks, AShotUpTheClearLaneOfATallFieldStopsAtTheTop) {
+  RecordedRun run(1, 0, scenarioFile("tall_field_clear_left_lane.txt"));
+  ASSERT_TRUE(run.loaded);
+  ASSERT_TRUE(run.replay(scenarioFile("tall_field_shots_up_the_clear_lane.jsonl"), 240));
+  // The side walls of the first version ended at y = 7.5.
+  EXPECT_GT(mainscript::Instance->TopBorder->transform().position().y, 7.5f) << "the field is not tall";
+  hexpop::GameResult r = hexpop::readGameResult(run.e);
+  EXPECT_EQ(r.shots, 3);
+  EXPECT_EQ(r.moves_left, 20 - 3) << "every shot settled and spent its move";
+  expectDecided(run.keepTapping(kUpTheLane));
+}
+
+TEST(PlayNeverLocks, TheBuiltInPlayerFinishesTheRoundedRunThatOnceLocked) {
+  {
+    RecordedRun run(21, 9, shippedLevel(9));
+    ASSERT_TRUE(run.loaded);
+    expectDecided(run.playOn());
+  }
+  // Its recording, played back on today's game, also leaves a launcher that plays on.
+  RecordedRun run(21, 9, shippedLevel(9));
+  ASSERT_TRUE(run.replay(scenarioFile("rounded_level9_seed21_bot_run_that_locked.jsonl")));
+  EXPECT_FALSE(hexpop::stalled(run.e));
+  expectDecided(run.playOn());
+}
+
+}  // namespace
