@@ -66,6 +66,8 @@ void creatorBall::start() {
       if (auto* sr = top->getComponent<engine::SpriteRenderer>()) sr->visible = false;
     }
     meshes->transform().translate({0, 3});
+    if (engine::GameObject* line = engine::find("RoundedFieldLine"))
+      if (auto* box = line->getComponent<engine::BoxCollider>()) box->setEnabled(true);
     meshes->addComponent<LockLevelRounded>();
     setState(GameState::PreTutorial);
   } else {

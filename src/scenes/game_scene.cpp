@@ -4,6 +4,7 @@
 #include "ball/Grid.h"
 #include "ball/ball_physics.h"
 #include "ball/boost_effects.h"
+#include "board/HighWall.h"
 #include "board/creatorBall.h"
 #include "game/GamePlay.h"
 #include "game/PreTutorial.h"
@@ -38,9 +39,10 @@ constexpr float kTopBorderY = 5.5f;
 constexpr float kWallX = 4.1f;
 constexpr float kWallY = -0.5f;
 constexpr float kWallBottom = -8.5f;
-// A 70-row field scrolled in at the start has its "TopBorder" near y = 41.8; the walls reach
-// past it so no ball can leave the field beside them.
-constexpr float kWallTop = 50.0f;
+constexpr float kWallTop = 7.5f;
+// A 70-row field scrolled in at the start has its "TopBorder" near y = 41.8; the walls above the
+// screen reach past it so no ball can leave the field beside them.
+constexpr float kHighWallTop = 50.0f;
 // A Rounded field must stay above the lowest point a release can shoot from; balls that settle
 // below this line burst after the shot (CheckBallCrossedBorder), so the field never reaches the
 // launcher.
@@ -87,9 +89,14 @@ void buildWalls(engine::Engine& e) {
     GameObject& wall = spriteObject(e, side < 0 ? "LeftBorder" : "RightBorder", "wall",
                                     {side * kWallX, kWallY}, {0.5f, 13.5f}, "Front", -1);
     wall.setLayer(ballLayers::Border);
-    auto& box = wall.addComponent<engine::BoxCollider>();
-    box.setSize({0.5f, kWallTop - kWallBottom});
-    box.setOffset({0, (kWallTop + kWallBottom) / 2 - kWallY});
+    wall.addComponent<engine::BoxCollider>().setSize({0.5f, kWallTop - kWallBottom});
+    GameObject& high = e.createObject(side < 0 ? "LeftBorderHigh" : "RightBorderHigh");
+    high.setLayer(ballLayers::Border);
+    high.transform().setPosition({side * kWallX, (kWallTop + kHighWallTop) / 2});
+    auto& box = high.addComponent<engine::BoxCollider>();
+    box.setSize({0.5f, kHighWallTop - kWallTop});
+    box.setEnabled(false);
+    high.addComponent<HighWall>().above = kWallTop;
   }
 }
 
@@ -99,7 +106,10 @@ void buildRoundedFloor(engine::Engine& e) {
   GameObject& line = e.createObject("RoundedFieldLine");
   line.setLayer(ballLayers::CrossBorder);
   line.transform().setPosition({0, kRoundedFloorY - kRoundedFloorDepth / 2});
-  line.addComponent<engine::BoxCollider>().setSize({kFieldWidth, kRoundedFloorDepth});
+  auto& box = line.addComponent<engine::BoxCollider>();
+  box.setSize({kFieldWidth, kRoundedFloorDepth});
+  // Switched on by the builder for a Rounded level only: a collider reorders the physics queries.
+  box.setEnabled(false);
 }
 
 void buildField(engine::Engine& e) {
