@@ -1,6 +1,7 @@
 #include "app/scenes_registry.h"
 
 #include "app/placeholder_scene.h"
+#include "scenes/map_scene.h"
 
 #include "engine/engine.h"
 
@@ -8,6 +9,7 @@ namespace hexpop {
 
 void registerScenes(engine::Engine& engine) {
   engine.registerScene("placeholder", buildPlaceholderScene);
+  registerMapScene(engine);
 }
 
 }  // namespace hexpop

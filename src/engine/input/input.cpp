@@ -16,6 +16,9 @@ void Input::buttonReleased(int b, Vec2 p) {
 void Input::touchEvent(int id, TouchPhase ph, Vec2 p) {
   queue_.push_back({Event::TouchEv, id, p, ph});
 }
+void Input::wheelScrolled(Vec2 notches) {
+  queue_.push_back({Event::Wheel, 0, notches, {}});
+}
 void Input::backKey() {
   queue_.push_back({Event::Back, 0, {}, {}});
 }
@@ -30,6 +33,7 @@ void Input::beginFrame() {
   std::fill(std::begin(down_), std::end(down_), false);
   std::fill(std::begin(up_), std::end(up_), false);
   back_ = false;
+  wheel_ = {};
   std::fill(std::begin(keyDown_), std::end(keyDown_), false);
   // Touches that ended last frame are gone; the others are still unless they move.
   std::erase_if(touches_, [](const Touch& t) {
@@ -52,6 +56,9 @@ void Input::beginFrame() {
         pointer_ = e.pos;
         up_[e.button] = true;
         held_[e.button] = false;
+        break;
+      case Event::Wheel:
+        wheel_ += e.pos;
         break;
       case Event::Back:
         back_ = true;

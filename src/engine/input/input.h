@@ -30,6 +30,8 @@ class Input {
   int touchCount() const { return static_cast<int>(touches_.size()); }
   const Touch& touch(int i) const { return touches_.at(i); }
   const std::vector<Touch>& touches() const { return touches_; }
+  /// Mouse wheel turned this frame, in notches; y > 0 when turned away from the user.
+  Vec2 wheel() const { return wheel_; }
   /// Escape on desktop, the back key on Android.
   bool backPressed() const { return back_; }
   /// Letter and digit keys by their lowercase character ('w', '1'); development keys only.
@@ -44,6 +46,7 @@ class Input {
   void buttonReleased(int button, Vec2 screen);
   /// A touch also drives the pointer; its end is also a release of button 0.
   void touchEvent(int fingerId, TouchPhase phase, Vec2 screen);
+  void wheelScrolled(Vec2 notches);
   void backKey();
   void keyPressed(char key);
   void keyReleased(char key);
@@ -57,7 +60,7 @@ class Input {
   }
   static constexpr int kKeys = 36;
   struct Event {
-    enum Kind { Move, Press, Release, TouchEv, Back, KeyPress, KeyRelease } kind;
+    enum Kind { Move, Press, Release, TouchEv, Wheel, Back, KeyPress, KeyRelease } kind;
     int button;
     Vec2 pos;
     TouchPhase phase;
@@ -66,6 +69,7 @@ class Input {
   bool down_[kButtons]{}, held_[kButtons]{}, up_[kButtons]{};
   Vec2 pointer_;
   std::vector<Touch> touches_;
+  Vec2 wheel_;
   bool back_ = false;
   bool keyDown_[kKeys]{}, keyHeld_[kKeys]{};
 };

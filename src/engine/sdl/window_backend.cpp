@@ -111,6 +111,12 @@ bool WindowBackend::handle(Engine& engine, const SDL_Event& e) {
         in.buttonReleased(b, p);
       break;
     }
+    case SDL_MOUSEWHEEL: {
+      if (!settings_.livePointer || e.wheel.which == SDL_TOUCH_MOUSEID) break;
+      float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      in.wheelScrolled({e.wheel.preciseX * flip, e.wheel.preciseY * flip});
+      break;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

@@ -1,0 +1,114 @@
+#include "map/MapCamera.h"
+
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_raycast.h"
+
+#include <algorithm>
+
+namespace {
+
+// Below this a glide step moves the view by far less than a pixel: it has ended.
+constexpr float kStillPixels = 0.05f;
+
+}  // namespace
+
+engine::Camera* MapCamera::camera() const {
+  if (Camera) return Camera.get();
+  return gameObject().getComponent<engine::Camera>();
+}
+
+engine::Vec2 MapCamera::ApplyBounds(engine::Vec2 p) const {
+  const engine::Camera* cam = camera();
+  engine::Vec2 screen = engine().screenSize();
+  float h = 2 * (cam ? cam->orthographicSize : 7);
+  float w = screen.y > 0 ? h * screen.x / screen.y : h;
+  p.x = std::max(p.x, Bounds.min.x + w / 2);
+  p.y = std::max(p.y, Bounds.min.y + h / 2);
+  // The maximum last: a box narrower than the view puts the view's far edge on the box's.
+  p.x = std::min(p.x, Bounds.max.x - w / 2);
+  p.y = std::min(p.y, Bounds.max.y - h / 2);
+  return p;
+}
+
+void MapCamera::SetPosition(engine::Vec2 point) {
+  engine::Vec2 bounded = ApplyBounds(point);
+  // An unmoved camera leaves the transforms untouched, so a still map costs no redraw.
+  if (bounded != transform().position()) transform().setPosition(bounded);
+}
+
+void MapCamera::update() {
+  const engine::Input& in = engine().input();
+  if (in.touchCount() == 1)
+    HandleTouch(in.touch(0));
+  else if (in.touchCount() == 0)
+    HandleMouse();
+  HandleWheel();
+  if (in.touchCount() != 1 && !touched) Glide(engine().time().deltaTime);
+}
+
+void MapCamera::lateUpdate() {
+  SetPosition(transform().position());
+}
+
+void MapCamera::HandleTouch(const engine::Touch& touch) {
+  switch (touch.phase) {
+    case engine::TouchPhase::Began:
+      PointerDown(touch.position);
+      break;
+    case engine::TouchPhase::Moved:
+      PointerMoved(touch.position);
+      break;
+    case engine::TouchPhase::Ended:
+      touched = false;
+      break;
+    default:  // a resting or cancelled finger does nothing
+      break;
+  }
+}
+
+void MapCamera::HandleMouse() {
+  const engine::Input& in = engine().input();
+  if (in.mouseDown(0)) PointerDown(in.pointer());
+  if (touched && (in.mouseHeld(0) || in.mouseUp(0)) && in.pointer() != _prevPosition)
+    PointerMoved(in.pointer());
+  if (in.mouseUp(0)) touched = false;
+}
+
+void MapCamera::HandleWheel() {
+  engine::Vec2 notches = engine().input().wheel();
+  if (notches.y == 0 || engine::ui::pointerOverUI(engine())) return;
+  deltaV = {};
+  SetPosition(transform().position() + engine::Vec2{0, notches.y * kWheelStep});
+}
+
+void MapCamera::PointerDown(engine::Vec2 screen) {
+  touched = true;
+  deltaV = {};
+  _prevPosition = screen;
+}
+
+void MapCamera::PointerMoved(engine::Vec2 screen) {
+  Drag(_prevPosition, screen);
+  deltaV = _prevPosition - screen;
+  _prevPosition = screen;
+}
+
+void MapCamera::Drag(engine::Vec2 fromScreen, engine::Vec2 toScreen) {
+  if (engine::ui::pointerOverUI(engine())) return;
+  const engine::Camera* cam = camera();
+  if (!cam) return;
+  engine::Vec2 step = cam->screenToWorld(fromScreen) - cam->screenToWorld(toScreen);
+  SetPosition(transform().position() + step);
+}
+
+void MapCamera::Glide(float dt) {
+  if (deltaV == engine::Vec2{}) return;
+  deltaV -= deltaV * (dt * 10);
+  if (deltaV.length() < kStillPixels) {
+    deltaV = {};
+    return;
+  }
+  SetPosition(transform().position() + deltaV * (1.0f / 30));
+}

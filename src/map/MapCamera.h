@@ -1,0 +1,49 @@
+#pragma once
+// The map camera: one finger (or the mouse, held) drags the map, it glides on briefly after the
+// finger lifts, the mouse wheel scrolls it, and the view never leaves Bounds. It does not follow
+// the character; the map centres it with SetPosition when it refreshes.
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/ref.h"
+#include "engine/render/rect.h"
+
+namespace engine {
+class Camera;
+struct Touch;
+}  // namespace engine
+
+class MapCamera final : public engine::Component {
+ public:
+  /// Converts screen points to world points; the camera on this object when unset.
+  engine::Ref<engine::Camera> Camera;
+  /// The world rectangle the view stays inside.
+  engine::Rect Bounds{{-4, -7}, {4, 7}};
+  /// The last drag step in screen pixels; the glide spends it.
+  engine::Vec2 deltaV;
+  /// A finger (or the mouse button) is down.
+  bool touched = false;
+
+  /// World units the view moves for one notch of the mouse wheel.
+  static constexpr float kWheelStep = 1.5f;
+
+  /// Centres the view on the point, kept inside Bounds.
+  void SetPosition(engine::Vec2 point);
+  /// The point moved so that a view centred on it stays inside Bounds.
+  engine::Vec2 ApplyBounds(engine::Vec2 point) const;
+
+  void update() override;
+  void lateUpdate() override;
+
+ private:
+  engine::Camera* camera() const;
+  void HandleTouch(const engine::Touch& touch);
+  void HandleMouse();
+  void HandleWheel();
+  void PointerDown(engine::Vec2 screen);
+  void PointerMoved(engine::Vec2 screen);
+  void Drag(engine::Vec2 fromScreen, engine::Vec2 toScreen);
+  void Glide(float dt);
+
+  engine::Vec2 _prevPosition;
+};

@@ -1,0 +1,7 @@
+#include "map/homemap.h"
+
+#include "engine/engine.h"
+
+void homemap::onhome() {
+  engine().loadScene("menu");
+}

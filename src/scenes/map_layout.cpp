@@ -1,0 +1,130 @@
+#include "scenes/map_layout.h"
+
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace maplayout {
+
+namespace {
+
+constexpr float kFirstY = -4.6f;
+constexpr float kHalfWidth = 4;
+constexpr float kRowStep = 0.7f;
+
+// A small, fast hash: the same scenery every run, and the engine's random numbers untouched.
+uint64_t mix(uint64_t x) {
+  x += 0x9e3779b97f4a7c15ull;
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+  return x ^ (x >> 31);
+}
+
+float unit(uint64_t seed) {
+  return static_cast<float>(mix(seed) >> 40) / static_cast<float>(1u << 24);
+}
+
+struct Weighted {
+  mapart::Scenery kind;
+  int weight;
+  float width;
+};
+
+// What grows in each zone, and how often.
+std::vector<Weighted> zoneFlora(int zone) {
+  using S = mapart::Scenery;
+  switch (zone) {
+    case 1:
+      return {{S::Pine, 5, 1.15f}, {S::Bush, 2, 0.85f}, {S::Rock, 1, 0.7f}, {S::Flower, 1, 0.38f}};
+    case 2:
+      return {{S::Tree, 5, 1.25f}, {S::Bush, 2, 0.85f}, {S::Rock, 1, 0.7f}, {S::Flower, 1, 0.38f}};
+    case 3:
+      return {{S::Pine, 5, 1.15f}, {S::Rock, 2, 0.75f}, {S::Bush, 1, 0.8f}};
+    case 4:
+      return {{S::Rock, 3, 0.8f}, {S::Bush, 2, 0.8f}, {S::Tree, 1, 1.1f}, {S::Flower, 2, 0.38f}};
+    default:
+      return {{S::Tree, 3, 1.25f}, {S::Bush, 2, 0.85f}, {S::Flower, 4, 0.38f}, {S::Rock, 1, 0.7f}};
+  }
+}
+
+float distanceToPoints(engine::Vec2 p, const std::vector<engine::Vec2>& points) {
+  float best = 1e9f;
+  for (engine::Vec2 q : points) best = std::min(best, (p - q).length());
+  return best;
+}
+
+struct LevelCount {
+  int count = -1;
+};
+
+}  // namespace
+
+engine::Vec2 nodePosition(int level) {
+  float i = static_cast<float>(level - 1);
+  // Two waves make the road wind without repeating itself too plainly.
+  float x = 2.1f * std::sin(0.78f * i) + 0.45f * std::sin(0.21f * i + 0.6f) - 0.45f * std::sin(0.6f);
+  return {std::clamp(x, -2.6f, 2.6f), kFirstY + kStep * i};
+}
+
+int zoneOfLevel(int level) {
+  return (std::max(level, 1) - 1) / kLevelsPerZone % mapart::kZones;
+}
+
+int zoneAt(float y) {
+  int level = static_cast<int>(std::floor((y - kFirstY) / kStep + 0.5f)) + 1;
+  return zoneOfLevel(level);
+}
+
+engine::Rect mapBounds(int levels) {
+  float top = nodePosition(std::max(levels, 1)).y + 3.2f;
+  return {{-kHalfWidth, kFirstY - 2.6f}, {kHalfWidth, top}};
+}
+
+std::vector<SceneryItem> placeScenery(const std::vector<engine::Vec2>& road,
+                                      const std::vector<engine::Vec2>& nodes, engine::Rect bounds) {
+  std::vector<SceneryItem> items;
+  int rows = static_cast<int>((bounds.height() + 2) / kRowStep);
+  for (int row = 0; row < rows; ++row) {
+    float y = bounds.min.y - 1 + row * kRowStep;
+    int zone = zoneAt(y);
+    std::vector<Weighted> flora = zoneFlora(zone);
+    int total = 0;
+    for (const Weighted& w : flora) total += w.weight;
+    for (int k = 0; k < 4; ++k) {
+      uint64_t seed = static_cast<uint64_t>(row) * 16 + k;
+      engine::Vec2 p{-4.3f + 8.6f * unit(seed * 3), y + (unit(seed * 3 + 1) - 0.5f) * kRowStep};
+      int pick = static_cast<int>(unit(seed * 3 + 2) * total);
+      const Weighted* w = &flora.back();
+      for (const Weighted& f : flora)
+        if ((pick -= f.weight) < 0) {
+          w = &f;
+          break;
+        }
+      // Now and then a pond where the road leaves room for one.
+      Weighted pond{mapart::Scenery::Pond, 0, 1.7f};
+      if (row % 9 == 4 && k == 0) w = &pond;
+      float room = w->width * 0.5f + 0.45f;
+      if (distanceToPoints(p, road) < room || distanceToPoints(p, nodes) < room + 0.5f) continue;
+      bool crowded = false;
+      for (const SceneryItem& s : items)
+        if ((s.position - p).length() < (s.width + w->width) * 0.42f) crowded = true;
+      if (crowded) continue;
+      items.push_back({w->kind, p, w->width, unit(seed * 7) < 0.5f, zone});
+    }
+  }
+  return items;
+}
+
+int shippedLevelCount(engine::Engine& engine) {
+  LevelCount& cached = engine.service<LevelCount>();
+  if (cached.count < 0) {
+    int n = 0;
+    while (engine.resources().loadFile("Levels/" + std::to_string(n + 1) + ".txt")) ++n;
+    cached.count = n;
+  }
+  return cached.count;
+}
+
+}  // namespace maplayout
