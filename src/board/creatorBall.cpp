@@ -75,6 +75,7 @@ void creatorBall::start() {
   }
   createMesh();
   LoadMap(LevelData::map);
+  PlaceStartBugs(LevelData::spiders);
   if (mainscript::Instance) mainscript::Instance->connectNearBallsGlobal();
   startRoutine(getBallsForMesh());
 }

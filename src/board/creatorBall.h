@@ -16,6 +16,7 @@
 namespace engine {
 class GameObject;
 }
+class BugHandle;
 
 class creatorBall : public engine::Component {
  public:
@@ -83,6 +84,15 @@ class creatorBall : public engine::Component {
   engine::Routine getBallsForMesh();
   void EnableGridColliders();
   void OffGridColliders();
+
+  // --- Spiders (creatorBall_bugs.cpp) -------------------------------------------
+  /// Adds a spider from the template `bug` at `pos`; with six or more spiders in their places it
+  /// turns a random level-0 one into level 1 instead (or does nothing). `value` is not used.
+  void CreateBug(engine::Vec2 pos, int value);
+  /// The spider of every place under "Spiders" that holds one, in place order.
+  std::vector<BugHandle*> PlacedBugs() const;
+  /// Seats `count` spiders in the first free places (the level's SPIDERS line), without the jump.
+  void PlaceStartBugs(int count);
 
  private:
   engine::GameObject* newCell(int j, int i);

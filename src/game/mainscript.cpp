@@ -100,6 +100,9 @@ void mainscript::start() {
   engine::SettingsStore* store = engine().store();
   noSound = store && store->getInt("noSound", 0) == 1;
   setState(GameState::BlockedGame);
+  startRoutine(startButterfly());
+  startRoutine(startBonusLiana());
+  startRoutine(startBonusScore());
 }
 
 void mainscript::onDestroy() {
@@ -112,7 +115,9 @@ void mainscript::update() {
   if (gameOver && !gameOverShown) gameOverShown = true;
 
   if (checkBall && (state() == GameState::Playing || state() == GameState::WaitForTarget2)) {
+    bool boostShot = checkBall->compareTag("Ball");
     if (ball* b = ballOf(checkBall.get())) b->checkNearestColor();
+    countShotForBugs(boostShot);
     LevelData::LimitAmount(LevelData::LimitAmount() - 1);
     checkBall = nullptr;
     startRoutine(destroyAloneBall());
@@ -184,6 +189,8 @@ void mainscript::setComboCount(int v) {
       if (FireEffect) FireEffect->setActive(true);
       doubleScore = 2;
     }
+    // A spider jumps out of every combo from 3 on; the combo count decides its level.
+    if (v >= 3 && creatorBall) creatorBall->CreateBug(lastBall, v);
   } else {
     if (FireEffect) FireEffect->setActive(false);
     doubleScore = 1;
@@ -286,6 +293,7 @@ engine::Routine mainscript::destroyAloneBall() {
   GetColorsInGame();
   newBall = nullptr;
   SetColorsForNewBall();
+  if (ElectricBoost && ball::shots > lianaShot) SwitchLianaBoost();
 }
 
 engine::Routine mainscript::getBallsForMesh() {
@@ -450,6 +458,7 @@ void mainscript::ChangeBoost() {
 void mainscript::SwitchLianaBoost() {
   ElectricBoost = !ElectricBoost;
   if (ElectricLiana) ElectricLiana->setActive(ElectricBoost);
+  if (ElectricBoost) lianaShot = ball::shots;
 }
 
 engine::Routine mainscript::ShowArrows() {

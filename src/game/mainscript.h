@@ -60,6 +60,12 @@ class mainscript : public engine::Component {
   double ArcadedropDownTime = 0;
   bool isPaused = false;
   int potSounds = 0;
+  /// Spider-hit sounds started in the last 0.3 s.
+  int bugSounds = 0;
+  /// Shots in a row that burst nothing; the third sends two spiders away.
+  int missedShots = 0;
+  /// Side of the next butterfly (negated before each one, so the first comes from the left).
+  int revertButterFly = 1;
 
   // Field borders in world units, copied by every ball and the launcher at their start.
   float bottomBorder = -4.9f;
@@ -81,7 +87,13 @@ class mainscript : public engine::Component {
   engine::Ref<engine::GameObject> arrows;
   std::array<engine::Ref<engine::GameObject>, 3> starsObject;
   engine::Ref<engine::GameObject> five_Power, Color_Power, fireBust_Power;
-  engine::Ref<engine::GameObject> ElectricLiana, BonusLiana, BonusScore;
+  /// Shown while the liana boost is on.
+  engine::Ref<engine::GameObject> ElectricLiana;
+  /// Templates of the two bonus kinds (their names hold "bonus_liana" and "bonus_score").
+  std::string BonusLiana = "Prefabs/BonusLiana";
+  std::string BonusScore = "Prefabs/BonusScore";
+  /// ball::shots when the liana boost came on; it goes off when the shot after that one ends.
+  int lianaShot = 0;
   /// Template path of the floating score.
   std::string popupScore = "Prefabs/PopupScore";
 
@@ -120,6 +132,12 @@ class mainscript : public engine::Component {
   static bool findInArray(const BallList& b, const engine::GameObject* destObj);
   void ChangeBoost();
   void SwitchLianaBoost();
+  /// Sends up to two random spiders away.
+  void DestroyBugs();
+  // Endless spawn timers, started with the scene; their time runs only while Playing.
+  engine::Routine startButterfly();
+  engine::Routine startBonusLiana();
+  engine::Routine startBonusScore();
   engine::Routine ShowArrows();
   /// Every field ball steps down one row, then a new row of balls comes in at the top.
   void dropDown();
@@ -140,6 +158,10 @@ class mainscript : public engine::Component {
  private:
   engine::Routine FreeChicken();
   engine::Routine FlyCenterBall(engine::Ref<engine::GameObject> centre);
+  /// Waits `seconds` of Playing time.
+  engine::Routine playingSeconds(double seconds);
+  /// A spider after a big combo; two leave after the third miss in a row.
+  void countShotForBugs(bool boostShot);
   int _ComboCount = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "game/GamePlay.h"
 #include "game/PreTutorial.h"
 #include "game/mainscript.h"
+#include "scenes/creatures_content.h"
 #include "scenes/game_art.h"
 #include "scenes/pots_content.h"
 #include "ui/Button.h"
@@ -279,6 +280,7 @@ void buildGameScene(engine::Engine& e, const GameSceneOptions& options) {
   ::buildPots(e);
   buildAimingLine(e);
   registerBoostTemplates(e);
+  buildCreatures(e);
 }
 
 }  // namespace
