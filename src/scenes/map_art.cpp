@@ -1,5 +1,7 @@
 #include "scenes/map_art.h"
 
+#include "art/style.h"
+
 #include "engine/art/icons.h"
 #include "engine/art/shapes.h"
 #include "engine/art/sprite_toolkit.h"
@@ -29,7 +31,7 @@ struct ZoneLook {
 constexpr ZoneLook kZoneLooks[kZones] = {{0x86c96a, 0x4caf50, 0x2e7d32, 0xf2dfae, 0xb99a5b},
                                          {0x5fae6a, 0x2e8b57, 0x1b5e3a, 0xe7d3a1, 0x9c8350},
                                          {0xd2b85c, 0xf08a24, 0xb5521b, 0xf5e6c0, 0xb08d4f},
-                                         {0xe8f0f6, 0x6fa8a0, 0x3f6f69, 0xc9d7e3, 0x8fa3b8},
+                                         {0xe8f0f6, 0x6fa8a0, 0x3f6f69, 0xaec3d6, 0x6f86a0},
                                          {0xe9c98a, 0x7fb069, 0x4d7f3d, 0xfbe8c2, 0xc39a5e}};
 
 Color hex(uint32_t rgb, float a = 1) {
@@ -311,9 +313,12 @@ Image pond(bool ice) {
   return img;
 }
 
-Image homeButton() {
-  Image img = engine::roundedPanel(96, 96, 30, hex(0x4cc15a), hex(0x2b7a35), 5);
-  img.blendImage(engine::icon(engine::Icon::Home, 64, Color::white()), 16, 14);
+// White, opaque at the bottom and clear at the top; tinted, it fades one zone into the next.
+Image fade() {
+  Image img(4, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 4; ++x)
+      img.setPixel(x, y, Color::white().withAlpha(engine::smoothstep(0, 1, y / 63.0f)));
   return img;
 }
 
@@ -349,16 +354,16 @@ const Drawn& drawn() {
       d.names.push_back(name);
       d.sprites.add(name, std::move(image), pixelsPerUnit);
     };
-    add("map_node", node(hex(0xf7a531)), 128);
+    add("map_node", node(art::palette::color(art::palette::kGold)), 128);
     add("map_node_pink", node(hex(0xff5fa2)), 128);
     add("map_lock_cover", lockCover(), 128);
     add("map_padlock", padlock(), 128);
-    add("map_star", engine::star(64, hex(0xffc93c), hex(0x9a5a00)), 160);
+    add("map_star", engine::star(64, art::palette::color(art::palette::kGold), hex(0x9a5a00)), 160);
     for (int n = 0; n <= 3; ++n) add("map_solid_stars" + std::to_string(n), solidStars(n), 200);
     add("map_character", character(), 128);
     add("map_shadow", shadow(), 128);
     add("map_ground", ground(), 128.0f / 4.5f);
-    add("map_home", homeButton(), 100);
+    add("map_fade", fade(), 16);
     for (int zone = 0; zone < kZones; ++zone)
       for (Scenery kind :
            {Scenery::Tree, Scenery::Pine, Scenery::Bush, Scenery::Flower, Scenery::Rock, Scenery::Pond})

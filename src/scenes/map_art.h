@@ -18,7 +18,7 @@ inline constexpr int kZones = 5;
 
 /// Registers "map_node", "map_node_pink", "map_lock_cover", "map_padlock", "map_star",
 /// "map_solid_stars0" … "map_solid_stars3", "map_character", "map_shadow", "map_ground",
-/// "map_home" and "map_<kind><zone>" for the scenery. Cheap after the first call.
+/// "map_fade" and "map_<kind><zone>" for the scenery. Cheap after the first call.
 void registerMapSprites(engine::Engine& engine);
 
 /// Sprite name of a scenery kind in a zone (0 … kZones − 1).

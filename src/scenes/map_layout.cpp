@@ -77,6 +77,12 @@ int zoneAt(float y) {
   return zoneOfLevel(level);
 }
 
+float zoneTop(float y) {
+  int level = static_cast<int>(std::floor((y - kFirstY) / kStep + 0.5f)) + 1;
+  int lastOfZone = ((std::max(level, 1) - 1) / kLevelsPerZone + 1) * kLevelsPerZone;
+  return nodePosition(lastOfZone).y + kStep / 2;
+}
+
 engine::Rect mapBounds(int levels) {
   float top = nodePosition(std::max(levels, 1)).y + 3.2f;
   return {{-kHalfWidth, kFirstY - 2.6f}, {kHalfWidth, top}};

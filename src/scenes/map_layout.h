@@ -28,6 +28,8 @@ engine::Vec2 nodePosition(int level);
 /// Zone (0 … mapart::kZones − 1) of a level, and of a height on the map.
 int zoneOfLevel(int level);
 int zoneAt(float y);
+/// Height where the zone at y ends (the middle between its last node and the next zone's first).
+float zoneTop(float y);
 /// The world rectangle the map camera stays inside, for that many levels.
 engine::Rect mapBounds(int levels);
 

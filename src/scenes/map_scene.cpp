@@ -13,6 +13,7 @@
 #include "map/homemap.h"
 #include "scenes/map_art.h"
 #include "scenes/map_layout.h"
+#include "ui/widgets.h"
 
 #include "engine/engine.h"
 #include "engine/physics/circle_collider.h"
@@ -38,6 +39,7 @@ using engine::Vec2;
 
 constexpr float kWalkSpeed = 4.5f;
 constexpr float kGroundTile = 4.5f;
+constexpr float kZoneFade = 3;
 
 engine::SpritePtr sprite(engine::Engine& e, std::string_view name) {
   return e.service<engine::SpriteLibrary>().get(name);
@@ -60,21 +62,28 @@ GameObject& spriteObject(engine::Engine& e, std::string name, GameObject* parent
   return o;
 }
 
+// Each zone's ground in its own colour; the lower zone fades softly into the one above.
 void buildGround(engine::Engine& e, engine::Rect bounds) {
   GameObject& ground = e.createObject("Ground");
-  int rows = static_cast<int>(std::ceil((bounds.height() + 4) / kGroundTile));
-  for (int row = 0; row < rows; ++row) {
-    float y = bounds.min.y - 2 + (row + 0.5f) * kGroundTile;
-    // The last part of a zone fades into the next one.
-    int zone = maplayout::zoneAt(y);
-    int next = maplayout::zoneAt(y + kGroundTile * 1.5f);
-    Color tint = zone == next ? mapart::groundColor(zone)
-                              : engine::lerp(mapart::groundColor(zone), mapart::groundColor(next), 0.5f);
-    for (int col = -2; col < 2; ++col) {
-      GameObject& tile = spriteObject(e, "Tile", &ground, {(col + 0.5f) * kGroundTile, y}, "map_ground",
-                                      {kGroundTile + 0.02f, kGroundTile + 0.02f}, "Background");
-      tile.getComponent<engine::SpriteRenderer>()->color = tint;
+  float bottom = bounds.min.y - 3, top = bounds.max.y + 3;
+  for (float y0 = bottom; y0 < top;) {
+    int zone = maplayout::zoneAt(y0 + 0.01f);
+    float y1 = std::min(maplayout::zoneTop(y0 + 0.01f), top);
+    for (float y = y0; y < y1; y += kGroundTile) {
+      float h = std::min(kGroundTile, y1 - y);
+      for (int col = -2; col < 2; ++col) {
+        GameObject& tile = spriteObject(e, "Tile", &ground, {(col + 0.5f) * kGroundTile, y + h / 2},
+                                        "map_ground", {kGroundTile + 0.02f, h + 0.02f}, "Background");
+        tile.getComponent<engine::SpriteRenderer>()->color = mapart::groundColor(zone);
+      }
     }
+    if (y1 < top) {
+      // Reaching a little below the seam hides it.
+      GameObject& fade = spriteObject(e, "Fade", &ground, {0, y1 + kZoneFade / 2 - 0.15f}, "map_fade",
+                                      {4 * kGroundTile, kZoneFade}, "Background", 1);
+      fade.getComponent<engine::SpriteRenderer>()->color = mapart::groundColor(zone);
+    }
+    y0 = y1;
   }
 }
 
@@ -154,8 +163,8 @@ GameObject& buildNode(engine::Engine& e, GameObject& holder, int number, Vec2 at
   auto& text = label.addComponent<engine::TextRenderer>();
   text.height = 0.4f;
   text.bold = true;
-  text.color = Color::white();
-  text.outline = Color::fromHex(0x4a2a0a);
+  text.color = art::palette::color(art::palette::kOnDark);
+  text.outline = art::palette::color(art::palette::kOutline);
   label.addComponent<MapLevelNumber>();
 
   GameObject& lock = e.createObject("Lock", &node);
@@ -213,16 +222,16 @@ void buildCanvas(engine::Engine& e) {
   auto& barRect = bar.addComponent<engine::UIElement>();
   barRect.setAnchor({0.5f, 1});
   barRect.pivot = {0.5f, 1};
-  barRect.size = {engine::Canvas::kReferenceWidth, 110};
+  barRect.size = {engine::Canvas::kReferenceWidth, 100};
 
-  GameObject& home = e.createObject("Home", &bar);
-  home.transform().setLocalPosition({-engine::Canvas::kReferenceWidth / 2 + 56, -56});
-  home.addComponent<engine::UIImage>(sprite(e, "map_home")).size = {84, 84};
+  GameObject& home =
+      ui::roundButton(e, bar, "Home", engine::Icon::Home, {-engine::Canvas::kReferenceWidth / 2 + 52, -52},
+                      art::ButtonStyle::Secondary, {});
   auto& onHome = home.addComponent<homemap>();
   engine::Ref<homemap> ref(&onHome);
-  home.addComponent<engine::UIButton>([ref] {
+  home.getComponent<engine::UIButton>()->onClick = [ref] {
     if (ref) ref->onhome();
-  });
+  };
 
   auto& fit = root.addComponent<BoardSizeController>();
   fit.gameBoardScaler = &width;
