@@ -1,11 +1,48 @@
 #pragma once
+// The map's level events: the data they carry and their handler lists.
 
-/// What the map's level events carry: the level concerned.
-class LevelReachedEventArgs final {
+#include <functional>
+#include <utility>
+#include <vector>
+
+/// Event data of the map's level events: the level concerned.
+class LevelReachedEventArgs {
  public:
   explicit LevelReachedEventArgs(int number) : number_(number) {}
   int Number() const { return number_; }
 
  private:
   int number_;
+};
+
+/// A list of handlers taking (sender, args). Handlers may subscribe or unsubscribe while it is raised;
+/// the change applies from the next raise.
+class LevelEvent {
+ public:
+  using Handler = std::function<void(const void* sender, const LevelReachedEventArgs& args)>;
+
+  /// Returns the id to unsubscribe with (never 0).
+  int subscribe(Handler handler) {
+    handlers_.emplace_back(++lastId_, std::move(handler));
+    return lastId_;
+  }
+  void unsubscribe(int id) {
+    std::erase_if(handlers_, [id](const auto& h) { return h.first == id; });
+  }
+  bool hasHandlers() const { return !handlers_.empty(); }
+  void raise(const void* sender, const LevelReachedEventArgs& args) const {
+    auto copy = handlers_;
+    for (auto& [id, handler] : copy) handler(sender, args);
+  }
+
+ private:
+  std::vector<std::pair<int, Handler>> handlers_;
+  int lastId_ = 0;
+};
+
+/// The two class-wide events of the level map. The map raises LevelSelected when an unlocked node is
+/// tapped; the player profile listens and opens the play popup.
+struct MapLevelEvents {
+  static inline LevelEvent LevelSelected;
+  static inline LevelEvent LevelReached;
 };

@@ -6,7 +6,7 @@
 
 #include "level/stars_type.h"
 #include "map/IMapProgressManager.h"
-#include "map/LevelEvent.h"
+#include "map/LevelReachedEventArgs.h"
 #include "map/TranslationType.h"
 
 #include "engine/component.h"
@@ -36,10 +36,11 @@ class LevelsMap final : public engine::Component {
   /// Marks the node of the character when it teleports there (the settings button's pink).
   engine::SpritePtr PinkSprite;
 
-  /// Raised for an unlocked node chosen by the player (the profile opens the play popup).
-  static inline LevelEvent LevelSelected;
+  /// Raised for an unlocked node chosen by the player (the profile opens the play popup); the
+  /// sender is the map.
+  static inline LevelEvent& LevelSelected = MapLevelEvents::LevelSelected;
   /// Raised when the character arrives at a node.
-  static inline LevelEvent LevelReached;
+  static inline LevelEvent& LevelReached = MapLevelEvents::LevelReached;
 
   // --- Class-wide operations --------------------------------------------------
   static LevelsMap* Instance() { return _instance; }

@@ -36,9 +36,9 @@ class MapScene : public ::testing::Test {
     e.setStore(&store);
     registerMapScene(e);
     selectedId = LevelsMap::LevelSelected.subscribe(
-        [this](LevelsMap*, const LevelReachedEventArgs& a) { selected.push_back(a.Number()); });
+        [this](const void*, const LevelReachedEventArgs& a) { selected.push_back(a.Number()); });
     reachedId = LevelsMap::LevelReached.subscribe(
-        [this](LevelsMap*, const LevelReachedEventArgs& a) { reached.push_back(a.Number()); });
+        [this](const void*, const LevelReachedEventArgs& a) { reached.push_back(a.Number()); });
   }
   void TearDown() override {
     LevelsMap::LevelSelected.unsubscribe(selectedId);
