@@ -53,6 +53,22 @@ class BoostFirstBall final : public engine::Component {
   BoostType type_;
 };
 
+/// A replay that starts outside a level ends the run a second after its last event, in
+/// whatever scene it led to.
+class StopWhenReplayEnds final : public engine::Component {
+ public:
+  explicit StopWhenReplayEnds(const ReplayPlayer& player) : player_(player) {}
+  void update() override {
+    if (!player_.finished() || ++settledFrames_ < kSettleFrames) return;
+    if (auto* p = engine().platform(); p && p->quit) p->quit->requestQuit();
+  }
+
+ private:
+  static constexpr int kSettleFrames = 60;
+  const ReplayPlayer& player_;
+  int settledFrames_ = 0;
+};
+
 /// The field is built in the scene's first frame; a headless run with nothing to play stops there.
 class StopWhenFieldFailed final : public engine::Component {
  public:
@@ -69,12 +85,7 @@ void GameSession::registerScene(engine::Engine& engine) {
 }
 
 int GameSession::begin(engine::Engine& engine) {
-  if (engine.sceneName() != "game") return 0;
-  // In a window the player still sees the scene and can quit; headless there is nothing to play.
-  if (options_.headless) {
-    engine.createObject("StopWhenFieldFailed").addComponent<StopWhenFieldFailed>();
-    attachStallGuard(engine);
-  }
+  // Recording and replays follow the player through every scene.
   if (!options_.record.empty()) {
     if (!recorder_.open(options_.record)) return 1;
     recorder_.attach(engine);
@@ -82,6 +93,19 @@ int GameSession::begin(engine::Engine& engine) {
   if (!options_.replay.empty()) {
     if (!player_.load(options_.replay)) return 1;
     player_.attach(engine);
+  }
+  if (engine.sceneName() != "game") {
+    if (!options_.replay.empty() && !options_.framesGiven) {
+      engine::GameObject& stop = engine.createObject("StopWhenReplayEnds");
+      stop.dontDestroyOnLoad();
+      stop.addComponent<StopWhenReplayEnds>(player_);
+    }
+    return 0;
+  }
+  // In a window the player still sees the scene and can quit; headless there is nothing to play.
+  if (options_.headless) {
+    engine.createObject("StopWhenFieldFailed").addComponent<StopWhenFieldFailed>();
+    attachStallGuard(engine);
   }
   if (options_.autoplay) {
     attachBot(engine, BotOptions{});

@@ -49,11 +49,29 @@ std::vector<Weighted> zoneFlora(int zone) {
   }
 }
 
-float distanceToPoints(engine::Vec2 p, const std::vector<engine::Vec2>& points) {
-  float best = 1e9f;
-  for (engine::Vec2 q : points) best = std::min(best, (p - q).length());
-  return best;
-}
+// Points bucketed by height, so a distance asks only the few buckets near the point.
+class PointGrid {
+ public:
+  PointGrid(float minY, float cell) : minY_(minY), cell_(cell) {}
+  void add(engine::Vec2 p) {
+    size_t i = index(p.y);
+    if (i >= rows_.size()) rows_.resize(i + 1);
+    rows_[i].push_back(p);
+  }
+  /// Distance to the nearest point within `reach` (or `reach` when none is that near).
+  float nearest(engine::Vec2 p, float reach) const {
+    float best = reach;
+    size_t lo = index(p.y - reach), hi = index(p.y + reach);
+    for (size_t i = lo; i <= hi && i < rows_.size(); ++i)
+      for (engine::Vec2 q : rows_[i]) best = std::min(best, (p - q).length());
+    return best;
+  }
+
+ private:
+  size_t index(float y) const { return static_cast<size_t>(std::max(0.0f, (y - minY_) / cell_)); }
+  float minY_, cell_;
+  std::vector<std::vector<engine::Vec2>> rows_;
+};
 
 struct LevelCount {
   int count = -1;
@@ -90,6 +108,10 @@ engine::Rect mapBounds(int levels) {
 
 std::vector<SceneryItem> placeScenery(const std::vector<engine::Vec2>& road,
                                       const std::vector<engine::Vec2>& nodes, engine::Rect bounds) {
+  constexpr float kReach = 3;
+  PointGrid roadGrid(bounds.min.y - kReach, 1), nodeGrid(bounds.min.y - kReach, 1);
+  for (engine::Vec2 p : road) roadGrid.add(p);
+  for (engine::Vec2 p : nodes) nodeGrid.add(p);
   std::vector<SceneryItem> items;
   int rows = static_cast<int>((bounds.height() + 2) / kRowStep);
   for (int row = 0; row < rows; ++row) {
@@ -112,10 +134,11 @@ std::vector<SceneryItem> placeScenery(const std::vector<engine::Vec2>& road,
       Weighted pond{mapart::Scenery::Pond, 0, 1.7f};
       if (row % 9 == 4 && k == 0) w = &pond;
       float room = w->width * 0.5f + 0.45f;
-      if (distanceToPoints(p, road) < room || distanceToPoints(p, nodes) < room + 0.5f) continue;
+      if (roadGrid.nearest(p, kReach) < room || nodeGrid.nearest(p, kReach) < room + 0.5f) continue;
+      // Rows rise, so only the items of the last few rows can be near.
       bool crowded = false;
-      for (const SceneryItem& s : items)
-        if ((s.position - p).length() < (s.width + w->width) * 0.42f) crowded = true;
+      for (size_t i = items.size(); i-- > 0 && items[i].position.y > p.y - kReach;)
+        if ((items[i].position - p).length() < (items[i].width + w->width) * 0.42f) crowded = true;
       if (crowded) continue;
       items.push_back({w->kind, p, w->width, unit(seed * 7) < 0.5f, zone});
     }
