@@ -1,5 +1,7 @@
 #include "art/creatures_art.h"
 
+#include "art/style.h"
+
 #include "engine/art/shapes.h"
 #include "engine/art/sprite_toolkit.h"
 
@@ -16,6 +18,11 @@ namespace sdf = engine::sdf;
 
 namespace {
 
+using palette::color;
+
+// Greens of the vine: darker than the green ball, so a liana never reads as a ball.
+constexpr uint32_t kVine = 0x3E8E3A, kLeaf = 0x5DB44E;
+
 struct SpiderColours {
   Color body;
   Color mark;
@@ -24,11 +31,11 @@ struct SpiderColours {
 SpiderColours spiderColours(int level) {
   switch (level) {
     case 1:
-      return {Color::fromHex(0xE07A22), Color::fromHex(0xFFE08A)};
+      return {color(palette::kWoodLight), color(palette::kBrass)};
     case 2:
-      return {Color::fromHex(0xC8283A), Color::fromHex(0xFFD23A)};
+      return {color(palette::kTitle), color(palette::kGold)};
     default:
-      return {Color::fromHex(0x7A68A8), Color::fromHex(0xD2C6F2)};
+      return {color(palette::kInkSoft).lighter(0.15f), color(palette::kPaper)};
   }
 }
 
@@ -39,7 +46,10 @@ Color shaded(Color base, Vec2f p, Vec2f centre, float radius) {
   return light > 0.5f ? base.lighter((light - 0.5f) * 0.9f) : base.darker((0.5f - light) * 0.8f);
 }
 
-float spiderLegs(Vec2f p) {
+float spiderLegs(Vec2f at) {
+  // Drawn a little smaller than the unit square, so the feet stay inside the picture.
+  constexpr float kShrink = 1.12f;
+  Vec2f p = at * kShrink;
   float d = 1e9f;
   // Four legs a side: from the body out to a knee, then down to the foot.
   const float rows[] = {-0.42f, -0.18f, 0.08f, 0.32f};
@@ -53,7 +63,7 @@ float spiderLegs(Vec2f p) {
       d = sdf::unite(d, sdf::segment(p, knee, foot, 0.045f));
     }
   }
-  return d;
+  return d / kShrink;
 }
 
 void paintEye(Image& image, Vec2f at) {
@@ -64,7 +74,7 @@ void paintEye(Image& image, Vec2f at) {
       [=](Vec2f p) {
         return sdf::circle(p, {at.x + 0.015f, at.y + 0.02f}, 0.045f);
       },
-      Color::fromHex(0x1A1024));
+      color(palette::kOutline));
 }
 
 // A round bubble that holds a pickup, so it reads as something to catch.
@@ -104,8 +114,8 @@ Image spiderPicture(int level, int sizePx) {
   Image image(sizePx, sizePx);
   // Dark legs with a pale rim, so they read on the dark field too.
   engine::paintUnit(
-      image, [](Vec2f p) { return spiderLegs(p) - 0.035f; }, c.mark.withAlpha(0.55f));
-  engine::paintUnit(image, spiderLegs, c.body.darker(0.5f));
+      image, [](Vec2f p) { return spiderLegs(p) - 0.035f; }, color(palette::kOnDark, 0.5f));
+  engine::paintUnit(image, spiderLegs, color(palette::kInk));
   const Vec2f belly{0, 0.2f}, head{0, -0.36f};
   engine::paintUnit(
       image, [=](Vec2f p) { return sdf::circle(p, belly, 0.42f); },
@@ -134,7 +144,7 @@ Image spiderPicture(int level, int sizePx) {
 Image butterflyPicture(int sizePx) {
   if (sizePx <= 0) return {};
   Image image(sizePx, sizePx);
-  Color front = Color::fromHex(0xFF6FB5), back = Color::fromHex(0xFFB347);
+  Color front = color(palette::kTitle), back = color(palette::kGold);
   auto wings = [](Vec2f p) {
     Vec2f q{std::abs(p.x), p.y};
     float upper = sdf::circle({(q.x - 0.45f) / 1.1f, (q.y + 0.22f) / 0.9f}, {0, 0}, 0.45f);
@@ -148,8 +158,8 @@ Image butterflyPicture(int sizePx) {
         Vec2f q{std::abs(p.x), p.y};
         return sdf::unite(sdf::circle(q, {0.55f, -0.3f}, 0.12f), sdf::circle(q, {0.36f, 0.42f}, 0.08f));
       },
-      Color::white().withAlpha(0.85f));
-  Color body = Color::fromHex(0x3A2340);
+      color(palette::kPaper, 0.9f));
+  Color body = color(palette::kInk);
   engine::paintUnit(
       image,
       [](Vec2f p) {
@@ -168,8 +178,8 @@ Image butterflyPicture(int sizePx) {
 
 Image lianaBonusPicture(int sizePx) {
   if (sizePx <= 0) return {};
-  Image image = bubble(sizePx, Color::fromHex(0x7FE07A));
-  Color vine = Color::fromHex(0x2F8F3A);
+  Image image = bubble(sizePx, color(kLeaf));
+  Color vine = color(kVine);
   // A vine curling up the bubble and a leaf at its top.
   engine::paintUnit(
       image,
@@ -183,50 +193,50 @@ Image lianaBonusPicture(int sizePx) {
       [](Vec2f p) {
         return sdf::circle({(p.x - 0.15f) * 1.8f, (p.y + 0.35f)}, {0, 0}, 0.22f);
       },
-      Color::fromHex(0x5CC85A));
+      color(kLeaf));
   engine::paintUnit(
       image,
       [](Vec2f p) {
         return spark(p, {-0.45f, -0.45f}, {-0.1f, 0.1f}, 0.05f);
       },
-      Color::fromHex(0xFFE44A));
+      color(palette::kBrass));
   return image;
 }
 
 Image scoreBonusPicture(int sizePx) {
   if (sizePx <= 0) return {};
-  Image image = bubble(sizePx, Color::fromHex(0xFFE08A));
+  Image image = bubble(sizePx, color(palette::kGold));
   const Vec2f centre{0, 0};
   engine::paintUnit(
       image, [=](Vec2f p) { return sdf::circle(p, centre, 0.55f); },
-      [=](Vec2f p) { return shaded(Color::fromHex(0xF2B531), p, centre, 0.55f); });
+      [=](Vec2f p) { return shaded(color(palette::kGold), p, centre, 0.55f); });
   engine::paintUnit(
-      image, [=](Vec2f p) { return sdf::ring(p, centre, 0.46f, 0.03f); }, Color::fromHex(0xC27A00));
+      image, [=](Vec2f p) { return sdf::ring(p, centre, 0.46f, 0.03f); }, color(palette::kWoodDark));
   std::array<Vec2f, 10> corners = engine::starCorners(0.3f, 0.13f);
   engine::paintUnit(
-      image, [&](Vec2f p) { return sdf::polygon(p, corners); }, Color::fromHex(0xFFF3B0));
+      image, [&](Vec2f p) { return sdf::polygon(p, corners); }, color(palette::kPaper));
   return image;
 }
 
 Image electricLianaPicture(int sizePx) {
   if (sizePx <= 0) return {};
-  Image image = engine::softDot(sizePx, Color::fromHex(0xFFF07A, 0.25f));
+  Image image = engine::softDot(sizePx, color(palette::kBrass, 0.25f));
   engine::paintUnit(
       image,
       [](Vec2f p) {
         return sdf::ring(p, {0, 0}, 0.78f, 0.07f);
       },
-      Color::fromHex(0x2F8F3A));
+      color(kVine));
   // Leaves around the ring and sparks jumping off it.
   for (int i = 0; i < 6; ++i) {
     float a = static_cast<float>(i) * 1.0472f;
     Vec2f at{0.78f * std::cos(a), 0.78f * std::sin(a)};
     engine::paintUnit(
-        image, [=](Vec2f p) { return sdf::circle(p, at, 0.11f); }, Color::fromHex(0x5CC85A));
+        image, [=](Vec2f p) { return sdf::circle(p, at, 0.11f); }, color(kLeaf));
     Vec2f from{0.86f * std::cos(a + 0.5f), 0.86f * std::sin(a + 0.5f)};
     Vec2f to{0.99f * std::cos(a + 0.7f), 0.99f * std::sin(a + 0.7f)};
     engine::paintUnit(
-        image, [=](Vec2f p) { return spark(p, from, to, 0.03f); }, Color::fromHex(0xFFE44A));
+        image, [=](Vec2f p) { return spark(p, from, to, 0.03f); }, color(palette::kBrass));
   }
   return image;
 }

@@ -1,6 +1,7 @@
 #include "art/pictures.h"
 
 #include "art/ball_art.h"
+#include "art/creatures_art.h"
 #include "art/effects_art.h"
 #include "art/svg_writer.h"
 
@@ -80,11 +81,26 @@ void addEffects(std::vector<NamedPicture>& out) {
   out.push_back({"soft", square(softParticle)});
 }
 
+void addCreatures(std::vector<NamedPicture>& out) {
+  auto square = [](Image (*draw)(int)) {
+    return PictureSource::painted([draw](int w, int h) { return centred(draw(side(w, h)), w, h); });
+  };
+  for (int level = 0; level < 3; ++level)
+    out.push_back({"spider" + std::to_string(level), PictureSource::painted([level](int w, int h) {
+                     return centred(spiderPicture(level, side(w, h)), w, h);
+                   })});
+  out.push_back({"butterfly", square(butterflyPicture)});
+  out.push_back({"bonus_liana", square(lianaBonusPicture)});
+  out.push_back({"bonus_score", square(scoreBonusPicture)});
+  out.push_back({"electric_liana", square(electricLianaPicture)});
+}
+
 std::vector<NamedPicture> makeCatalogue() {
   std::vector<NamedPicture> out;
   addStyle(out);
   addBalls(out);
   addEffects(out);
+  addCreatures(out);
   return out;
 }
 

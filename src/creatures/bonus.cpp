@@ -17,7 +17,12 @@ bool named(const engine::GameObject& o, std::string_view part) {
 
 }  // namespace
 
+void bonus::awake() {
+  pickup::hideUntilPlaced(gameObject());
+}
+
 void bonus::start() {
+  pickup::show(gameObject());
   timed = engine().time().time;
   float y = transform().position().y;
   if (named(gameObject(), "bonus_score")) y = static_cast<float>(engine().random().range(-2, 5));

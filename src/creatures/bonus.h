@@ -19,6 +19,7 @@ class bonus final : public engine::Component {
   /// Points of a caught score bonus.
   static constexpr int kScore = 100;
 
+  void awake() override;
   void start() override;
   void update() override;
   void onTriggerEnter(engine::Collider& other) override;

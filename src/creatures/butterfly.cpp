@@ -9,7 +9,12 @@
 #include <algorithm>
 #include <cmath>
 
+void butterfly::awake() {
+  pickup::hideUntilPlaced(gameObject());
+}
+
 void butterfly::start() {
+  pickup::show(gameObject());
   if (mainscript* ms = mainscript::Instance) {
     isPaused = ms->isPaused;
     arcadeMode = ms->arcadeMode;
@@ -38,7 +43,8 @@ engine::Routine butterfly::bonceCoroutine() {
     if (engine::distance(transform().position(), targetPrepare) <= 1 || isPaused) co_return;
     float t = static_cast<float>(engine().time().time - startTime) * speed;
     transform().setPosition(engine::lerp(tempPosition, targetPrepare, std::min(t, 1.0f)));
-    co_await engine::wait::seconds(0.02);
+    // Every frame: the flight is timed by the clock, so this only makes it smoother.
+    co_await engine::wait::nextFrame();
   }
 }
 

@@ -26,6 +26,7 @@ class butterfly final : public engine::Component {
   void flyTo(engine::Vec2 vector) { bounceTo(vector); }
   engine::Routine bonceCoroutine();
 
+  void awake() override;
   void start() override;
   void update() override;
   void onTriggerEnter(engine::Collider& other) override;

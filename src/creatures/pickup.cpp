@@ -2,6 +2,8 @@
 
 #include "ball/ball.h"
 
+#include "engine/render/sprite_renderer.h"
+
 #include <cmath>
 
 namespace pickup {
@@ -14,6 +16,14 @@ bool isFlyingBall(const engine::GameObject& o) {
   if (!o.name().starts_with("ball")) return false;
   auto* b = o.getComponent<ball>();
   return b && b->setTarget;
+}
+
+void hideUntilPlaced(engine::GameObject& o) {
+  if (auto* sr = o.getComponent<engine::SpriteRenderer>()) sr->visible = false;
+}
+
+void show(engine::GameObject& o) {
+  if (auto* sr = o.getComponent<engine::SpriteRenderer>()) sr->visible = true;
 }
 
 void mirror(engine::GameObject& o) {

@@ -10,7 +10,7 @@ class Engine;
 /// Where the six spider places stand, left, right, left … from the top: low beside the field,
 /// clear of the balls, the launcher and the HUD strip at the top.
 inline constexpr float kSpiderPlaceX = 3.3f;
-inline constexpr float kSpiderPlaceY[] = {-0.8f, -1.75f, -2.7f};
+inline constexpr float kSpiderPlaceY[] = {-1.2f, -2.05f, -2.9f};
 
 /// Call after the field, the launcher and the controller exist.
 void buildCreatures(engine::Engine& engine);
