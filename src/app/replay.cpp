@@ -21,6 +21,8 @@ const char* typeName(PointerEvent::Type t) {
       return "press";
     case PointerEvent::Type::Release:
       return "release";
+    case PointerEvent::Type::Wheel:
+      return "wheel";
   }
   return "move";
 }
@@ -65,6 +67,8 @@ bool fromJsonLine(const std::string& line, PointerEvent& out) {
       out.type = PointerEvent::Type::Press;
     else if (type == "release")
       out.type = PointerEvent::Type::Release;
+    else if (type == "wheel")
+      out.type = PointerEvent::Type::Wheel;
     else
       return false;
     out.button = j.value("button", 0);
@@ -105,6 +109,10 @@ void ReplayRecorder::sample(engine::Engine& engine) {
   for (int b = 0; b < engine::Input::kButtons; ++b) {
     if (in.mouseDown(b)) write(PointerEvent::Type::Press, b);
     if (in.mouseUp(b)) write(PointerEvent::Type::Release, b);
+  }
+  if (in.wheel() != engine::Vec2{}) {
+    out_ << toJsonLine({frame, PointerEvent::Type::Wheel, 0, in.wheel()}) << '\n';
+    ++written_;
   }
   out_.flush();
 }
@@ -153,6 +161,9 @@ void ReplayPlayer::feed(engine::Engine& engine, long nextFrame) {
         break;
       case PointerEvent::Type::Release:
         in.buttonReleased(e.button, e.pos);
+        break;
+      case PointerEvent::Type::Wheel:
+        in.wheelScrolled(e.pos);
         break;
     }
   }

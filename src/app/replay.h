@@ -1,7 +1,8 @@
 #pragma once
 // Pointer replays (--record FILE, --replay FILE). One JSON object per line:
 //   {"frame":42,"type":"press","button":0,"x":270.0,"y":512.5}
-// types: "move", "press", "release" (screen pixels, origin bottom left). With the
+// types: "move", "press", "release" (screen pixels, origin bottom left) and "wheel" (x and y
+// are the notches the mouse wheel turned). With the
 // same --seed, playing a file back gives the same run as the one that wrote it.
 
 #include "engine/math.h"
@@ -17,7 +18,7 @@ class Engine;
 namespace hexpop {
 
 struct PointerEvent {
-  enum class Type { Move, Press, Release };
+  enum class Type { Move, Press, Release, Wheel };
   long frame = 0;
   Type type = Type::Move;
   int button = 0;

@@ -74,6 +74,10 @@ TEST(Replay, EventLinesRoundTripAndBadLinesAreRefused) {
   EXPECT_EQ(out.frame, 42);
   EXPECT_EQ(out.type, hexpop::PointerEvent::Type::Release);
   EXPECT_EQ(out.pos, in.pos);
+  hexpop::PointerEvent wheel{43, hexpop::PointerEvent::Type::Wheel, 0, {0, -2}};
+  ASSERT_TRUE(hexpop::fromJsonLine(hexpop::toJsonLine(wheel), out));
+  EXPECT_EQ(out.type, hexpop::PointerEvent::Type::Wheel);
+  EXPECT_EQ(out.pos, wheel.pos);
 
   for (const char* bad :
        {"", "not json", "[1,2]", "{\"type\":\"press\"}", "{\"frame\":3}", "{\"frame\":3,\"type\":\"jump\"}",
