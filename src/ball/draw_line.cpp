@@ -73,10 +73,8 @@ void DrawLine::HidePoints() {
 
 void DrawLine::update() {
   auto& in = engine().input();
-  if (in.mouseDown(0))
-    draw = true;
-  else if (in.mouseUp(0))
-    draw = false;
+  // A press and a release in one frame (a touchpad tap) end with the button up: no line.
+  if (in.mouseDown(0) || in.mouseUp(0)) draw = in.mouseHeld(0);
   if (!draw) {
     HidePoints();
     return;

@@ -149,6 +149,36 @@ TEST_F(AimingLine, StopControlFreezesTheLineAndReleaseHidesIt) {
   EXPECT_EQ(dl.shownSecondLeg(), 3) << "a release hides the dots without recomputing";
 }
 
+TEST_F(AimingLine, APressAndReleaseInOneFrameLeavesNoLineBehindTheHoveringPointer) {
+  load(kField);
+  DrawLine& dl = drawLine();
+  auto shown = [&] {
+    int n = 0;
+    for (auto& d : dl.pointers)
+      if (d->getComponent<engine::SpriteRenderer>()->enabled()) ++n;
+    return n;
+  };
+  // A touchpad tap: both events reach the same frame.
+  Vec2 tap = toScreen({0.2f, 3});
+  e.input().pointerMoved(tap);
+  e.input().buttonPressed(0, tap);
+  e.input().buttonReleased(0, tap);
+  frames(1);
+  int computed = dl.recomputeCount();
+  moveTo({-1, 2});
+  moveTo({1, 2});
+  EXPECT_FALSE(dl.draw);
+  EXPECT_EQ(shown(), 0);
+  EXPECT_EQ(dl.recomputeCount(), computed) << "no ray is cast for a pointer with no button held";
+  // A release followed by a new press in one frame still holds the button: the line shows.
+  pressAt({0.2f, 3});
+  e.input().buttonReleased(0, tap);
+  e.input().buttonPressed(0, tap);
+  frames(1);
+  EXPECT_TRUE(dl.draw);
+  EXPECT_GT(shown(), 0);
+}
+
 TEST_F(AimingLine, DotsTakeTheCatapultBallsColour) {
   load(kField);
   catapult()->getComponent<ColorBallScript>()->SetColor(BallColor::red);
