@@ -430,12 +430,25 @@ bool mainscript::findInArray(const BallList& b, const engine::GameObject* destOb
 
 // --- Launcher -------------------------------------------------------------------------
 
-void mainscript::ChangeBoost() {
+bool mainscript::launcherSettled() const {
   Grid* catapult = boxCatapult ? boxCatapult->getComponent<Grid>() : nullptr;
   Grid* second = boxSecond ? boxSecond->getComponent<Grid>() : nullptr;
-  if (!catapult || !second || !catapult->Busy() || !second->Busy()) return;
-  // A second tap during the swap would mark both balls ready to shoot.
-  if (Grid::waitForAnim) return;
+  if (!catapult || !second || Grid::waitForAnim) return false;
+  engine::GameObject* front = catapult->Busy();
+  engine::GameObject* back = second->Busy();
+  if (!front || !back || front == back) return false;
+  ball* f = ballOf(front);
+  if (!f || !f->newBall || f->launched || f->setTarget) return false;
+  constexpr float kAtRest = 0.01f;
+  return engine::distance(back->transform().position(), boxSecond->transform().position()) <= kAtRest;
+}
+
+void mainscript::ChangeBoost() {
+  // A tap during a glide or during the swap itself would exchange a ball with itself or leave two
+  // balls armed; it does nothing.
+  if (!launcherSettled()) return;
+  Grid* catapult = boxCatapult->getComponent<Grid>();
+  Grid* second = boxSecond->getComponent<Grid>();
   if (SoundBase::Instance && !SoundBase::Instance->swish.empty()) playClip(SoundBase::Instance->swish[0]);
   Grid::waitForAnim = true;
   engine::GameObject* front = catapult->Busy();

@@ -131,6 +131,9 @@ class mainscript : public engine::Component {
   void CheckLosing();
   static bool findInArray(const BallList& b, const engine::GameObject* destObj);
   void ChangeBoost();
+  /// An armed ball rests in "boxCatapult" and another one in "boxSecond": the only time a swap is
+  /// taken (while the next ball glides in, both slots name the same ball).
+  bool launcherSettled() const;
   void SwitchLianaBoost();
   /// Sends up to two random spiders away.
   void DestroyBugs();

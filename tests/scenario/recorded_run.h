@@ -66,6 +66,16 @@ class RecordedRun {
     return hexpop::readGameResult(e);
   }
 
+  /// One tap at `screen` as soon as the launcher is ready (at most 5 s of waiting).
+  void tapWhenReady(engine::Vec2 screen) {
+    for (int f = 0; f < 300 && !ready(); ++f) e.frame(1 / 60.f);
+    e.input().pointerMoved(screen);
+    e.input().buttonPressed(0, screen);
+    e.frame(1 / 60.f);
+    e.input().buttonReleased(0, screen);
+    frames(2);
+  }
+
   /// The built-in player takes over until the level is decided or the game stalls.
   hexpop::GameResult playOn() {
     hexpop::attachBot(e);
