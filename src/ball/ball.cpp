@@ -178,11 +178,7 @@ void ball::triggerEnter() {
   auto* rb = gameObject().getComponent<engine::Rigidbody>();
   Vec2 v = rb ? rb->velocity() : Vec2{};
   if (p.y <= bottomBorder && target.y < 0) {
-    startRoutine(explode());
-    StopBall(false);
-    // No cell search follows to switch the cells back off; left on, they would
-    // record the next flying ball in every empty cell it crosses.
-    if (creatorBall::Instance) creatorBall::Instance->OffGridColliders();
+    burstAtBottom();
     return;
   }
   bool left = p.x <= leftBorder && target.x < 0;
@@ -199,6 +195,14 @@ void ball::triggerEnter() {
     touchedTop = true;
     if (rb) rb->setVelocity({v.x, -v.y});
   }
+}
+
+void ball::burstAtBottom() {
+  startRoutine(explode());
+  StopBall(false);
+  // No cell search follows to switch the cells back off; left on, they would
+  // record the next flying ball in every empty cell it crosses.
+  if (creatorBall::Instance) creatorBall::Instance->OffGridColliders();
 }
 
 void ball::onCollisionEnter(const engine::Collision& c) {
@@ -233,6 +237,10 @@ void ball::contact(GameObject& o) {
   }
   if (nameStarts(o, "ball") && setTarget && nameStarts(self, "bug")) {
     if (o.tag() == self.tag()) engine().destroy(&o);
+    return;
+  }
+  if (o.layer() == ballLayers::BottomBorder && setTarget && !fireBall) {
+    burstAtBottom();
     return;
   }
   bool lineLevel = LevelData::mode == ModeGame::Vertical || LevelData::mode == ModeGame::Animals;

@@ -136,6 +136,8 @@ class ball : public engine::Component {
   void flightStep();
   void clampSpeed();
   void contact(engine::GameObject& other);
+  /// A shot that reached the bottom: it bursts where it is, scoring nothing and settling nowhere.
+  void burstAtBottom();
 
   static inline BallRelease release_;
 

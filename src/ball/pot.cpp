@@ -42,17 +42,29 @@ void Pot::onCollisionEnter(const engine::Collision& c) {
 }
 
 void Pot::catchBall(GameObject& o, Vec2 contact) {
-  if (auto* b = o.getComponent<ball>()) b->SplashDestroy();
+  auto* b = o.getComponent<ball>();
+  // A shot still flying attached to nothing: it frees the launcher but earns no points.
+  bool shot = b && b->setTarget;
+  if (b) b->SplashDestroy();
   if (auto* rb = o.getComponent<engine::Rigidbody>()) rb->setKinematic(true);
   for (auto* col : o.getComponents<engine::Collider>()) col->setEnabled(false);
+  if (shot) {
+    PlaySplashSound();
+    return;
+  }
   PlaySplash(contact);
 }
 
-void Pot::PlaySplash(Vec2) {
+void Pot::PlaySplashSound() {
   startRoutine(SoundsCounter());
   auto* ms = mainscript::Instance;
   if (ms && ms->potSounds <= kSoundsPerWindow && SoundBase::Instance)
     SoundBase::Instance->PlayOneShot(SoundBase::Instance->pops);
+}
+
+void Pot::PlaySplash(Vec2) {
+  PlaySplashSound();
+  auto* ms = mainscript::Instance;
   Vec2 at = transform().position() + Vec2{0, 0.9f} + Vec2{-0.35f, 0};
   if (GameObject* splash = engine().instantiate(splashPrefab, at))
     if (!gameObject().compareTag("centerball")) engine().destroy(splash, 2);

@@ -31,6 +31,8 @@ class Pot : public engine::Component {
 
   /// Sound, effect and points for one caught ball (`pos` is not used).
   void PlaySplash(engine::Vec2 pos);
+  /// The pop of a caught ball, at most three within 0.2 s.
+  void PlaySplashSound();
   engine::Routine Waiitt(engine::Ref<engine::GameObject> centerball);
   engine::Routine SoundsCounter();
 

@@ -50,6 +50,8 @@ constexpr float kHighWallTop = 50.0f;
 constexpr float kRoundedFloorY = -2.5f;
 constexpr float kRoundedFloorDepth = 3.0f;
 constexpr float kFieldWidth = 7.7f;
+// Between the waiting ball (y = -4.9) and the pots (top edge at -5.85).
+constexpr float kBottomBorderY = -5.6f;
 constexpr Vec2 kCatapult{0, -4.6f};
 constexpr Vec2 kSecond{-1.2f, -4.9f};
 constexpr Vec2 kFirst{1.2f, -4.9f};
@@ -99,6 +101,21 @@ void buildWalls(engine::Engine& e) {
     box.setEnabled(false);
     high.addComponent<HighWall>().above = kWallTop;
   }
+}
+
+// Below the launcher: a shot that comes back down (off a Rounded level's top) bursts here instead
+// of dropping into a pot. Falling balls do not meet it. Switched on by the builder for a Rounded level,
+// the only kind whose shots can come down.
+void buildBottomBorder(engine::Engine& e) {
+  GameObject& border = e.createObject("BottomBorder");
+  border.setLayer(ballLayers::BottomBorder);
+  border.transform().setPosition({0, kBottomBorderY});
+  auto& box = border.addComponent<engine::BoxCollider>();
+  // A trigger deep enough that no step of a ball at full speed (0.4) jumps it; a fire ball flies
+  // through to its own end further down.
+  box.setSize({kFieldWidth, 0.8f});
+  box.setTrigger(true);
+  box.setEnabled(false);
 }
 
 // The line a Rounded field must not cross: a band from kRoundedFloorY down past the launcher,
@@ -270,6 +287,7 @@ void buildGameScene(engine::Engine& e, const GameSceneOptions& options) {
   buildBackground(e);
   buildWalls(e);
   buildRoundedFloor(e);
+  buildBottomBorder(e);
   buildField(e);
   buildLauncher(e);
   buildPots(e);

@@ -89,16 +89,19 @@ TEST_F(PotCatch, TenBallsAtOnceScoreTenTimesButPopAtMostThrice) {
   EXPECT_EQ(ms().potSounds, 0) << "the sound window closes after 0.2 s";
 }
 
-TEST_F(PotCatch, ACaughtBallStillMarkedAsFlyingFreesTheLauncher) {
+TEST_F(PotCatch, ACaughtBallStillMarkedAsFlyingFreesTheLauncherButScoresNothing) {
   load(kField);
   for (bool flying : {true, false}) {
     SCOPED_TRACE(flying);
     GameObject& other = e.createObject("ballElsewhere");
-    engine::Ref<GameObject> b = dropAbove(*pots()[1]);
+    Pot& pot = potWorth(100);
+    engine::Ref<GameObject> b = dropAbove(pot);
     b->getComponent<ball>()->setTarget = flying;
     ms().newBall2 = flying ? b.get() : &other;
+    int score = mainscript::Score();
     ASSERT_TRUE(runUntil([&] { return !b; }, 120));
     EXPECT_EQ(ms().newBall2.get(), flying ? nullptr : &other);
+    EXPECT_EQ(mainscript::Score() - score, flying ? 0 : pot.value()) << "a shot that attached to nothing";
     e.destroy(&other);
     frames(1);
   }

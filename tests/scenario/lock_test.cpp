@@ -62,3 +62,20 @@ TEST(PlayNeverLocks, TheBuiltInPlayerFinishesTheRoundedRunThatOnceLocked) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlayNeverCheats, RoundedShotsThatMissTheDiscScoreNothingAndTheLevelStillEnds) {
+  RecordedRun run(1, 3, shippedLevel(3));
+  ASSERT_TRUE(run.loaded);
+  // Every shot of the recording misses the disc and comes back down off the top.
+  ASSERT_TRUE(run.replay(scenarioFile("rounded_level3_missed_shots_into_pots.jsonl")));
+  hexpop::GameResult r = hexpop::readGameResult(run.e);
+  EXPECT_GT(r.shots, 5);
+  EXPECT_EQ(r.score, 0) << "a shot that attached to nothing earned points";
+  EXPECT_EQ(r.moves_left, 30);
+  EXPECT_FALSE(r.stalled);
+  expectDecided(run.playOn());
+}
+
+}  // namespace
