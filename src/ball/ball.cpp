@@ -240,6 +240,8 @@ void ball::contact(GameObject& o) {
     return;
   }
   if (o.layer() == ballLayers::BottomBorder && setTarget && !fireBall) {
+    // Like the pot it keeps the ball from, the border frees the launcher at once.
+    if (auto* ms = mainscript::Instance; ms && ms->newBall2.get() == &self) ms->newBall2 = nullptr;
     burstAtBottom();
     return;
   }

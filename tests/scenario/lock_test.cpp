@@ -2,6 +2,7 @@
 #include "recorded_run.h"
 
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -65,15 +66,24 @@ TEST(PlayNeverLocks, TheBuiltInPlayerFinishesTheRoundedRunThatOnceLocked) {
 
 namespace {
 
-TEST(PlayNeverCheats, RoundedShotsThatMissTheDiscScoreNothingAndTheLevelStillEnds) {
+TEST(PlayNeverCheats, RoundedShotsThatMissTheDiscEarnNothingInThePotsAndTheLevelStillEnds) {
   RecordedRun run(1, 3, shippedLevel(3));
   ASSERT_TRUE(run.loaded);
-  // Every shot of the recording misses the disc and comes back down off the top.
-  ASSERT_TRUE(run.replay(scenarioFile("rounded_level3_missed_shots_into_pots.jsonl")));
+  // Every shot of the recording misses the disc and comes back down off the top. A pot shows what
+  // it pays just above itself, well below the field, the launcher and any bonus.
+  ASSERT_TRUE(run.player.load(scenarioFile("rounded_level3_missed_shots_into_pots.jsonl")));
+  run.player.attach(run.e);
+  std::set<const engine::GameObject*> potPayouts;
+  for (long f = 0, after = 0; f < 60 * 60 && after < 120; ++f) {
+    run.frames(1);
+    if (run.player.finished()) ++after;
+    for (auto& o : run.e.objects())
+      if (o->name() == "PopupScore" && o->transform().position().y < -4.5f) potPayouts.insert(o.get());
+  }
   hexpop::GameResult r = hexpop::readGameResult(run.e);
-  EXPECT_GT(r.shots, 5);
-  EXPECT_EQ(r.score, 0) << "a shot that attached to nothing earned points";
-  EXPECT_EQ(r.moves_left, 30);
+  EXPECT_EQ(r.shots, 20) << "every release shoots: a missed shot frees the launcher at once";
+  EXPECT_EQ(r.moves_left, 30) << "every shot missed";
+  EXPECT_TRUE(potPayouts.empty()) << potPayouts.size() << " missed shots were paid by a pot";
   EXPECT_FALSE(r.stalled);
   expectDecided(run.playOn());
 }
