@@ -90,6 +90,9 @@ void Bug::SelectPlace() {
 engine::Routine Bug::MoveToPlace(engine::Ref<GameObject> place) {
   if (!place) co_return;
   gameObject().setParent(place.get(), true);
+  engine::Ref<engine::SpriteRenderer> sr(gameObject().getComponent<engine::SpriteRenderer>());
+  std::string seatedLayer = sr ? sr->sortingLayer : std::string();
+  if (sr) sr->sortingLayer = jumpLayer;
   Vec2 from = transform().localPosition();
   AnimationCurve x{{0, from.x}, {1, 0}};
   AnimationCurve y{{0, from.y}, {0.5f, from.y + 3}, {1, 0}};
@@ -100,6 +103,7 @@ engine::Routine Bug::MoveToPlace(engine::Ref<GameObject> place) {
     co_await engine::wait::endOfFrame();
     if (progress >= 1) {
       setSolid(true);
+      if (sr) sr->sortingLayer = seatedLayer;
       co_return;
     }
     if (progress > 0.8f && progress < 0.81f && SoundBase::Instance && !SoundBase::Instance->swish.empty())

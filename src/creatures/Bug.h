@@ -10,6 +10,7 @@
 #include "engine/render/sprite.h"
 #include "engine/routine.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -28,6 +29,8 @@ class Bug final : public BugHandle {
   /// Colour level 0, 1 or 2; a hit is worth `score` × (level + 1) per spider hit of the ball.
   int color = 0;
   int score = 25;
+  /// Drawn in front while it jumps in, then on its place's layer, behind the balls.
+  std::string jumpLayer = "Effects";
 
   int colorLevel() const override { return color; }
   void ChangeColor(int i) override;

@@ -23,7 +23,8 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr float kSpiderSize = 0.85f;
-constexpr float kPickupSize = 0.75f;
+constexpr float kPickupSize = 0.9f;
+constexpr float kPickupRadius = 0.35f;
 constexpr float kLianaRing = 1.5f;
 // A liana bonus drifts across at the height its template gives it.
 constexpr float kLianaHeight = 1.6f;
@@ -67,7 +68,7 @@ GameObject& makeBug(engine::Engine& e) {
 
 GameObject& makeButterfly(engine::Engine& e) {
   GameObject& o = creature(e, "butterfly", "butterfly", kPickupSize, "Effects");
-  trigger(o, 0.3f);
+  trigger(o, kPickupRadius);
   o.addComponent<butterfly>();
   return o;
 }
@@ -75,7 +76,7 @@ GameObject& makeButterfly(engine::Engine& e) {
 GameObject& makeBonus(engine::Engine& e, const char* name) {
   GameObject& o = creature(e, name, name, kPickupSize, "Effects");
   o.transform().setPosition({0, kLianaHeight});
-  trigger(o, 0.32f);
+  trigger(o, kPickupRadius);
   o.addComponent<bonus>();
   return o;
 }
