@@ -11,12 +11,14 @@
 #include "engine/headless/headless_backend.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
+#include "engine/platform/process_signals.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/svg_rasterizer.h"
 #include "engine/sdl/window_backend.h"
 #include "engine/store/settings_store.h"
 
 #include <memory>
+#include <optional>
 
 namespace hexpop {
 
@@ -61,6 +63,10 @@ int transferProgress(engine::SettingsStore& store, const Options& o) {
 }  // namespace
 
 int runApp(const Options& o) {
+  engine::ignoreFileSizeSignal();
+  // Headless, SIGTERM and SIGINT end the run normally from the very start; a window gets them from SDL.
+  std::optional<engine::QuitSignals> signals;
+  if (o.headless) signals.emplace();
   engine::sdl::installSvgRasterizer();
   if (!o.artSheet.empty()) return writeArtSheet(o.artSheet) ? 0 : kFailed;
   std::filesystem::path dataDir = o.dataDir.empty() ? engine::defaultDataDir() : o.dataDir;

@@ -120,7 +120,8 @@ int GameSession::begin(engine::Engine& engine) {
 }
 
 int GameSession::end(engine::Engine& engine) const {
-  // The reason was logged once, naming the file and the line, when the field was not built.
+  // Each reason was logged once when it happened (the level file and line, the full disk).
+  if (recorder_.failed()) return 1;
   if (engine.sceneName() != "game" || !gameSceneFailed()) return 0;
   return options_.headless ? 1 : 0;
 }

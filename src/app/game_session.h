@@ -26,7 +26,8 @@ class GameSession {
   /// After the first scene is loaded. Returns an exit code when the run cannot go on
   /// (1: a replay file is unreadable or a record file unwritable), else 0.
   int begin(engine::Engine& engine);
-  /// After the run: 1 when a headless run could not build its level (the reason goes to stderr).
+  /// After the run: 1 when a headless run could not build its level or the recording could not be
+  /// written (the reason was logged when it happened), else 0.
   int end(engine::Engine& engine) const;
   /// Adds level, mode, result, score, stars, shots and moves_left when the game scene ran.
   void addToReport(engine::Engine& engine, nlohmann::json& report) const;

@@ -1,16 +1,22 @@
 #include "app/options.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <charconv>
 #include <iostream>
+#include <limits>
+#include <optional>
 
 namespace hexpop {
 
 namespace {
 
 constexpr int kBadCommandLine = 2;
-constexpr int kMaxWindowSide = 16384;
+constexpr int kMaxWindowSide = 8192;
+// A screenshot surface of this many pixels takes 64 MiB; more would need gigabytes for nothing.
+constexpr long kMaxWindowPixels = 4096L * 4096L;
+constexpr unsigned long long kMaxFrames = 1'000'000'000;  // about 193 days of frames
 
 bool parseSide(std::string_view text, int& value) {
   if (text.empty()) return false;
@@ -18,13 +24,29 @@ bool parseSide(std::string_view text, int& value) {
   return ec == std::errc() && end == text.data() + text.size() && value >= 1 && value <= kMaxWindowSide;
 }
 
-/// CLI11 reads "-3" into an unsigned number as a huge one; a sign is refused before conversion.
-CLI::Validator nonNegative() {
+/// A plain decimal number in [0, max]: no sign, no exponent, nothing that overflows on the way.
+std::optional<unsigned long long> wholeNumber(std::string_view text, unsigned long long max) {
+  unsigned long long value = 0;
+  if (text.empty() || text[0] < '0' || text[0] > '9') return std::nullopt;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value > max) return std::nullopt;
+  return value;
+}
+
+CLI::Validator upTo(unsigned long long max) {
   return CLI::Validator(
-      [](std::string& v) {
-        return !v.empty() && v[0] != '-' ? std::string() : "expected 0 or more, got '" + v + "'";
+      [max](std::string& v) {
+        return wholeNumber(v, max)
+                   ? std::string()
+                   : fmt::format("expected a whole number from 0 to {}, got '{}'", max, v.substr(0, 40));
       },
       "");
+}
+
+/// An empty value would silently mean "none" or "the default": it is a mistake on a command line.
+CLI::Validator notEmpty() {
+  return CLI::Validator(
+      [](std::string& v) { return v.empty() ? std::string("an empty value") : std::string(); }, "");
 }
 
 }  // namespace
@@ -34,7 +56,7 @@ bool parseWindowSize(const std::string& text, int& width, int& height) {
   if (x == std::string::npos) return false;
   int w = 0, h = 0;
   if (!parseSide(std::string_view(text).substr(0, x), w) ||
-      !parseSide(std::string_view(text).substr(x + 1), h))
+      !parseSide(std::string_view(text).substr(x + 1), h) || static_cast<long>(w) * h > kMaxWindowPixels)
     return false;
   width = w;
   height = h;
@@ -45,22 +67,27 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
   Options o;
   CLI::App app{"hexpop: a bubble shooter", "hexpop"};
   app.set_version_flag("--version", std::string("hexpop ") + kVersion);
-  std::string dataDir, window;
-  long frames = -1;
+  std::string dataDir, window, frames, seed;
   app.add_option("--data-dir", dataDir, "Folder of the saved progress (default: the platform's data folder)")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check(notEmpty());
   app.add_flag("--headless", o.headless, "No window and no sound; fixed 1/60 s frames");
   app.add_option("--frames", frames, "Frames to run, 0 until quit (headless default 600)")
       ->type_name("N")
-      ->check(nonNegative());
-  app.add_option("--seed", o.seed, "Seed of the random generator")->type_name("N")->check(nonNegative());
+      ->check(upTo(kMaxFrames));
+  app.add_option("--seed", seed, "Seed of the random generator")
+      ->type_name("N")
+      ->check(upTo(std::numeric_limits<uint64_t>::max()));
   app.add_option("--screenshot", o.screenshot, "Write the last frame as a PNG (also headless)")
-      ->type_name("FILE");
+      ->type_name("FILE")
+      ->check(notEmpty());
   app.add_option("--art-sheet", o.artSheet,
                  "Write every picture of the game on one PNG, with names, and exit")
-      ->type_name("FILE");
+      ->type_name("FILE")
+      ->check(notEmpty());
   app.add_option("--report", o.report, "Write a one-line JSON report to FILE, or - for standard output")
-      ->type_name("FILE|-");
+      ->type_name("FILE|-")
+      ->check(notEmpty());
   app.add_option("--window", window, "Window size WxH in pixels (default 540x960)")
       ->type_name("WxH")
       ->check(CLI::Validator(
@@ -81,7 +108,9 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
   app.add_option("--boost", o.boost, "With --autoplay: the first ball is a rainbow or fire ball")
       ->type_name("rainbow|fire")
       ->check(CLI::IsMember({"rainbow", "fire"}));
-  auto* record = app.add_option("--record", o.record, "Write every pointer event to FILE")->type_name("FILE");
+  auto* record = app.add_option("--record", o.record, "Write every pointer event to FILE")
+                     ->type_name("FILE")
+                     ->check(notEmpty());
   app.add_option("--replay", o.replay, "Play the pointer events of FILE instead of the live pointer")
       ->type_name("FILE")
       ->check(CLI::ExistingFile)
@@ -106,9 +135,11 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
     err << "--boost needs --autoplay\n";
     return kBadCommandLine;
   }
-  o.framesGiven = frames >= 0;
+  if (!seed.empty()) o.seed = *wholeNumber(seed, std::numeric_limits<uint64_t>::max());
+  o.framesGiven = !frames.empty();
   bool playsToTheEnd = o.autoplay || !o.replay.empty();
-  o.frames = frames >= 0 ? frames : (o.headless && !playsToTheEnd ? kHeadlessDefaultFrames : 0);
+  o.frames = o.framesGiven ? static_cast<long>(*wholeNumber(frames, kMaxFrames))
+                           : (o.headless && !playsToTheEnd ? kHeadlessDefaultFrames : 0);
   return o;
 }
 

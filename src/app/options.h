@@ -53,7 +53,7 @@ struct Options {
 std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 std::variant<Options, int> parse(int argc, const char* const* argv);
 
-/// "WxH" with both sides in 1..16384; false for anything else.
+/// "WxH" with both sides in 1..8192 and at most 4096 × 4096 pixels; false for anything else.
 bool parseWindowSize(const std::string& text, int& width, int& height);
 
 }  // namespace hexpop

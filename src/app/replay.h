@@ -39,9 +39,13 @@ class ReplayRecorder {
   /// Samples this frame's input (called by the recorder's object every frame).
   void sample(engine::Engine& engine);
   size_t written() const { return written_; }
+  /// True once a write failed (the disk is full); the failure was logged once.
+  bool failed() const { return failed_; }
 
  private:
+  std::string path_;
   std::ofstream out_;
+  bool failed_ = false;
   engine::Vec2 last_{-1e9f, -1e9f};
   size_t written_ = 0;
 };
@@ -50,7 +54,8 @@ class ReplayRecorder {
 /// recorded in. The live pointer should not be fed meanwhile.
 class ReplayPlayer {
  public:
-  /// False (one log line) when the file is missing; bad lines are skipped with a log line.
+  /// False (one log line) when the file is missing, not a regular file or above 64 MiB; bad lines
+  /// (also numbers out of range) are skipped, with one log line for all of them.
   bool load(const std::string& path);
   void setEvents(std::vector<PointerEvent> events) { events_ = std::move(events); }
   void attach(engine::Engine& engine);

@@ -17,6 +17,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/log.h"
+#include "engine/platform/regular_file.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
@@ -25,8 +26,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 namespace {
 
@@ -101,15 +101,14 @@ bool creatorBall::LoadLevel() {
   if (mainscript::Instance) mainscript::Instance->currentLevel = level;
   if (levelFile.empty()) return LoadDataFromLocal(level);
 
-  std::ifstream in(levelFile, std::ios::binary);
-  if (!in) {
-    loadError = fmt::format("while loading '{}': cannot read the level file", levelFile);
+  std::string problem;
+  std::optional<std::string> text = engine::readRegularFile(levelFile, LevelData::maxFileBytes, problem);
+  if (!text) {
+    loadError = fmt::format("while loading '{}': cannot read the level file: {}", levelFile, problem);
     engine::log::error(kTag, "{}", loadError);
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ProcessGameDataFromString(text.str(), levelFile);
+  return ProcessGameDataFromString(*text, levelFile);
 }
 
 bool creatorBall::LoadDataFromLocal(int currentLevel) {
@@ -254,6 +253,10 @@ engine::GameObject* creatorBall::createBall(engine::Vec2 vec, BallColor color, b
   }
   b->setParent(Meshes.get(), true);
   std::string_view colorName = ballColorName(color);
+  // Codes 8 and 9 name no colour (the reader said so once): the ball looks as empty as its tag says.
+  if (colorName.empty())
+    if (auto* sr = b->getComponent<engine::SpriteRenderer>())
+      sr->sprite = engine().service<engine::SpriteLibrary>().get("ball_empty");
   b->setTag(colorName.empty() ? std::string("empty") : std::string(colorName));
   b->setName(fmt::format("{}{}", b->name(), engine().objectCount()));
 

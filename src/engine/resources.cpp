@@ -2,11 +2,14 @@
 
 #include "engine/platform/asset_dir.h"
 #include "engine/platform/log.h"
-
-#include <fstream>
-#include <sstream>
+#include "engine/platform/regular_file.h"
 
 namespace engine {
+
+namespace {
+// Assets are level files, pictures and the like; a larger one is a mistake in the asset folder.
+constexpr std::size_t kMaxAssetBytes = 16 * 1024 * 1024;
+}  // namespace
 
 Resources::Resources() {
   setAssetDir(findAssetDir().string());
@@ -15,11 +18,13 @@ Resources::Resources() {
 void Resources::setAssetDir(std::string dir) {
   assetDir_ = std::move(dir);
   reader_ = [this](const std::string& rel) -> std::optional<std::string> {
-    std::ifstream in(assetDir_ + "/" + rel, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    const std::string path = assetDir_ + "/" + rel;
+    std::string problem;
+    bool missing = false;
+    std::optional<std::string> text = readRegularFile(path, kMaxAssetBytes, problem, &missing);
+    // A missing file is the caller's line to write; anything else about it is said here.
+    if (!text && !missing) log::warn("resources", "cannot read '{}': {}", path, problem);
+    return text;
   };
 }
 

@@ -12,6 +12,12 @@ void LevelData::LimitAmount(float value) {
   if (limitAmount < 0) limitAmount = 0;
 }
 
+std::optional<ModeGame> LevelData::ModeFromNumber(int number) {
+  if (number < static_cast<int>(ModeGame::Vertical) || number > static_cast<int>(ModeGame::Rounded))
+    return std::nullopt;
+  return static_cast<ModeGame>(number);
+}
+
 std::string LevelData::ResourceName(int levelNumber) {
   return fmt::format("Levels/{}", levelNumber);
 }
@@ -33,6 +39,10 @@ bool LevelData::ReadResource(int levelNumber, Reader reader) {
   return false;
 }
 
+std::string LevelData::UnknownMode(int number) {
+  return fmt::format("MODE {} is not 0 (Vertical), 1 (Animals) or 2 (Rounded)", number);
+}
+
 bool LevelData::ProcesDataFromString(std::string_view mapText, std::string_view resourceName,
                                      std::string& error) {
   colorsDict.clear();
@@ -41,12 +51,17 @@ bool LevelData::ProcesDataFromString(std::string_view mapText, std::string_view 
     const std::string value = level_text::removeAll(line.text, "MODE");
     const std::optional<int> number = level_text::parseInt(value);
     if (!number) {
-      error =
-          level_text::errorAt(resourceName, line.number,
-                              fmt::format("MODE value '{}' is not a whole number", level_text::trim(value)));
+      error = level_text::errorAt(
+          resourceName, line.number,
+          fmt::format("MODE value '{}' is not a whole number", level_text::excerpt(level_text::trim(value))));
       return false;
     }
-    mode = static_cast<ModeGame>(*number);
+    const std::optional<ModeGame> named = ModeFromNumber(*number);
+    if (!named) {
+      error = level_text::errorAt(resourceName, line.number, UnknownMode(*number));
+      return false;
+    }
+    mode = *named;
   }
   return true;
 }

@@ -7,6 +7,7 @@
 #include "level/target.h"
 
 #include <array>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,6 +25,19 @@ class LevelData {
   static constexpr int mapSize = mapColumns * mapRows;
   /// The five plain colours; a palette never holds more.
   static constexpr int maxColors = 5;
+  /// A level file is a few hundred bytes; anything above this is refused unread.
+  static constexpr std::size_t maxFileBytes = 1024 * 1024;
+  /// Limits of a level file that still plays: more moves than this are a typing mistake (and
+  /// above 2^24 a float move count would never go down); star scores are counted in points.
+  static constexpr int maxMoves = 999;
+  static constexpr int maxStarScore = 99'999'999;
+  /// A Rounded field does not scroll: a 16th row would touch the ball in the launcher.
+  static constexpr int roundedRows = 15;
+
+  /// The mode a MODE number names, or none for a number that names no mode.
+  static std::optional<ModeGame> ModeFromNumber(int number);
+  /// The message that refuses such a number: "MODE 99 is not 0 (Vertical), 1 (Animals) or 2 (Rounded)".
+  static std::string UnknownMode(int number);
 
   /// Cell codes of the field, index = column + row × 11. One array for the whole run.
   static inline std::array<int, mapSize> map{};

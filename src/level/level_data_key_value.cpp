@@ -8,7 +8,8 @@
 namespace {
 
 std::string notANumber(std::string_view what, std::string_view text) {
-  return fmt::format("{} value '{}' is not a whole number", what, level_text::trim(text));
+  return fmt::format("{} value '{}' is not a whole number", what,
+                     level_text::excerpt(level_text::trim(text)));
 }
 
 }  // namespace
@@ -34,11 +35,15 @@ bool LevelData::ProcessGameDataFromString(std::string_view mapText, std::string_
       const std::string value = removeAll(line.text, "GM=");
       const std::optional<int> number = parseInt(value);
       if (!number) return fail(notANumber("GM", value));
-      mode = static_cast<ModeGame>(*number);
+      const std::optional<ModeGame> named = ModeFromNumber(*number);
+      if (!named) return fail(UnknownMode(*number));
+      mode = *named;
     } else if (line.text.starts_with("LMT=")) {
       const std::string value = removeAll(line.text, "LMT=");
       const std::optional<int> number = parseInt(value);
       if (!number) return fail(notANumber("LMT", value));
+      if (*number > maxMoves)
+        return fail(fmt::format("LMT gives {} moves; a level has at most {}", *number, maxMoves));
       limitAmount = static_cast<float>(*number);
     } else if (line.text.starts_with("SPIDERS=")) {
       const std::string value = removeAll(line.text, "SPIDERS=");
@@ -60,7 +65,8 @@ bool LevelData::ProcessGameDataFromString(std::string_view mapText, std::string_
       const std::vector<std::string_view> pieces = splitDropEmpty(cells, ',');
       for (size_t n = 0; n < pieces.size(); ++n) {
         const std::optional<int> code = parseInt(pieces[n]);
-        if (!code) return fail(fmt::format("cell {} value '{}' is not a whole number", n, trim(pieces[n])));
+        if (!code)
+          return fail(fmt::format("cell {} value '{}' is not a whole number", n, excerpt(trim(pieces[n]))));
         const size_t index = n + mapColumns * static_cast<size_t>(row);
         if (index >= map.size())
           return fail(fmt::format("cell {} of row {} is outside the 11 x 70 field", n, row));

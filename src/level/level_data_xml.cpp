@@ -66,9 +66,18 @@ bool LevelData::ProcessGameDataFromXML(std::string_view xmlText, std::string_vie
     const std::string_view value = property.attribute("value").value();
     const std::optional<int> number = parseInt(value);
     if (!number)
-      return fail(property, fmt::format("property {} value '{}' is not a whole number", name, value));
-    if (name == "GM") mode = static_cast<ModeGame>(*number);
-    if (name == "LMT") limitAmount = static_cast<float>(*number);
+      return fail(property,
+                  fmt::format("property {} value '{}' is not a whole number", excerpt(name), excerpt(value)));
+    if (name == "GM") {
+      const std::optional<ModeGame> named = ModeFromNumber(*number);
+      if (!named) return fail(property, UnknownMode(*number));
+      mode = *named;
+    }
+    if (name == "LMT") {
+      if (*number > maxMoves)
+        return fail(property, fmt::format("LMT gives {} moves; a level has at most {}", *number, maxMoves));
+      limitAmount = static_cast<float>(*number);
+    }
     if (name == "STAR1") star1 = *number;
     if (name == "STAR2") star2 = *number;
     if (name == "STAR3") star3 = *number;
@@ -93,7 +102,7 @@ bool LevelData::ProcessGameDataFromXML(std::string_view xmlText, std::string_vie
     // Tiled writes an empty cell as a tile without a gid.
     const pugi::xml_attribute gid = tile.attribute("gid");
     const std::optional<int> code = gid ? parseInt(gid.value()) : 0;
-    if (!code) return fail(tile, fmt::format("tile gid '{}' is not a whole number", gid.value()));
+    if (!code) return fail(tile, fmt::format("tile gid '{}' is not a whole number", excerpt(gid.value())));
     AddToPalette(*code, key);
     map[index] = *code;
   }

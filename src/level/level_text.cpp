@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 
 namespace level_text {
@@ -59,6 +60,25 @@ std::string removeAll(std::string_view text, std::string_view word) {
     if (at == std::string_view::npos) break;
     text.remove_prefix(at + word.size());
   }
+  return out;
+}
+
+std::string excerpt(std::string_view text) {
+  size_t shown = std::min<size_t>(text.size(), 40);
+  // Never cut a UTF-8 character in two.
+  while (shown < text.size() && shown > 0 && (static_cast<unsigned char>(text[shown]) & 0xC0) == 0x80)
+    --shown;
+  std::string out;
+  for (const char c : text.substr(0, shown)) {
+    if (c == '\r') {
+      out += "\\r";
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      out += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
+    } else {
+      out += c;
+    }
+  }
+  if (shown < text.size()) out += fmt::format("...({} characters)", text.size());
   return out;
 }
 

@@ -30,6 +30,10 @@ std::optional<int> parseInt(std::string_view text);
 /// `text` with every occurrence of `word` removed.
 std::string removeAll(std::string_view text, std::string_view word);
 
+/// `text` fit for a one-line message: control characters escaped ("\r", "\x01") and anything past 40
+/// characters cut ("1111...(5242880 characters)"), so a huge bad token cannot become a huge log line.
+std::string excerpt(std::string_view text);
+
 /// "while loading 'Levels/12', line 7: message".
 std::string errorAt(std::string_view resourceName, int line, std::string_view message);
 

@@ -19,12 +19,20 @@ class MainLevelReader {
       : resourceName_(resourceName), fields_(fields), error_(error), warn_(warn) {}
 
   bool read(std::string_view text) {
+    if (text.size() > LevelData::maxFileBytes)
+      return fail(fmt::format("the file is larger than {} KiB", LevelData::maxFileBytes / 1024));
     LevelData::colorsDict.clear();
     LevelData::map.fill(0);
     LevelData::spiders = 0;
     for (const Line& line : level_text::splitLines(text)) {
       line_ = line.number;
       if (!readLine(line.text)) return false;
+    }
+    if (!checkRoundedRows()) return false;
+    if (meaningless_ > 0) {
+      line_ = firstMeaninglessLine_;
+      warn(fmt::format("{} cell(s) with code 8 or 9, which mean nothing; they are shown as empty balls",
+                       meaningless_));
     }
     if (LevelData::colorsDict.empty()) LevelData::FillDefaultPalette();
     return true;
@@ -44,9 +52,9 @@ class MainLevelReader {
   bool readMode(std::string_view text) {
     int value = 0;
     if (!number(text, "MODE", value)) return false;
-    LevelData::mode = static_cast<ModeGame>(value);
-    if (value < 0 || value > 2)
-      warn(fmt::format("MODE {} is not 0 (Vertical), 1 (Animals) or 2 (Rounded)", value));
+    const std::optional<ModeGame> mode = LevelData::ModeFromNumber(value);
+    if (!mode) return fail(LevelData::UnknownMode(value));
+    LevelData::mode = *mode;
     return true;
   }
 
@@ -55,10 +63,13 @@ class MainLevelReader {
     if (!pieces) return false;
     if (!piece(*pieces, 0, "SIZE", fields_.maxCols) || !piece(*pieces, 1, "SIZE", fields_.maxRows))
       return false;
-    if (fields_.maxCols != LevelData::mapColumns) {
-      warn(fmt::format("SIZE gives {} columns; the field is read back with {}", fields_.maxCols,
-                       LevelData::mapColumns));
-    }
+    // Rows are stored SIZE columns apart but read back 11 apart: any other width scatters the balls.
+    if (fields_.maxCols != LevelData::mapColumns)
+      return fail(
+          fmt::format("SIZE gives {} columns; a level has {}", fields_.maxCols, LevelData::mapColumns));
+    if (fields_.maxRows < 1 || fields_.maxRows > LevelData::mapRows)
+      return fail(
+          fmt::format("SIZE gives {} rows; a level has 1 to {}", fields_.maxRows, LevelData::mapRows));
     return true;
   }
 
@@ -68,8 +79,12 @@ class MainLevelReader {
     int type = 0;
     int moves = 0;
     if (!piece(*pieces, 0, "LIMIT", type)) return false;
-    fields_.limitType = static_cast<LIMIT>(type);
+    if (type != static_cast<int>(LIMIT::MOVES))
+      return fail(fmt::format("LIMIT kind {} is not 0 (moves, the only kind)", type));
+    fields_.limitType = LIMIT::MOVES;
     if (!piece(*pieces, 1, "LIMIT", moves)) return false;
+    if (moves > LevelData::maxMoves)
+      return fail(fmt::format("LIMIT gives {} moves; a level has at most {}", moves, LevelData::maxMoves));
     LevelData::LimitAmount(static_cast<float>(moves));
     return true;
   }
@@ -77,6 +92,7 @@ class MainLevelReader {
   bool readColorLimit(std::string_view text) {
     int value = 0;
     if (!number(text, "COLOR LIMIT", value)) return false;
+    if (value < 0) return fail(fmt::format("COLOR LIMIT {} is below 0", value));
     LevelData::colors = LevelData::CapColors(value, context(), warn_);
     return true;
   }
@@ -84,8 +100,14 @@ class MainLevelReader {
   bool readStars(std::string_view text) {
     const auto pieces = list(text, "STARS", 3);
     if (!pieces) return false;
-    return piece(*pieces, 0, "STARS", LevelData::star1) && piece(*pieces, 1, "STARS", LevelData::star2) &&
-           piece(*pieces, 2, "STARS", LevelData::star3);
+    for (auto [i, star] : {std::pair{0, &LevelData::star1}, {1, &LevelData::star2}, {2, &LevelData::star3}}) {
+      int score = 0;
+      if (!piece(*pieces, static_cast<size_t>(i), "STARS", score)) return false;
+      if (score < 0 || score > LevelData::maxStarScore)
+        return fail(fmt::format("STARS score {} is not between 0 and {}", score, LevelData::maxStarScore));
+      *star = score;
+    }
+    return true;
   }
 
   bool readSpiders(std::string_view text) {
@@ -97,9 +119,10 @@ class MainLevelReader {
 
   bool readRow(std::string_view text) {
     const std::vector<std::string_view> tokens = level_text::splitDropEmpty(text, ' ');
-    if (static_cast<int>(tokens.size()) > fields_.maxCols) {
-      warn(fmt::format("row {} has {} cells, more than the {} columns of SIZE", row_, tokens.size(),
-                       fields_.maxCols));
+    // A longer row would run on into the start of the next one.
+    if (static_cast<int>(tokens.size()) > LevelData::mapColumns) {
+      return fail(fmt::format("row {} has {} cells; a row has at most {}", row_, tokens.size(),
+                              LevelData::mapColumns));
     }
     for (size_t n = 0; n < tokens.size(); ++n) {
       if (!readCell(tokens[n], static_cast<int>(n))) return false;
@@ -112,19 +135,34 @@ class MainLevelReader {
     const char first = token.front();
     if (first < '0' || first > '9') {
       return fail(fmt::format("cell {} of row {}: '{}' is not a cell code (a digit 0-9)", column, row_,
-                              printable(token)));
+                              level_text::excerpt(token)));
     }
     const int code = first - '0';
-    const long index = column + static_cast<long>(fields_.maxCols) * row_;
-    if (index < 0 || index >= LevelData::mapSize) {
+    const long index = column + static_cast<long>(LevelData::mapColumns) * row_;
+    if (index >= LevelData::mapSize) {
       return fail(fmt::format("cell {} of row {} lies outside the {} x {} field", column, row_,
                               LevelData::mapColumns, LevelData::mapRows));
     }
     if (code == static_cast<int>(BallColor::centerball) && LevelData::mode == ModeGame::Animals)
       ++fields_.counter;
+    if (code > static_cast<int>(BallColor::centerball) && meaningless_++ == 0) firstMeaninglessLine_ = line_;
+    if (code != 0 && row_ >= LevelData::roundedRows && tooLowForRoundedRow_ < 0) {
+      tooLowForRoundedRow_ = row_;
+      tooLowForRoundedLine_ = line_;
+    }
     LevelData::AddToPalette(code, paletteKey_);
     LevelData::map[index] = code;
     return true;
+  }
+
+  // Checked once the whole file is read, since MODE may come after the rows.
+  bool checkRoundedRows() {
+    if (LevelData::mode != ModeGame::Rounded || tooLowForRoundedRow_ < 0) return true;
+    line_ = tooLowForRoundedLine_;
+    return fail(
+        fmt::format("row {} holds balls; a Rounded level has at most {} rows (0 to {}), lower ones "
+                    "would cover the launcher",
+                    tooLowForRoundedRow_, LevelData::roundedRows, LevelData::roundedRows - 1));
   }
 
   // One integer after removing every occurrence of the keyword.
@@ -157,22 +195,8 @@ class MainLevelReader {
   }
 
   static std::string notANumber(std::string_view keyword, std::string_view value) {
-    return fmt::format("{} value '{}' is not a whole number", keyword, printable(level_text::trim(value)));
-  }
-
-  // Control characters such as a lone carriage return would vanish from a log line.
-  static std::string printable(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-      if (c == '\r') {
-        out += "\\r";
-      } else if (static_cast<unsigned char>(c) < 0x20) {
-        out += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
-      } else {
-        out += c;
-      }
-    }
-    return out;
+    return fmt::format("{} value '{}' is not a whole number", keyword,
+                       level_text::excerpt(level_text::trim(value)));
   }
 
   std::string context() const { return fmt::format("while loading '{}', line {}", resourceName_, line_); }
@@ -198,6 +222,10 @@ class MainLevelReader {
   int line_ = 0;
   int row_ = 0;
   int paletteKey_ = 0;
+  int tooLowForRoundedRow_ = -1;
+  int tooLowForRoundedLine_ = 0;
+  int meaningless_ = 0;
+  int firstMeaninglessLine_ = 0;
 };
 
 }  // namespace

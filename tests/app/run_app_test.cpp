@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "app/run_report.h"
+#include "support/child_process.h"
 
 #include "engine/platform/log.h"
 #include "engine/store/settings_store.h"
@@ -198,6 +199,26 @@ TEST_F(RunAppTest, SigtermEndsAnEndlessRunNormally) {
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(readJson(o.report).contains("frames")) << "the report is still written";
   EXPECT_FALSE(quitHandlerInstalled()) << "the previous handler is put back";
+}
+
+TEST_F(RunAppTest, SigtermDuringStartUpStillEndsWithAReport) {
+  // The start-up (art, sounds, the scene) takes a while; a signal in it must not kill the run.
+  for (int afterMs : {30, 120, 300}) {
+    SCOPED_TRACE(afterMs);
+    const fs::path report = dir / ("report-" + std::to_string(afterMs) + ".json");
+    const std::string reportArg = report.string(), dataArg = (dir / "data").string();
+    const char* argv[] = {"hexpop",     "--headless",    "--frames", "0",
+                          "--data-dir", dataArg.c_str(), "--report", reportArg.c_str()};
+    const ChildResult run = runInChild([&] { return runMain(8, argv); }, std::chrono::seconds(60),
+                                       [&](pid_t child) {
+                                         std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
+                                         kill(child, SIGTERM);
+                                       });
+    ASSERT_TRUE(run.exited) << "signal " << run.signal << "\n" << run.output;
+    EXPECT_EQ(run.code, 0) << run.output;
+    ASSERT_TRUE(fs::exists(report)) << run.output;
+    EXPECT_TRUE(readJson(report).contains("frames"));
+  }
 }
 
 TEST(RunReport, PercentilesByNearestRank) {

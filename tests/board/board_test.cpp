@@ -3,6 +3,7 @@
 #include "board_fixture.h"
 
 #include "engine/physics/box_collider.h"
+#include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 
 #include <algorithm>
@@ -182,4 +183,17 @@ TEST_F(Board, EmptyBallIsAColourlessFieldBall) {
   EXPECT_EQ(e->getComponent<engine::SpriteRenderer>()->sortingOrder, 20);
   EXPECT_EQ(e->parent(), engine_->find("-Meshes/-Ball"));
   EXPECT_EQ(e->transform().position(), (engine::Vec2{0.5f, -1}));
+}
+
+TEST_F(Board, CodesEightAndNineBuildEmptyBallsThatLookEmpty) {
+  load(levelText(0, {"1 8 2", "9 1 1"}));
+  frames(1);
+  const engine::SpritePtr emptyLook = engine_->service<engine::SpriteLibrary>().get("ball_empty");
+  int empty = 0;
+  for (engine::GameObject* b : engine_->find("-Meshes/-Ball")->children()) {
+    if (b->tag() != "empty") continue;
+    ++empty;
+    EXPECT_EQ(b->getComponent<engine::SpriteRenderer>()->sprite, emptyLook);
+  }
+  EXPECT_EQ(empty, 2);
 }

@@ -143,17 +143,35 @@ TEST_P(MainLevelReaderFailure, StopsWithFileAndLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     MalformedFiles, MainLevelReaderFailure,
-    ::testing::Values(BadLine{"NonDigitToken", level("1 1 1\n2 2 2\n1 x 1\n"), 8, "'x' is not a cell code"},
-                      // Without the space a keyword is a grid row, whose first token is no digit.
-                      BadLine{"KeywordWithoutSpace", "MODE1\n", 1, "'MODE1'"},
-                      BadLine{"StarsWithoutSpace", "SIZE 11/70\nSTARS1/2/3\n", 2, "'STARS1/2/3'"},
-                      BadLine{"IndentedHeader", " MODE 0\n", 1, "'MODE'"},
-                      BadLine{"CarriageReturnOnlyLine", "MODE 0\r\n\r\n1 1\r\n", 2, "'\\r'"},
-                      BadLine{"HeaderNumberNotANumber", "MODE 0\nLIMIT 0/abc\n", 2, "'abc'"},
-                      BadLine{"TooFewStars", "STARS 100/200\n", 1, "STARS needs 3 numbers"},
-                      BadLine{"SizeWithoutSlash", "SIZE 11 70\n", 1, "SIZE needs 2 numbers"},
-                      BadLine{"SpidersNotANumber", "MODE 0\nSPIDERS many\n", 2, "SPIDERS value 'many'"},
-                      BadLine{"RowPastTheField", "SIZE 11/70\n" + repeat(" \n", 70) + "1\n", 72, "outside"}),
+    ::testing::Values(
+        BadLine{"NonDigitToken", level("1 1 1\n2 2 2\n1 x 1\n"), 8, "'x' is not a cell code"},
+        // Without the space a keyword is a grid row, whose first token is no digit.
+        BadLine{"KeywordWithoutSpace", "MODE1\n", 1, "'MODE1'"},
+        BadLine{"StarsWithoutSpace", "SIZE 11/70\nSTARS1/2/3\n", 2, "'STARS1/2/3'"},
+        BadLine{"IndentedHeader", " MODE 0\n", 1, "'MODE'"},
+        BadLine{"CarriageReturnOnlyLine", "MODE 0\r\n\r\n1 1\r\n", 2, "'\\r'"},
+        BadLine{"HeaderNumberNotANumber", "MODE 0\nLIMIT 0/abc\n", 2, "'abc'"},
+        BadLine{"TooFewStars", "STARS 100/200\n", 1, "STARS needs 3 numbers"},
+        BadLine{"SizeWithoutSlash", "SIZE 11 70\n", 1, "SIZE needs 2 numbers"},
+        BadLine{"SpidersNotANumber", "MODE 0\nSPIDERS many\n", 2, "SPIDERS value 'many'"},
+        BadLine{"RowPastTheField", "SIZE 11/70\n" + repeat(" \n", 70) + "1\n", 72, "outside"},
+        // Files that read but would never end, or would not fit the field.
+        BadLine{"UnknownMode", "MODE 99\n", 1, "MODE 99 is not 0 (Vertical)"},
+        BadLine{"NegativeMode", "MODE -1\n", 1, "MODE -1 is not"},
+        BadLine{"SizeOtherThanElevenColumns", "MODE 2\nSIZE 71/70\n0\n", 2, "SIZE gives 71 columns"},
+        BadLine{"SizeWithoutRows", "SIZE 11/0\n", 1, "SIZE gives 0 rows"},
+        BadLine{"MovesPastAFloatsReach", "LIMIT 0/16777217\n1 1 1\n", 1, "16777217 moves"},
+        BadLine{"MovesJustPastTheLimit", "LIMIT 0/1000\n", 1, "at most 999"},
+        BadLine{"UnknownLimitKind", "LIMIT 1/30\n", 1, "LIMIT kind 1"},
+        BadLine{"NegativeStarScore", "STARS 100/-1/300\n", 1, "STARS score -1"},
+        BadLine{"NegativeColorLimit", "COLOR LIMIT -2\n", 1, "COLOR LIMIT -2"},
+        BadLine{"RowOfTwelveCells", level("1 1 1 1 1 1 1 1 1 1 1 1\n"), 6, "12 cells"},
+        BadLine{"RoundedBallsCoverTheLauncher", level(repeat("1 2 3\n", 16), "MODE 2\n"), 21,
+                "row 15 holds balls; a Rounded level has at most 15 rows"},
+        BadLine{"RoundedModeAfterTheRows", repeat("1\n", 19) + "MODE 2\n", 16, "row 15 holds balls"},
+        BadLine{"HugeTokenIsCut", "1 x" + std::string(100000, 'y') + "\n", 1,
+                "'xyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy...(100001 characters)'"},
+        BadLine{"HugeNumberIsCut", "MODE " + std::string(5000, '9') + "\n", 1, "...(5000 characters)"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(MainLevelReaderTest, FailureKeepsWhatWasReadBefore) {
@@ -163,4 +181,38 @@ TEST_F(MainLevelReaderTest, FailureKeepsWhatWasReadBefore) {
   EXPECT_EQ(LevelData::star2, 200);
   EXPECT_EQ(LevelData::star3, 0);
   EXPECT_EQ(cell(0, 0), 0);
+}
+
+TEST_F(MainLevelReaderTest, BadTokensMakeShortMessages) {
+  const std::string huge(3'000'000, '7');
+  for (const std::string& text :
+       {"MODE 0\n1 1 \x01" + huge + "\n", "STARS 1/2/" + huge + "\n", "LIMIT 0/" + huge + "\n"}) {
+    EXPECT_FALSE(read(text));
+    EXPECT_LT(error.size(), 200u) << error.substr(0, 300);
+  }
+  EXPECT_FALSE(read(std::string(LevelData::maxFileBytes + 1, '\n')));
+  EXPECT_THAT(error, HasSubstr("larger than 1024 KiB"));
+}
+
+TEST_F(MainLevelReaderTest, RoundedLevelMayFillFifteenRows) {
+  ASSERT_TRUE(read(level(repeat("1 2 3\n", 15) + repeat("   \n", 30), "MODE 2\n"))) << error;
+  EXPECT_EQ(cell(14, 2), 3);
+  // Vertical and Animals levels scroll, so they may use every row.
+  ASSERT_TRUE(read(level(repeat("1 2 3\n", 70)))) << error;
+}
+
+TEST_F(MainLevelReaderTest, CodesEightAndNineAreKeptAndNamedOnceWithTheFile) {
+  ASSERT_TRUE(read(level("1 8 2\n9 9 1\n"))) << error;
+  EXPECT_EQ(cell(0, 1), 8);
+  EXPECT_EQ(cell(1, 0), 9);
+  EXPECT_THAT(palette(), ElementsAre(BallColor::blue, BallColor::green));
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_THAT(log[0], HasSubstr("while loading 'Levels/12', line 6: 3 cell(s) with code 8 or 9"));
+}
+
+TEST_F(MainLevelReaderTest, ModeReadOfTheMapPopupRefusesUnknownModes) {
+  std::string popupError;
+  EXPECT_FALSE(LevelData::ProcesDataFromString("SIZE 11/70\nMODE 3\n", "Levels/4", popupError));
+  EXPECT_THAT(popupError, HasSubstr("while loading 'Levels/4', line 2: MODE 3 is not"));
+  EXPECT_EQ(LevelData::mode, ModeGame::Vertical);
 }

@@ -42,6 +42,14 @@ TEST_F(KeyValueReaderTest, BadCellStopsWithFileAndLine) {
   EXPECT_EQ(LevelData::map[11], 1);
 }
 
+TEST_F(KeyValueReaderTest, UnknownModeAndEndlessMovesAreRefused) {
+  for (const char* text : {"GM=7\n", "GM=-1\n", "LMT=16777217\n"}) {
+    EXPECT_FALSE(LevelData::ProcessGameDataFromString(text, "Levels/4", error)) << text;
+    EXPECT_THAT(error, HasSubstr("while loading 'Levels/4', line 1"));
+  }
+  EXPECT_EQ(LevelData::mode, ModeGame::Vertical);
+}
+
 using XmlReaderTest = LevelFixture;
 
 namespace {
@@ -133,3 +141,11 @@ INSTANTIATE_TEST_SUITE_P(
                     tileMap("<property name=\"SPIDERS\" value=\"3\"/>", 770, ""),
                     tileMap("<property name=\"SPIDERS\" value=\"9\"/>", 770, ""), tileMap("", 770, "")}),
     [](const auto& info) { return info.param.name; });
+TEST_F(XmlReaderTest, UnknownModeAndEndlessMovesAreRefused) {
+  for (const char* property :
+       {"<property name=\"GM\" value=\"3\"/>", "<property name=\"LMT\" value=\"100000\"/>"}) {
+    EXPECT_FALSE(LevelData::ProcessGameDataFromXML(tileMap(property, 770, ""), "Levels/6", error))
+        << property;
+    EXPECT_THAT(error, HasSubstr("while loading 'Levels/6', line 4"));
+  }
+}

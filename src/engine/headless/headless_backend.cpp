@@ -3,43 +3,17 @@
 #include "engine/audio/audio_device.h"
 #include "engine/engine.h"
 #include "engine/platform/log.h"
+#include "engine/platform/process_signals.h"
 #include "engine/sdl/save_png.h"
 #include "engine/sdl/scene_renderer.h"
 
 #include <SDL.h>
 
 #include <chrono>
-#include <csignal>
 
 namespace engine::headless {
 
 namespace {
-
-volatile std::sig_atomic_t g_quitSignal = 0;
-
-extern "C" void onQuitSignal(int) {
-  g_quitSignal = 1;
-}
-
-/// SIGTERM and SIGINT set a flag for the loop while the run lasts.
-class QuitSignals {
- public:
-  QuitSignals() {
-    g_quitSignal = 0;
-    term_ = std::signal(SIGTERM, onQuitSignal);
-    int_ = std::signal(SIGINT, onQuitSignal);
-  }
-  ~QuitSignals() {
-    std::signal(SIGTERM, term_);
-    std::signal(SIGINT, int_);
-  }
-  QuitSignals(const QuitSignals&) = delete;
-  QuitSignals& operator=(const QuitSignals&) = delete;
-
- private:
-  void (*term_)(int);
-  void (*int_)(int);
-};
 
 double millisSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -48,11 +22,12 @@ double millisSince(std::chrono::steady_clock::time_point start) {
 }  // namespace
 
 RunStats run(Engine& engine, const RunLimits& limits, const HeadlessSettings& settings) {
+  // The program installs these before its start-up; a run on its own still ends well on SIGTERM.
   QuitSignals signals;
   RunStats stats;
   engine.setScreenSize({static_cast<float>(settings.width), static_cast<float>(settings.height)});
   auto wallStart = std::chrono::steady_clock::now();
-  while (!g_quitSignal) {
+  while (!quitSignalReceived()) {
     auto frameStart = std::chrono::steady_clock::now();
     engine.frame(kFrameSeconds);
     stats.frameMs.push_back(millisSince(frameStart));
@@ -60,7 +35,7 @@ RunStats run(Engine& engine, const RunLimits& limits, const HeadlessSettings& se
     ++stats.frames;
     if ((limits.frames > 0 && stats.frames >= limits.frames) || quitRequested(engine)) break;
   }
-  if (g_quitSignal) log::info("app", "quit signal received; stopping after frame {}", stats.frames);
+  if (quitSignalReceived()) log::info("app", "quit signal received; stopping after frame {}", stats.frames);
   stats.simSeconds = engine.time().time;
   stats.wallSeconds = millisSince(wallStart) / 1000.0;
   if (!limits.screenshot.empty()) stats.screenshotOk = saveScreenshot(engine, settings, limits.screenshot);
