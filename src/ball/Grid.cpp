@@ -21,6 +21,23 @@ int Grid::sortingOrderFor(float y) {
   return static_cast<int>(std::floor(100.0f / h));
 }
 
+GameObject* Grid::Busy() const {
+  GameObject* b = busy.get();
+  if (!b || !gameObject().compareTag("Mesh")) return b;
+  return standsHere(*b) ? b : nullptr;
+}
+
+// Marks are left behind when a ball leaves its cell without being told (a launcher ball that
+// touched the cell while the cells were switched on, a ball knocked or scrolled elsewhere); only a
+// ball at rest on this cell, or the shot just placed here, occupies it.
+bool Grid::standsHere(const GameObject& b) const {
+  constexpr float kInCell = 0.3f;  // under half the distance between neighbouring cells
+  auto* bc = b.getComponent<ball>();
+  if (bc && bc->stopedBall && bc->mesh.get() == &gameObject()) return true;
+  if (bc && (bc->falling || bc->enabled())) return false;
+  return engine::distance(b.transform().position(), transform().position()) <= kInCell;
+}
+
 void Grid::setBusy(GameObject* b) {
   auto* bc = b ? b->getComponent<ball>() : nullptr;
   if (bc && !bc->NotSorting) {
@@ -80,7 +97,7 @@ void Grid::release() {
 }
 
 void Grid::touchedBy(GameObject& other) {
-  if (!busy && ballContext::nameHas(other, "ball")) busy = &other;
+  if (!Busy() && ballContext::nameHas(other, "ball")) busy = &other;
 }
 
 void Grid::onTriggerEnter(engine::Collider& other) {

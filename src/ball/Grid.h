@@ -23,7 +23,9 @@ class Grid : public engine::Component {
   /// Horizontal offset of this cell's row, used by the one-row drop.
   float offset = 0;
 
-  engine::GameObject* Busy() const { return busy.get(); }
+  /// The ball in this slot; for a board cell only a field ball that still stands in the cell (a
+  /// ball that fell, flew on, or moved away no longer counts).
+  engine::GameObject* Busy() const;
   /// Records the ball and gives it the drawing order of this cell's height.
   void setBusy(engine::GameObject* b);
 
@@ -41,4 +43,5 @@ class Grid : public engine::Component {
   void refill();
   void release();
   void touchedBy(engine::GameObject& other);
+  bool standsHere(const engine::GameObject& b) const;
 };

@@ -93,6 +93,8 @@ void ball::fixedUpdate() {
   auto* ms = mainscript::Instance;
   if (ms && ms->gameOver) return;
   if (stopedBall) {
+    // The field may have scrolled since the cell was chosen: take the cell where it is now.
+    if (mesh) meshPos = mesh->transform().position();
     transform().setPosition(meshPos);
     stopedBall = false;
     if (newBall) {

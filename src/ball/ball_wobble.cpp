@@ -9,6 +9,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <cmath>
+#include <limits>
 
 using engine::GameObject;
 using engine::Vec2;
@@ -44,14 +45,23 @@ engine::Routine ball::PlayHitAnimCor(Vec2 newBallPos, float force, AnimTable ani
   animStarted = true;
   (*animTable)[&gameObject()] = &gameObject();
   if (gameObject().compareTag("centerball")) co_return;
+  // The knock point moves with the field: a field still scrolling would otherwise put the ball's
+  // own position a little off itself and throw it far.
+  engine::Ref<GameObject> holder = gameObject().parent();
+  Vec2 knock = holder ? holder->transform().inverseTransformPoint(newBallPos) : newBallPos;
   co_await engine::wait::physicsStep();
   GameObject* parent = gameObject().parent();
   if (!parent) {
     animStarted = false;
     co_return;
   }
+  if (parent == holder.get()) newBallPos = parent->transform().transformPoint(knock);
   Vec2 pos = transform().position();
-  force += 1 / engine::distance(pos, newBallPos);
+  // The ball knocked from its own place does not move (the round trip through the field's
+  // frame may leave a rounding error where the distance would be exactly 0).
+  constexpr float kOwnPlace = 1e-3f;
+  float d = engine::distance(pos, newBallPos);
+  force += d < kOwnPlace ? std::numeric_limits<float>::infinity() : 1 / d;
   float turn = parent->parent() ? parent->parent()->transform().rotation() : 0;
   Vec2 dir = engine::rotate(pos - newBallPos, -turn).normalized();
   Vec2 origin = transform().localPosition();
