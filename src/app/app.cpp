@@ -62,7 +62,7 @@ int transferProgress(engine::SettingsStore& store, const Options& o) {
 
 }  // namespace
 
-int runApp(const Options& o) {
+int runApp(const Options& o, const StoreHook& storeOpened) {
   engine::ignoreFileSizeSignal();
   // Headless, SIGTERM and SIGINT end the run normally from the very start; a window gets them from SDL.
   std::optional<engine::QuitSignals> signals;
@@ -73,6 +73,7 @@ int runApp(const Options& o) {
   engine::PlatformServices services = engine::makeDesktopServices(dataDir);
   engine::SettingsStore store;
   store.open(dataDir / "settings.db");
+  if (storeOpened) storeOpened(store);
   if (!o.exportProgress.empty() || !o.importProgress.empty()) return transferProgress(store, o);
 
   int code = 0;
@@ -110,8 +111,9 @@ int runApp(const Options& o) {
       session.addToReport(engine, report);
       if (!writeReport(report, o.report)) code = kFailed;
     }
-  }  // the scene ends here, saving what it keeps, before the store is flushed
-  store.flush();
+  }  // the scene ends here, saving what it keeps, before the store is closed
+  // Changes a locked or full file refused are tried again for a moment; what is still unsaved is named.
+  store.close();
   return code;
 }
 

@@ -5,11 +5,20 @@
 
 #include "app/options.h"
 
+#include <functional>
+
+namespace engine {
+class SettingsStore;
+}
+
 namespace hexpop {
+
+/// Called once the store is open, before anything reads it (tests watch what is saved through it).
+using StoreHook = std::function<void(engine::SettingsStore& store)>;
 
 /// The program's exit code: 0 on a normal end (frame limit, window closed, SIGTERM, quit
 /// requested), 1 when the window or the screenshot failed, 2 for an unknown scene.
-int runApp(const Options& options);
+int runApp(const Options& options, const StoreHook& storeOpened = {});
 
 /// Parses the command line and runs; what main() does.
 int runMain(int argc, const char* const* argv);

@@ -202,8 +202,11 @@ void storeValue(engine::SettingsStore& store, const std::string& key, const nloh
   switch (rule.kind) {
     case Kind::Int: {
       int n = value.get<int>();
-      if (rule.best && n <= store.getInt(key)) return;
-      store.setInt(key, n);
+      if (rule.best) {
+        store.raiseInt(key, n);  // in the store itself, so a game running meanwhile cannot lower it either
+      } else {
+        store.setInt(key, n);
+      }
       return;
     }
     case Kind::Float:

@@ -96,10 +96,15 @@ engine::GameObject* creatorBall::meshesObject() const {
 
 bool creatorBall::LoadLevel() {
   engine::SettingsStore* store = engine().store();
-  int level = store ? store->getInt("OpenLevel", 0) : 0;
+  int level = requestedLevel > 0 ? requestedLevel : store ? store->getInt("OpenLevel", 0) : 0;
   if (level == 0) level = 1;
   if (mainscript::Instance) mainscript::Instance->currentLevel = level;
-  if (levelFile.empty()) return LoadDataFromLocal(level);
+  if (levelFile.empty()) {
+    if (!LoadDataFromLocal(level)) return false;
+    // Stored only once it was built: a level that does not exist must not stick for later starts.
+    if (requestedLevel > 0 && store) store->setInt("OpenLevel", level);
+    return true;
+  }
 
   std::string problem;
   std::optional<std::string> text = engine::readRegularFile(levelFile, LevelData::maxFileBytes, problem);

@@ -65,10 +65,10 @@ void GamePlay::StoreLevelResult() {
   engine::SettingsStore* store = engine().store();
   if (!store || !mainscript::Instance) return;
   int level = mainscript::Instance->currentLevel;
-  if (store->getInt(starsKey(level), 0) < mainscript::Instance->stars)
-    store->setInt(starsKey(level), mainscript::Instance->stars);
+  // Raised in the store itself: another copy of the game on the same progress cannot lower them.
+  store->raiseInt(starsKey(level), mainscript::Instance->stars);
   if (store->getInt(scoreKey(level), 0) < mainscript::Score()) {
-    store->setInt(scoreKey(level), mainscript::Score());
+    store->raiseInt(scoreKey(level), mainscript::Score());
     engine::log::info(kTag, " Current lvl :: {}", level);
   }
 }

@@ -273,7 +273,7 @@ void buildCamera(engine::Engine& e) {
 }
 
 void buildGameScene(engine::Engine& e, const GameSceneOptions& options) {
-  if (options.level > 0 && e.store()) e.store()->setInt("OpenLevel", options.level);
+  creatorBall::requestedLevel = options.level;
   creatorBall::levelFile = options.levelFile;
   creatorBall::loadError.clear();
   registerGameTemplates(e);

@@ -9,7 +9,7 @@ class Engine;
 }
 
 struct GameSceneOptions {
-  /// Level to play; written to "OpenLevel" before the scene loads (0: keep the stored one).
+  /// Level to play instead of the stored "OpenLevel" (0: the stored one); stored once it is built.
   int level = 0;
   /// A level file read instead of the resource "Levels/<n>" (for people who make levels).
   std::string levelFile;

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -181,9 +182,44 @@ TEST_F(RunAppTest, ABrokenOrMissingLevelEndsAHeadlessRunWithOneAndKeepsProgress)
     o.autoplay = true;
     EXPECT_EQ(runApp(o), 1) << c.level << " " << c.file;
   }
+  {
+    engine::SettingsStore store;
+    ASSERT_TRUE(store.open(dir / "data" / "settings.db"));
+    EXPECT_EQ(store.getInt("Level.001.StarsCount"), 3);
+    EXPECT_NE(store.getInt("OpenLevel"), 9999) << "a level that was never built is not stored";
+  }
+  // So the next start without --level plays the level chosen before.
+  Options again = headless(0);
+  again.autoplay = true;
+  again.report = (dir / "report.json").string();
+  EXPECT_EQ(runApp(again), 0);
+  EXPECT_EQ(readJson(again.report)["level"], 1);
+}
+
+TEST_F(RunAppTest, ALevelGivenOnTheCommandLineIsStoredOnceBuilt) {
+  Options o = headless(5);
+  o.level = 2;
+  ASSERT_EQ(runApp(o), 0);
   engine::SettingsStore store;
   ASSERT_TRUE(store.open(dir / "data" / "settings.db"));
-  EXPECT_EQ(store.getInt("Level.001.StarsCount"), 3);
+  EXPECT_EQ(store.getInt("OpenLevel"), 2);
+}
+
+TEST_F(RunAppTest, AFileSizeLimitEndsTheGameNormallyAndSaysWhatWasNotSaved) {
+  // ulimit -f 16: the settings file soon cannot grow; SIGXFSZ used to kill the game (exit 153).
+  const std::string dataArg = (dir / "limited").string();
+  const char* argv[] = {"hexpop", "--headless", "--level", "1", "--autoplay", "--data-dir", dataArg.c_str()};
+  const ChildResult run = runInChild(
+      [&] {
+        const rlimit small{16 * 1024, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &small);
+        engine::log::setSink({});
+        return runMain(7, argv);
+      },
+      std::chrono::seconds(60));
+  ASSERT_TRUE(run.exited) << "killed by signal " << run.signal << "\n" << run.output;
+  EXPECT_EQ(run.code, 0) << run.output;
+  EXPECT_NE(run.output.find("could not be saved before quitting"), std::string::npos) << run.output;
 }
 
 TEST_F(RunAppTest, SigtermEndsAnEndlessRunNormally) {

@@ -1,14 +1,20 @@
 #include "engine/store/settings_store.h"
 
+#include "support/child_process.h"
+
 #include "engine/platform/log.h"
+#include "engine/platform/process_signals.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <signal.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -210,29 +216,79 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideWithOneLineAndFreshStoreWorks) 
   }
 }
 
+// Another process holds the write lock (a second copy of the game, a backup tool).
+class HeldLock {
+ public:
+  explicit HeldLock(const fs::path& file) {
+    sqlite3_open(file.c_str(), &db_);
+    ok_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+  ~HeldLock() { release(); }
+  bool ok() const { return ok_; }
+  void release() {
+    if (db_) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+  bool ok_ = false;
+};
+
+int countContaining(const std::vector<std::string>& lines, std::string_view text) {
+  return static_cast<int>(std::count_if(
+      lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+}
+
 TEST_F(SettingsStoreTest, ChangesThatCouldNotBeWrittenReachTheFileOnceItIsFree) {
   SettingsStore store;
   ASSERT_TRUE(store.open(file_));
   store.setInt("Gems", 10);
   store.setInt("Level.001.StarsCount", 1);
-  // Another process holds the write lock: writes fail after the store's busy wait.
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_TRUE(store.flush());
+  HeldLock other(file_);
+  ASSERT_TRUE(other.ok());
   store.setInt("Level.001.StarsCount", 3);
   store.deleteKey("Gems");
   store.setInt("Level.001.StarsCount", 3);  // the same value again is not taken as saved
-  EXPECT_EQ(lines_.size(), 1u) << "one line for the failure, not one per write";
+  EXPECT_EQ(store.getInt("Level.001.StarsCount"), 3) << "the game sees its change at once";
+  EXPECT_EQ(countContaining(lines_, "failed (database is locked"), 1)
+      << "one line for the failure, not one per write";
   EXPECT_FALSE(store.flush()) << "a flush reports what could not reach the file";
-  ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(other);
+  other.release();
   EXPECT_TRUE(store.flush());
+  EXPECT_EQ(countContaining(lines_, "saving works again"), 1);
   store.close();
 
   SettingsStore reopened;
   ASSERT_TRUE(reopened.open(file_));
   EXPECT_EQ(reopened.getInt("Level.001.StarsCount"), 3);
   EXPECT_FALSE(reopened.has("Gems"));
+}
+
+TEST_F(SettingsStoreTest, ALockHeldUntilQuittingIsNamedInOneLineAndLosesNothingFlushed) {
+  {
+    SettingsStore store;
+    ASSERT_TRUE(store.open(file_));
+    store.setInt("Level.002.StarsCount", 2);
+    ASSERT_TRUE(store.flush());
+    HeldLock other(file_);
+    ASSERT_TRUE(other.ok());
+    store.raiseInt("Score2", 4500);
+    store.setString("DateOfExit", "now");
+    lines_.clear();
+    store.close(std::chrono::milliseconds(300));
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_NE(lines_[0].find("2 change(s) could not be saved before quitting (database is locked"),
+              std::string::npos)
+        << lines_[0];
+    EXPECT_NE(lines_[0].find("\"DateOfExit\", \"Score2\""), std::string::npos) << lines_[0];
+  }
+  SettingsStore reopened;
+  ASSERT_TRUE(reopened.open(file_));
+  EXPECT_EQ(reopened.getInt("Level.002.StarsCount"), 2) << "what was flushed before the lock stays";
+  EXPECT_FALSE(reopened.has("Score2"));
 }
 
 TEST_F(SettingsStoreTest, FallsBackToMemoryWhenNoFileCanBeMade) {
@@ -242,11 +298,183 @@ TEST_F(SettingsStoreTest, FallsBackToMemoryWhenNoFileCanBeMade) {
   EXPECT_FALSE(store.open(dir_ / "plain-file" / "settings.db"));
   EXPECT_FALSE(store.isPersistent());
   ASSERT_EQ(lines_.size(), 1u);
-  EXPECT_NE(lines_[0].find("in-memory"), std::string::npos) << lines_[0];
+  EXPECT_NE(lines_[0].find("playing on with the values in memory"), std::string::npos) << lines_[0];
   store.setInt("kept", 2);
   EXPECT_EQ(store.getInt("kept"), 2);
+  EXPECT_FALSE(store.flush()) << "the change has not reached a file";
+  EXPECT_EQ(lines_.size(), 1u) << "retrying says nothing new";
+  store.close(std::chrono::milliseconds(0));
+}
+
+// The -shm set-up fails (here its name leads nowhere), as with an injected ENOSPC or EIO:
+// the store plays on in memory and opens the file at the next change once it can.
+TEST_F(SettingsStoreTest, AFailedOpenIsRetriedAtTheNextChangeAndKeepsTheFilesValues) {
+  {
+    SettingsStore store;
+    ASSERT_TRUE(store.open(file_));
+    store.setInt("Level.001.StarsCount", 3);
+    store.setInt("Gems", 40);
+  }
+  const fs::path shm = file_.string() + "-shm";
+  fs::create_symlink(dir_ / "no-such-folder" / "shm", shm);
+  SettingsStore store;
+  EXPECT_FALSE(store.open(file_));
+  ASSERT_EQ(lines_.size(), 1u);
+  EXPECT_NE(lines_[0].find("cannot use settings file"), std::string::npos) << lines_[0];
+  EXPECT_TRUE(damagedCopies(file_.parent_path()).empty()) << "a file that cannot be opened is not damaged";
+  store.setInt("Gems", 55);
+  store.setInt("Level.002.StarsCount", 1);
+  EXPECT_FALSE(store.flush());
+
+  fs::remove(shm);
+  store.setInt("Lifes", 4);  // the next change opens the file
+  EXPECT_TRUE(store.isPersistent());
+  EXPECT_EQ(countContaining(lines_, "can be used again"), 1);
+  EXPECT_EQ(store.getInt("Level.001.StarsCount"), 3) << "the file's values come back";
+  EXPECT_EQ(store.getInt("Gems"), 55) << "a value changed meanwhile keeps the change";
   EXPECT_TRUE(store.flush());
-  EXPECT_EQ(lines_.size(), 1u);
+  store.close();
+
+  SettingsStore reopened;
+  ASSERT_TRUE(reopened.open(file_));
+  EXPECT_EQ(reopened.getInt("Level.001.StarsCount"), 3);
+  EXPECT_EQ(reopened.getInt("Level.002.StarsCount"), 1);
+  EXPECT_EQ(reopened.getInt("Gems"), 55);
+  EXPECT_EQ(reopened.getInt("Lifes"), 4);
+}
+
+std::string fileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A file that is intact but out of reach (no permission, or owned by root after one run with sudo):
+// it is left as it is, the player is told once, and what can still be read is shown.
+TEST_F(SettingsStoreTest, AnIntactFileThatCannotBeOpenedIsLeftAlone) {
+  struct Case {
+    const char* name;
+    fs::perms perms;
+    bool readable;
+  };
+  for (const Case& c : {Case{"no permission", fs::perms::none, false},
+                        Case{"read only for this user",
+                             fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, true}}) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    {
+      SettingsStore store;
+      ASSERT_TRUE(store.open(file_));
+      store.setInt("Level.001.StarsCount", 3);
+    }
+    const std::string before = fileBytes(file_);
+    // The folder stays open to everyone, so only the file itself is out of reach.
+    fs::permissions(file_.parent_path(), fs::perms::all);
+    fs::permissions(file_, c.perms);
+    const ChildResult run = runInChild(
+        [&] {
+          // Root reads every file; the player whose file it is not is "nobody".
+          if (geteuid() == 0 && setuid(65534) != 0) return 9;
+          std::vector<std::string> seen;
+          log::ScopedSink sink(
+              [&](log::Level, std::string_view, std::string_view m) { seen.emplace_back(m); });
+          SettingsStore store;
+          if (store.open(file_)) return 10;
+          if (seen.size() != 1 || seen[0].find("cannot use settings file") == std::string::npos) return 11;
+          if (c.readable && store.getInt("Level.001.StarsCount") != 3) return 12;
+          store.setInt("Gems", 1);
+          if (store.getInt("Gems") != 1 || store.flush()) return 13;
+          store.close(std::chrono::milliseconds(0));
+          return 0;
+        },
+        std::chrono::seconds(30));
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(run.exited && run.code == 0) << "child step " << run.code << " " << run.output;
+    EXPECT_EQ(fileBytes(file_), before) << "the file is left as it was";
+    EXPECT_TRUE(damagedCopies(file_.parent_path()).empty());
+    SettingsStore store;
+    ASSERT_TRUE(store.open(file_));
+    EXPECT_EQ(store.getInt("Level.001.StarsCount"), 3);
+  }
+}
+
+TEST_F(SettingsStoreTest, TwoCopiesOfTheGameKeepTheBestScoreAndTheSecondIsTold) {
+  SettingsStore first;
+  ASSERT_TRUE(first.open(file_));
+  EXPECT_FALSE(first.sharedWithAnotherCopy());
+  SettingsStore second;
+  ASSERT_TRUE(second.open(file_));
+  EXPECT_TRUE(second.sharedWithAnotherCopy());
+  EXPECT_EQ(countContaining(lines_, "another copy of the game is using"), 1);
+
+  first.raiseInt("Score7", 5000);
+  first.raiseInt("Level.007.StarsCount", 3);
+  // The second copy loaded before the first one's win and plays worse.
+  second.raiseInt("Score7", 3000);
+  second.raiseInt("Level.007.StarsCount", 1);
+  EXPECT_EQ(second.getInt("Score7"), 5000) << "the store hands back the best of both";
+  first.raiseInt("Score7", 4000);  // never lowers, also within one copy
+  EXPECT_EQ(first.getInt("Score7"), 5000);
+  first.setInt("Gems", 10);
+  second.setInt("Gems", 20);
+  EXPECT_TRUE(first.flush());
+  EXPECT_TRUE(second.flush());
+  first.close();
+  second.close();
+
+  SettingsStore reopened;
+  ASSERT_TRUE(reopened.open(file_));
+  EXPECT_FALSE(reopened.sharedWithAnotherCopy()) << "the lock went with them";
+  EXPECT_EQ(reopened.getInt("Score7"), 5000);
+  EXPECT_EQ(reopened.getInt("Level.007.StarsCount"), 3);
+  EXPECT_EQ(reopened.getInt("Gems"), 20) << "other values: the last one written wins";
+}
+
+TEST_F(SettingsStoreTest, RaiseAfterAnUnsavedSetEndsAtTheRaisedValue) {
+  SettingsStore store;
+  ASSERT_TRUE(store.open(file_));
+  store.setString("Score1", "not a number");
+  store.raiseInt("Score1", 100);  // text counts as lower
+  EXPECT_EQ(store.getInt("Score1"), 100);
+  {
+    HeldLock other(file_);
+    store.setInt("Score1", 50);
+    store.raiseInt("Score1", 70);
+  }
+  EXPECT_TRUE(store.flush());
+  store.close();
+  SettingsStore reopened;
+  ASSERT_TRUE(reopened.open(file_));
+  EXPECT_EQ(reopened.getInt("Score1"), 70);
+}
+
+// ulimit -f: past the limit a write fails with EFBIG instead of killing the game with SIGXFSZ.
+TEST_F(SettingsStoreTest, AFileSizeLimitIsLikeAFullDisk) {
+  const ChildResult run = runInChild(
+      [&] {
+        ignoreFileSizeSignal();
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit small{64 * 1024, limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+        std::vector<std::string> seen;
+        log::ScopedSink sink([&](log::Level, std::string_view, std::string_view m) { seen.emplace_back(m); });
+        SettingsStore store;
+        if (!store.open(file_)) return 10;
+        for (int i = 0; i < 200; ++i) store.setString(fmt::format("key{}", i), std::string(1000, 'v'));
+        if (store.getString("key199").size() != 1000 || store.flush()) return 11;
+        if (countContaining(seen, "failed") != 1) return 12;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        if (!store.flush() || countContaining(seen, "saving works again") != 1) return 13;
+        store.close();
+        return 0;
+      },
+      std::chrono::seconds(60));
+  ASSERT_TRUE(run.exited) << "killed by signal " << run.signal;
+  EXPECT_EQ(run.code, 0) << run.output;
+  SettingsStore store;
+  ASSERT_TRUE(store.open(file_));
+  EXPECT_EQ(store.getString("key0").size(), 1000u);
+  EXPECT_EQ(store.getString("key199").size(), 1000u);
 }
 
 }  // namespace

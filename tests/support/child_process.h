@@ -24,9 +24,11 @@ struct ChildResult {
 
 /// Forks, runs `body` in the child (its return value is the exit code; stdout and stderr go to a
 /// pipe) and waits at most `limit`. `started`, when given, runs in the parent with the child's
-/// pid right after the fork (to send it signals).
+/// pid right after the fork (to send it signals). `killWhen`, when given, sees the output so far
+/// every few milliseconds; once it returns true the child gets SIGKILL.
 inline ChildResult runInChild(const std::function<int()>& body, std::chrono::milliseconds limit,
-                              const std::function<void(pid_t)>& started = {}) {
+                              const std::function<void(pid_t)>& started = {},
+                              const std::function<bool(const std::string& output)>& killWhen = {}) {
   ChildResult result;
   int pipeFds[2];
   if (pipe(pipeFds) != 0) return result;
@@ -58,8 +60,9 @@ inline ChildResult runInChild(const std::function<int()>& body, std::chrono::mil
       kill(child, SIGKILL);
       break;
     }
+    if (killWhen && killWhen(result.output)) kill(child, SIGKILL);
     pollfd fd{pipeFds[0], POLLIN, 0};
-    if (poll(&fd, 1, static_cast<int>(std::min<long>(left.count(), 100))) <= 0) continue;
+    if (poll(&fd, 1, static_cast<int>(std::min<long>(left.count(), 10))) <= 0) continue;
     const ssize_t got = read(pipeFds[0], buffer, sizeof buffer);
     if (got <= 0) break;  // the child closed its end: it has ended
     // Enough to find the lines a test looks for; a flood of output is a failure of its own.

@@ -2,30 +2,48 @@
 
 #include "engine/platform/log.h"
 #include "engine/store/damaged_file.h"
+#include "engine/store/wal_checkpointer.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <limits>
 #include <system_error>
+#include <thread>
 
 namespace engine {
 namespace {
 
 constexpr std::string_view kTag = "store";
 
+// A write waits this long for a lock held a moment (a checkpoint); a longer hold is tried again later,
+// so a frame is never held up by another process.
+constexpr int kWriteWaitMs = 2;
+// At start-up no frame is running yet; at close the game is ending.
+constexpr int kStartWaitMs = 250;
+constexpr int kCloseWaitMs = 100;
+constexpr auto kCloseRetryEvery = std::chrono::milliseconds(50);
+// The log is cut back to this size once it has been copied into the file.
+constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit=1048576";
+
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 constexpr const char* kUpsert =
     "INSERT INTO settings(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+// One statement, so two copies of the game can only ever raise the stored value.
+constexpr const char* kRaise =
+    "INSERT INTO settings(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = "
+    "CASE WHEN typeof(value) = 'integer' AND value >= excluded.value THEN value ELSE excluded.value END "
+    "RETURNING value";
 constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM settings";
 constexpr const char* kSelectAll = "SELECT key, value FROM settings";
 
-// Codes that say the file itself is bad, as opposed to the folder, the disk or another process.
+// Codes that say the file itself is bad, as opposed to permissions, the disk or another process.
 bool isDamage(int code) {
   const int primary = code & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
-         primary == SQLITE_FORMAT || code == SQLITE_IOERR_SHORT_READ;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT ||
+         code == SQLITE_IOERR_SHORT_READ;
 }
 
 std::string describe(sqlite3* db, int code) {
@@ -77,100 +95,138 @@ SettingsStore::~SettingsStore() {
 bool SettingsStore::open(const std::filesystem::path& file) {
   close();
   file_ = file;
-  std::string problem;
-  bool damaged = false;
-  if (openFile(file, problem, damaged)) return true;
-  closeDatabase();
-  values_.clear();
-
-  if (damaged) {
-    std::error_code moveError;
-    if (auto aside = moveDamagedFileAside(file, moveError)) {
-      std::string freshProblem;
-      bool freshDamaged = false;
-      if (openFile(file, freshProblem, freshDamaged)) {
-        log::warn(kTag, "settings file '{}' is damaged ({}); moved aside to '{}', starting fresh",
-                  file.string(), problem, aside->string());
-        return true;
-      }
-      closeDatabase();
-      log::error(
-          kTag,
-          "settings file '{}' is damaged ({}) and was moved aside to '{}', but a fresh one cannot be made "
-          "({}); using an in-memory store, nothing will be saved",
-          file.string(), problem, aside->string(), freshProblem);
-      return false;
-    }
-    problem += fmt::format("; moving it aside failed: {}", moveError.message());
+  std::error_code ignored;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
+  if (lock_.acquire(file) == InstanceLock::Result::HeldElsewhere) {
+    shared_ = true;
+    log::warn(kTag,
+              "another copy of the game is using '{}': stars and best scores stay the best of both, for "
+              "other values the last one written wins",
+              file.string());
   }
-  log::error(kTag, "cannot use settings file '{}' ({}); using an in-memory store, nothing will be saved",
-             file.string(), problem);
+  return connect(true);
+}
+
+bool SettingsStore::connect(bool firstTime) {
+  std::string problem;
+  OpenResult result = openFile(file_, problem, firstTime);
+  if (result == OpenResult::Damaged) {
+    closeDatabase();
+    std::error_code moveError;
+    if (auto aside = moveDamagedFileAside(file_, moveError)) {
+      std::string freshProblem;
+      result = openFile(file_, freshProblem, firstTime);
+      if (result == OpenResult::Ok) {
+        log::warn(kTag, "settings file '{}' is damaged ({}); moved aside to '{}', starting fresh",
+                  file_.string(), problem, aside->string());
+      } else {
+        problem =
+            fmt::format("it was damaged ({}) and moved aside to '{}', and a fresh one cannot be made: {}",
+                        problem, aside->string(), freshProblem);
+        result = OpenResult::Unavailable;
+      }
+    } else {
+      problem += fmt::format("; it is damaged, and moving it aside failed: {}", moveError.message());
+      result = OpenResult::Unavailable;
+    }
+  }
+  if (result == OpenResult::Ok) {
+    wantFile_ = false;
+    checkpointer_ = std::make_unique<WalCheckpointer>(file_);
+    if (!firstTime)
+      log::info(kTag, "settings file '{}' can be used again; saving the changes kept meanwhile",
+                file_.string());
+    return true;
+  }
+  closeDatabase();
+  lastProblem_ = problem;
+  wantFile_ = true;
+  if (firstTime) {
+    // The file is left as it is: it may be perfectly fine, only out of reach for now.
+    log::error(kTag,
+               "cannot use settings file '{}' ({}); playing on with the values in memory, which are saved as "
+               "soon as the file can be opened",
+               file_.string(), problem);
+    loadReadOnly();
+  }
   return false;
 }
 
-bool SettingsStore::openFile(const std::filesystem::path& file, std::string& problem, bool& damaged) {
-  damaged = false;
+SettingsStore::OpenResult SettingsStore::openFile(const std::filesystem::path& file, std::string& problem,
+                                                  bool firstTime) {
   std::error_code error;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
   if (error) {
     problem = fmt::format("cannot create folder '{}': {}", file.parent_path().string(), error.message());
-    return false;
+    return OpenResult::Unavailable;
   }
-  const bool existed = std::filesystem::exists(file, error);
+  // Failing to open says nothing about the file's contents: it is never taken for damage.
   int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
     problem = describe(db_, rc);
-    // An existing file we cannot open is as good as damaged; a missing one means the folder refuses it.
-    damaged = existed;
-    return false;
+    return OpenResult::Unavailable;
   }
   sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, 1000);
+  sqlite3_busy_timeout(db_, firstTime ? kStartWaitMs : kWriteWaitMs);
+  // SQLite falls back to reading only when it may not write (a file owned by another user).
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    problem = "the file may be read but not written";
+    return OpenResult::Unavailable;
+  }
+  const auto fromCode = [&](int code) {
+    problem = describe(db_, code);
+    return isDamage(code) ? OpenResult::Damaged : OpenResult::Unavailable;
+  };
 
   std::string result;
   rc = firstText(db_, "PRAGMA journal_mode=WAL", result);
-  if (rc != SQLITE_OK || result != "wal") {
-    problem =
-        rc != SQLITE_OK ? describe(db_, rc) : fmt::format("cannot switch to WAL (journal mode '{}')", result);
-    damaged = rc != SQLITE_OK && isDamage(rc);
-    return false;
+  if (rc != SQLITE_OK) return fromCode(rc);
+  if (result != "wal") {
+    problem = fmt::format("cannot switch to WAL (journal mode '{}')", result);
+    return OpenResult::Unavailable;
   }
   rc = firstText(db_, "PRAGMA quick_check", result);
-  if (rc != SQLITE_OK || result != "ok") {
-    problem = rc != SQLITE_OK ? describe(db_, rc) : fmt::format("quick_check: {}", oneLine(result));
-    damaged = rc == SQLITE_OK || isDamage(rc);
-    return false;
+  if (rc != SQLITE_OK) return fromCode(rc);
+  if (result != "ok") {
+    problem = fmt::format("quick_check: {}", oneLine(result));
+    return OpenResult::Damaged;
   }
   rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kJournalSizeLimit, nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) {
-    problem = describe(db_, rc);
-    damaged = isDamage(rc);
-    return false;
+  if (rc != SQLITE_OK) return fromCode(rc);
+  rc = prepareStatements(problem);
+  // A plain SQL error here means the table is there but is not ours (other columns, no key).
+  if (rc != SQLITE_OK)
+    return (rc & 0xff) == SQLITE_ERROR || isDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
+  std::map<std::string, Value, std::less<>> loaded;
+  rc = loadAll(db_, loaded, problem);
+  if (rc != SQLITE_OK) return isDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
+  if (firstTime) {
+    values_ = std::move(loaded);
+  } else {
+    takeFileValues(std::move(loaded));
   }
-  if (!prepareStatements(problem) || !loadAll(problem)) {
-    // The table is there but is not ours (other columns, no key constraint) or cannot be read.
-    damaged = true;
-    return false;
-  }
-  return true;
+  sqlite3_busy_timeout(db_, kWriteWaitMs);
+  return OpenResult::Ok;
 }
 
-bool SettingsStore::prepareStatements(std::string& problem) {
+int SettingsStore::prepareStatements(std::string& problem) {
   for (auto [sql, statement] :
-       {std::pair{kUpsert, &upsert_}, {kDelete, &delete_}, {kDeleteAll, &deleteAll_}}) {
+       {std::pair{kUpsert, &upsert_}, {kRaise, &raise_}, {kDelete, &delete_}, {kDeleteAll, &deleteAll_}}) {
     const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
     if (rc != SQLITE_OK) {
       problem = describe(db_, rc);
-      return false;
+      return rc;
     }
   }
-  return true;
+  return SQLITE_OK;
 }
 
-bool SettingsStore::loadAll(std::string& problem) {
+int SettingsStore::loadAll(sqlite3* db, std::map<std::string, Value, std::less<>>& into,
+                           std::string& problem) const {
   sqlite3_stmt* select = nullptr;
-  int rc = sqlite3_prepare_v2(db_, kSelectAll, -1, &select, nullptr);
+  int rc = sqlite3_prepare_v2(db, kSelectAll, -1, &select, nullptr);
   int ignored = 0;
   while (rc == SQLITE_OK || rc == SQLITE_ROW) {
     rc = sqlite3_step(select);
@@ -183,16 +239,16 @@ bool SettingsStore::loadAll(std::string& problem) {
         if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
           ++ignored;
         } else {
-          values_[std::move(key)] = static_cast<int>(number);
+          into[std::move(key)] = static_cast<int>(number);
         }
         break;
       }
       case SQLITE_FLOAT:
-        values_[std::move(key)] = static_cast<float>(sqlite3_column_double(select, 1));
+        into[std::move(key)] = static_cast<float>(sqlite3_column_double(select, 1));
         break;
       case SQLITE_TEXT: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
-        values_[std::move(key)] =
+        into[std::move(key)] =
             std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select, 1)));
         break;
       }
@@ -200,31 +256,103 @@ bool SettingsStore::loadAll(std::string& problem) {
         ++ignored;
     }
   }
-  if (rc != SQLITE_DONE) problem = describe(db_, rc);
+  if (rc != SQLITE_DONE) problem = describe(db, rc);
   sqlite3_finalize(select);
   if (rc == SQLITE_DONE && ignored > 0) {
     log::warn(kTag, "settings file '{}': ignored {} values that are not an int, float or string",
               file_.string(), ignored);
   }
-  return rc == SQLITE_DONE;
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-void SettingsStore::close() {
-  flush();
+void SettingsStore::loadReadOnly() {
+  // What can still be read is shown (the player sees their progress); nothing is written to it.
+  std::error_code ignored;
+  if (!std::filesystem::exists(file_, ignored)) return;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    std::string problem;
+    std::map<std::string, Value, std::less<>> loaded;
+    if (loadAll(db, loaded, problem) == SQLITE_OK) values_ = std::move(loaded);
+  }
+  sqlite3_close_v2(db);
+}
+
+void SettingsStore::takeFileValues(std::map<std::string, Value, std::less<>> fileValues) {
+  // Everything cleared meanwhile stays cleared; the file is about to be emptied too.
+  if (deleteAllUnsaved_) fileValues.clear();
+  for (auto& [key, value] : fileValues) {
+    auto change = unsaved_.find(key);
+    if (change == unsaved_.end()) continue;  // the file knows this one best
+    auto mine = values_.find(key);
+    const bool bothInts = mine != values_.end() && std::holds_alternative<int>(mine->second) &&
+                          std::holds_alternative<int>(value);
+    if (change->second == Change::Raise && bothInts)
+      value = std::max(std::get<int>(mine->second), std::get<int>(value));
+    else if (mine != values_.end())
+      value = mine->second;
+  }
+  // Keys changed meanwhile keep their new value (or stay deleted); the rest come from the file.
+  for (const auto& [key, change] : unsaved_) {
+    if (change == Change::Delete) {
+      fileValues.erase(key);
+    } else if (auto mine = values_.find(key); mine != values_.end() && !fileValues.count(key)) {
+      fileValues.emplace(key, mine->second);
+    }
+  }
+  values_ = std::move(fileValues);
+}
+
+void SettingsStore::close(std::chrono::milliseconds patience) {
+  if (db_ || wantFile_) {
+    if (db_) sqlite3_busy_timeout(db_, kCloseWaitMs);
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    saveUnsaved();
+    while ((!unsaved_.empty() || deleteAllUnsaved_) && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(kCloseRetryEvery);
+      saveUnsaved();
+      if (db_) sqlite3_busy_timeout(db_, kCloseWaitMs);
+    }
+    if (!unsaved_.empty() || deleteAllUnsaved_) reportUnsavedAtClose();
+    checkpointer_.reset();
+    if (db_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  }
+  checkpointer_.reset();
   closeDatabase();
+  lock_.release();
   values_.clear();
+  unsaved_.clear();
+  deleteAllUnsaved_ = false;
   file_.clear();
+  wantFile_ = false;
+  shared_ = false;
+  failing_ = false;
+  lastProblem_.clear();
+}
+
+void SettingsStore::reportUnsavedAtClose() {
+  constexpr size_t kNamed = 10;
+  std::string names;
+  size_t named = 0;
+  if (deleteAllUnsaved_) names = "(clearing every value)";
+  for (const auto& [key, change] : unsaved_) {
+    if (named == kNamed) break;
+    names += fmt::format("{}{:?}", names.empty() ? "" : ", ", key);
+    ++named;
+  }
+  if (unsaved_.size() > named) names += fmt::format(" and {} more", unsaved_.size() - named);
+  log::error(kTag, "settings file '{}': {} change(s) could not be saved before quitting ({}): {}",
+             file_.string(), unsaved_.size() + (deleteAllUnsaved_ ? 1 : 0), lastProblem_, names);
 }
 
 void SettingsStore::closeDatabase() {
-  for (sqlite3_stmt** statement : {&upsert_, &delete_, &deleteAll_}) {
+  for (sqlite3_stmt** statement : {&upsert_, &raise_, &delete_, &deleteAll_}) {
     sqlite3_finalize(*statement);
     *statement = nullptr;
   }
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
   dirty_ = false;
-  writeFailureLogged_ = false;
 }
 
 const SettingsStore::Value* SettingsStore::find(std::string_view key) const {
@@ -260,66 +388,40 @@ std::vector<std::string> SettingsStore::keys() const {
 }
 
 void SettingsStore::setInt(std::string_view key, int value) {
-  set(key, value);
+  set(key, value, Change::Set);
+}
+
+void SettingsStore::raiseInt(std::string_view key, int value) {
+  const Value* current = find(key);
+  if (current && std::holds_alternative<int>(*current) && std::get<int>(*current) >= value) return;
+  set(key, value, Change::Raise);
 }
 
 void SettingsStore::setFloat(std::string_view key, float value) {
-  set(key, value);
+  set(key, value, Change::Set);
 }
 
 void SettingsStore::setString(std::string_view key, std::string_view value) {
-  set(key, std::string(value));
+  set(key, std::string(value), Change::Set);
 }
 
-void SettingsStore::set(std::string_view key, Value value) {
+void SettingsStore::set(std::string_view key, Value value, Change change) {
   auto it = values_.find(key);
-  if (it != values_.end() && it->second == value && !unsaved_.count(std::string(key))) return;
+  auto pending = unsaved_.find(key);
+  if (it != values_.end() && it->second == value && pending == unsaved_.end()) return;
   if (it != values_.end()) {
     it->second = std::move(value);
   } else {
     it = values_.emplace(std::string(key), std::move(value)).first;
   }
-  save(it->first);
-}
-
-void SettingsStore::save(const std::string& key) {
-  if (!db_) return;
-  // A write that failed once (a busy or full disk) is tried again with every later change and
-  // at each flush, so a value the player earned reaches the file as soon as it can.
-  unsaved_.insert(key);
-  retryUnsaved();
-}
-
-void SettingsStore::retryUnsaved() {
-  for (auto it = unsaved_.begin(); it != unsaved_.end();) {
-    auto value = values_.find(*it);
-    bool ok = value != values_.end() ? writeValue(*it, value->second) : removeValue(*it);
-    if (!ok) return;  // the file is still unwritable; keep the rest for later
-    dirty_ = true;
-    it = unsaved_.erase(it);
-  }
-  writeFailureLogged_ = false;
-}
-
-bool SettingsStore::writeValue(std::string_view key, const Value& value) {
-  bindText(upsert_, 1, key);
-  if (const int* number = std::get_if<int>(&value)) {
-    sqlite3_bind_int(upsert_, 2, *number);
-  } else if (const float* real = std::get_if<float>(&value)) {
-    sqlite3_bind_double(upsert_, 2, *real);
+  if (!db_ && !wantFile_) return;  // a store that never had a file keeps values in memory only
+  // A raise after an unsaved set or delete must still end at this value, whatever the file holds.
+  if (pending != unsaved_.end()) {
+    pending->second = change == Change::Raise && pending->second != Change::Raise ? Change::Set : change;
   } else {
-    bindText(upsert_, 2, std::get<std::string>(value));
+    unsaved_.emplace(it->first, change);
   }
-  if (runStatement(upsert_)) return true;
-  reportWriteFailure(fmt::format("writing {:?}", key));
-  return false;
-}
-
-bool SettingsStore::removeValue(std::string_view key) {
-  bindText(delete_, 1, key);
-  if (runStatement(delete_)) return true;
-  reportWriteFailure(fmt::format("deleting {:?}", key));
-  return false;
+  saveUnsaved();
 }
 
 void SettingsStore::deleteKey(std::string_view key) {
@@ -327,20 +429,75 @@ void SettingsStore::deleteKey(std::string_view key) {
   if (it == values_.end()) return;
   std::string name = it->first;
   values_.erase(it);
-  save(name);
+  if (!db_ && !wantFile_) return;
+  unsaved_[name] = Change::Delete;
+  saveUnsaved();
 }
 
 void SettingsStore::deleteAll() {
-  if (db_) {
-    if (runStatement(deleteAll_)) {
-      dirty_ = true;
-      unsaved_.clear();
-    } else {
-      reportWriteFailure("deleting all values");
-      for (auto& [key, value] : values_) unsaved_.insert(key);  // each is deleted on a retry
-    }
-  }
   values_.clear();
+  if (!db_ && !wantFile_) return;
+  unsaved_.clear();
+  deleteAllUnsaved_ = true;
+  saveUnsaved();
+}
+
+void SettingsStore::saveUnsaved() {
+  if (!db_ && (!wantFile_ || !connect(false))) return;
+  if (deleteAllUnsaved_) {
+    if (!runStatement(deleteAll_)) {
+      reportWriteFailure("deleting all values");
+      return;
+    }
+    deleteAllUnsaved_ = false;
+    dirty_ = true;
+  }
+  // Keys are written one by one, each in its own transaction: what got in stays in.
+  for (auto it = unsaved_.begin(); it != unsaved_.end();) {
+    if (!writeChange(it->first, it->second)) return;  // the file is still unwritable; the rest waits
+    dirty_ = true;
+    const std::string key = it->first;
+    it = unsaved_.erase(it);
+    if (savedHook_) savedHook_(key);
+  }
+  if (failing_) {
+    failing_ = false;
+    log::info(kTag, "settings file '{}': saving works again; every change is in the file", file_.string());
+  }
+}
+
+bool SettingsStore::writeChange(const std::string& key, Change change) {
+  auto value = values_.find(key);
+  if (change == Change::Delete || value == values_.end()) {
+    bindText(delete_, 1, key);
+    if (runStatement(delete_)) return true;
+    reportWriteFailure(fmt::format("deleting {:?}", key));
+    return false;
+  }
+  sqlite3_stmt* statement = change == Change::Raise ? raise_ : upsert_;
+  bindText(statement, 1, key);
+  if (const int* number = std::get_if<int>(&value->second)) {
+    sqlite3_bind_int(statement, 2, *number);
+  } else if (const float* real = std::get_if<float>(&value->second)) {
+    sqlite3_bind_double(statement, 2, *real);
+  } else {
+    bindText(statement, 2, std::get<std::string>(value->second));
+  }
+  int rc = sqlite3_step(statement);
+  // The best of both copies of the game comes back, so this copy shows it too.
+  if (rc == SQLITE_ROW) {
+    if (sqlite3_column_type(statement, 0) == SQLITE_INTEGER) {
+      const sqlite3_int64 stored = sqlite3_column_int64(statement, 0);
+      if (stored >= std::numeric_limits<int>::min() && stored <= std::numeric_limits<int>::max())
+        value->second = static_cast<int>(stored);
+    }
+    rc = sqlite3_step(statement);
+  }
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  if (rc == SQLITE_DONE) return true;
+  reportWriteFailure(fmt::format("writing {:?}", key));
+  return false;
 }
 
 bool SettingsStore::runStatement(sqlite3_stmt* statement) {
@@ -351,20 +508,24 @@ bool SettingsStore::runStatement(sqlite3_stmt* statement) {
 }
 
 void SettingsStore::reportWriteFailure(std::string_view what) {
-  // A full disk fails every write; one line says it, the values live on in memory.
-  if (writeFailureLogged_) return;
-  writeFailureLogged_ = true;
-  log::error(kTag, "settings file '{}': {} failed ({}); values are kept in memory only", file_.string(), what,
-             sqlite3_errmsg(db_));
+  lastProblem_ = describe(db_, sqlite3_extended_errcode(db_));
+  // A full disk or a held lock fails every write; one line says it, the values live on in memory.
+  if (failing_) return;
+  failing_ = true;
+  log::error(kTag,
+             "settings file '{}': {} failed ({}); the change is kept in memory and saved as soon as the file "
+             "takes it",
+             file_.string(), what, lastProblem_);
 }
 
 bool SettingsStore::flush() {
-  if (db_ && !unsaved_.empty()) retryUnsaved();
-  if (!db_ || !dirty_) return unsaved_.empty();
-  const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-  if (rc != SQLITE_OK) return false;
-  dirty_ = false;
-  return unsaved_.empty();
+  saveUnsaved();
+  if (!unsaved_.empty() || deleteAllUnsaved_) return false;
+  if (db_ && dirty_) {
+    checkpointer_->request();
+    dirty_ = false;
+  }
+  return true;
 }
 
 }  // namespace engine
