@@ -59,6 +59,9 @@ void creatorBall::start() {
     return;
   }
   if (!LoadLevel()) return;
+  // The pre-level popup opens at once, its button waiting until the field is in place: a tap
+  // during the start scroll then visibly does nothing instead of vanishing.
+  if (GamePlay::Instance) GamePlay::Instance->ShowPreTutorial();
 
   if (LevelData::mode == ModeGame::Rounded) {
     if (engine::GameObject* top = engine::find("TopBorder")) {
