@@ -26,7 +26,6 @@ void PreTutorial::onEnable() {
     SoundBase::Instance->PlayOneShot(SoundBase::Instance->swish[0]);
   ready_ = false;
   setPlayButton(false, kWaitingAlpha);
-  update();
 }
 
 void PreTutorial::update() {
