@@ -7,6 +7,7 @@
 #include <iostream>
 #include <limits>
 #include <optional>
+#include <sys/stat.h>
 
 namespace hexpop {
 
@@ -49,6 +50,19 @@ CLI::Validator notEmpty() {
       [](std::string& v) { return v.empty() ? std::string("an empty value") : std::string(); }, "");
 }
 
+/// A file the program writes: not empty, and not a FIFO, whose opening would wait for a reader for ever.
+CLI::Validator outputFile() {
+  return CLI::Validator(
+      [](std::string& v) {
+        if (v.empty()) return std::string("an empty value");
+        struct stat info {};
+        if (::stat(v.c_str(), &info) == 0 && S_ISFIFO(info.st_mode))
+          return "'" + v + "' is a FIFO, not a file";
+        return std::string();
+      },
+      "");
+}
+
 }  // namespace
 
 bool parseWindowSize(const std::string& text, int& width, int& height) {
@@ -80,14 +94,14 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
       ->check(upTo(std::numeric_limits<uint64_t>::max()));
   app.add_option("--screenshot", o.screenshot, "Write the last frame as a PNG (also headless)")
       ->type_name("FILE")
-      ->check(notEmpty());
+      ->check(outputFile());
   app.add_option("--art-sheet", o.artSheet,
                  "Write every picture of the game on one PNG, with names, and exit")
       ->type_name("FILE")
-      ->check(notEmpty());
+      ->check(outputFile());
   app.add_option("--report", o.report, "Write a one-line JSON report to FILE, or - for standard output")
       ->type_name("FILE|-")
-      ->check(notEmpty());
+      ->check(outputFile());
   app.add_option("--window", window, "Window size WxH in pixels (default 540x960)")
       ->type_name("WxH")
       ->check(CLI::Validator(
@@ -110,7 +124,7 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
       ->check(CLI::IsMember({"rainbow", "fire"}));
   auto* record = app.add_option("--record", o.record, "Write every pointer event to FILE")
                      ->type_name("FILE")
-                     ->check(notEmpty());
+                     ->check(outputFile());
   app.add_option("--replay", o.replay, "Play the pointer events of FILE instead of the live pointer")
       ->type_name("FILE")
       ->check(CLI::ExistingFile)

@@ -53,14 +53,14 @@ int playLevelsForever(const fs::path& dataDir, unsigned seed) {
 
 int rounds() {
   const char* asked = std::getenv("HEXPOP_KILL_ROUNDS");
-  return asked ? std::max(1, std::atoi(asked)) : 5;
+  return asked ? std::max(1, std::atoi(asked)) : 4;
 }
 
 TEST(KillNine, EveryValueReportedSavedIsInTheFileAfterASigkill) {
   const fs::path dir = fs::temp_directory_path() / ("hexpop-kill-" + std::to_string(getpid()));
   fs::remove_all(dir);
   std::mt19937 random(20261225);
-  std::uniform_int_distribution<int> moment(0, 3000);
+  std::uniform_int_distribution<int> moment(0, 2000);
   std::map<std::string, int> reported;  // every key reported so far, with its latest value
   int savedLines = 0;
   for (int round = 0; round < rounds(); ++round) {

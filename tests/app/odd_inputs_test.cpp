@@ -163,6 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
         OddInput{"FramesPastTheLimit", {"--frames", "1000000001"}, 2, "--frames"},
         OddInput{"SeedOverflowing", {"--seed", "18446744073709551616"}, 2, "--seed"},
         OddInput{"SeedNegative", {"--seed", "-3"}, 2, "--seed"},
+        OddInput{"RecordIntoAFifo", {"--record", "{dir}/fifo", "--frames", "5"}, 2, "is a FIFO"},
+        OddInput{"ReportIntoAFifo", {"--report", "{dir}/fifo", "--frames", "5"}, 2, "is a FIFO"},
         OddInput{"EmptyDataDir", {"--data-dir", ""}, 2, "--data-dir"},
         OddInput{"EmptyReport", {"--report", ""}, 2, "--report"},
         OddInput{"ScreenshotNeedingGigabytes",
