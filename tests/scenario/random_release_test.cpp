@@ -33,12 +33,7 @@ std::vector<int> someShippedLevels() {
 class CarelessPlay : public ::testing::TestWithParam<int> {};
 
 TEST_P(CarelessPlay, EndsInAWinOrALossWithEveryBallOnItsCell) {
-  RandomPlay run = playRandomly(GetParam(), 1);
-  EXPECT_TRUE(run.result.result == "win" || run.result.result == "lose")
-      << "ended with '" << run.result.result << "' after " << run.frames << " frames";
-  EXPECT_FALSE(run.result.stalled);
-  EXPECT_GT(run.releases, 2 * (run.result.shots + run.result.moves_left)) << "not careless enough";
-  for (auto& m : run.misplaced) ADD_FAILURE() << m;
+  expectPlayedOut(playRandomly(GetParam(), 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(SomeLevels, CarelessPlay, ::testing::ValuesIn(someShippedLevels()),

@@ -19,6 +19,7 @@
 #include "engine/render/camera.h"
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <random>
@@ -126,4 +127,14 @@ inline RandomPlay playRandomly(int level, uint64_t seed, long maxFrames = 60L * 
   }
   run.result = hexpop::readGameResult(e);
   return run;
+}
+
+/// What every careless run must show: a decided level, no stall, many more releases than moves,
+/// and no ball off its cell.
+inline void expectPlayedOut(const RandomPlay& run) {
+  EXPECT_TRUE(run.result.result == "win" || run.result.result == "lose")
+      << "ended with '" << run.result.result << "' after " << run.frames << " frames";
+  EXPECT_FALSE(run.result.stalled);
+  EXPECT_GT(run.releases, 2 * (run.result.shots + run.result.moves_left)) << "not careless enough";
+  for (auto& m : run.misplaced) ADD_FAILURE() << m;
 }

@@ -15,12 +15,7 @@ class CarelessPlayEverywhere : public ::testing::TestWithParam<std::tuple<int, u
 
 TEST_P(CarelessPlayEverywhere, EndsInAWinOrALossWithEveryBallOnItsCell) {
   auto [level, seed] = GetParam();
-  RandomPlay run = playRandomly(level, seed);
-  EXPECT_TRUE(run.result.result == "win" || run.result.result == "lose")
-      << "ended with '" << run.result.result << "' after " << run.frames << " frames";
-  EXPECT_FALSE(run.result.stalled);
-  EXPECT_GT(run.releases, 2 * (run.result.shots + run.result.moves_left)) << "not careless enough";
-  for (auto& m : run.misplaced) ADD_FAILURE() << m;
+  expectPlayedOut(playRandomly(level, seed));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, CarelessPlayEverywhere,
