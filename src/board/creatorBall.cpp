@@ -69,12 +69,6 @@ void creatorBall::start() {
       if (auto* sr = top->getComponent<engine::SpriteRenderer>()) sr->visible = false;
     }
     meshes->transform().translate({0, 3});
-    // Only a Rounded level needs these: its field must stop above the launcher, and its shots
-    // come back down off the top. Elsewhere they stay off, since every collider added to the
-    // world reorders the physics queries.
-    for (const char* name : {"RoundedFieldLine", "BottomBorder"})
-      if (engine::GameObject* o = engine::find(name))
-        if (auto* box = o->getComponent<engine::BoxCollider>()) box->setEnabled(true);
     meshes->addComponent<LockLevelRounded>();
     setState(GameState::PreTutorial);
   } else {

@@ -2,13 +2,15 @@
 
 #include "art/music.h"
 #include "ball/Grid.h"
+#include "ball/ball.h"
 #include "ball/ball_physics.h"
 #include "ball/boost_effects.h"
-#include "board/HighWall.h"
+#include "ball/collider_on_demand.h"
 #include "board/creatorBall.h"
 #include "game/GamePlay.h"
 #include "game/PreTutorial.h"
 #include "game/mainscript.h"
+#include "level/level_data.h"
 #include "scenes/creatures_content.h"
 #include "scenes/game_art.h"
 #include "scenes/pots_content.h"
@@ -44,11 +46,16 @@ constexpr float kWallTop = 7.5f;
 // A 70-row field scrolled in at the start has its "TopBorder" near y = 41.8; the walls above the
 // screen reach past it so no ball can leave the field beside them.
 constexpr float kHighWallTop = 50.0f;
+// How far below the top of the low wall a rising shot switches the high one on: several steps of
+// a ball at full speed.
+constexpr float kWallAhead = 2.0f;
 // A Rounded field must stay above the lowest point a release can shoot from; balls that settle
 // below this line burst after the shot (CheckBallCrossedBorder), so the field never reaches the
 // launcher.
 constexpr float kRoundedFloorY = -2.5f;
 constexpr float kRoundedFloorDepth = 3.0f;
+// CheckBallCrossedBorder finds the line within this distance of a ball's centre.
+constexpr float kBorderReach = 0.1f;
 constexpr float kFieldWidth = 7.7f;
 // Between the waiting ball (y = -4.9) and the pots (top edge at -5.85).
 constexpr float kBottomBorderY = -5.6f;
@@ -99,13 +106,17 @@ void buildWalls(engine::Engine& e) {
     auto& box = high.addComponent<engine::BoxCollider>();
     box.setSize({0.5f, kHighWallTop - kWallTop});
     box.setEnabled(false);
-    high.addComponent<HighWall>().above = kWallTop;
+    // On once a shot rises toward the top of the wall below in a field standing above it.
+    high.addComponent<ColliderOnDemand>().needed = [](const ball& shot) {
+      engine::GameObject* top = mainscript::Instance ? mainscript::Instance->TopBorder.get() : nullptr;
+      return shot.setTarget && top && top->transform().position().y > kWallTop &&
+             shot.transform().position().y > kWallTop - kWallAhead;
+    };
   }
 }
 
 // Below the launcher: a shot that comes back down (off a Rounded level's top) bursts here instead
-// of dropping into a pot. Falling balls do not meet it. Switched on by the builder for a Rounded level,
-// the only kind whose shots can come down.
+// of dropping into a pot. Falling balls do not meet it.
 void buildBottomBorder(engine::Engine& e) {
   GameObject& border = e.createObject("BottomBorder");
   border.setLayer(ballLayers::BottomBorder);
@@ -116,6 +127,8 @@ void buildBottomBorder(engine::Engine& e) {
   box.setSize({kFieldWidth, 0.8f});
   box.setTrigger(true);
   box.setEnabled(false);
+  // On once a shot has turned at the top of a Rounded field: only such a shot comes back down.
+  border.addComponent<ColliderOnDemand>().needed = [](const ball& shot) { return shot.touchedTop; };
 }
 
 // The line a Rounded field must not cross: a band from kRoundedFloorY down past the launcher,
@@ -126,8 +139,13 @@ void buildRoundedFloor(engine::Engine& e) {
   line.transform().setPosition({0, kRoundedFloorY - kRoundedFloorDepth / 2});
   auto& box = line.addComponent<engine::BoxCollider>();
   box.setSize({kFieldWidth, kRoundedFloorDepth});
-  // Switched on by the builder for a Rounded level only: a collider reorders the physics queries.
   box.setEnabled(false);
+  // On once a shot of a Rounded level comes to rest where the line reaches it (or stops at the
+  // launcher): the clean-up after that shot, at least 0.6 s later, bursts it.
+  line.addComponent<ColliderOnDemand>().needed = [](const ball& shot) {
+    return LevelData::mode == ModeGame::Rounded && shot.launched && !shot.setTarget &&
+           shot.transform().position().y < kRoundedFloorY + kBorderReach;
+  };
 }
 
 void buildField(engine::Engine& e) {

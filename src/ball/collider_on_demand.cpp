@@ -1,0 +1,16 @@
+#include "ball/collider_on_demand.h"
+
+#include "ball/ball.h"
+#include "game/mainscript.h"
+
+#include "engine/engine.h"
+#include "engine/physics/collider.h"
+
+void ColliderOnDemand::update() {
+  auto* ms = mainscript::Instance;
+  engine::GameObject* shot = ms ? ms->newBall.get() : nullptr;
+  const ball* b = shot ? shot->getComponent<ball>() : nullptr;
+  if (!b || !needed || !needed(*b)) return;
+  if (auto* c = gameObject().getComponent<engine::Collider>()) c->setEnabled(true);
+  setEnabled(false);
+}
