@@ -81,7 +81,8 @@ class StopWhenFieldFailed final : public engine::Component {
 }  // namespace
 
 void GameSession::registerScene(engine::Engine& engine) {
-  registerGameScene(engine, GameSceneOptions{options_.level, options_.levelFile});
+  // A level file of one's own keeps its result out of the shipped levels' keys.
+  registerGameScene(engine, GameSceneOptions{options_.level, options_.levelFile, options_.levelFile.empty()});
 }
 
 int GameSession::begin(engine::Engine& engine) {

@@ -29,8 +29,9 @@ struct Options {
   std::string report;
   int windowWidth = 540;
   int windowHeight = 960;
-  std::string scene = "game";
-  /// Level of the game scene; 0 keeps the stored "OpenLevel".
+  /// Scene to start in; the command line picks "game" when it names a level or a way to play one.
+  std::string scene = "menu";
+  /// Level of the game scene, played without changing the stored "OpenLevel"; 0 plays that one.
   int level = 0;
   /// A level file played instead of the shipped level (for people who make levels).
   std::string levelFile;

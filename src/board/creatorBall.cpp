@@ -6,6 +6,7 @@
 #include "ball/ball_physics.h"
 #include "board/LockLevelRounded.h"
 #include "game/GamePlay.h"
+#include "game/PlayedLevel.h"
 #include "game/mainscript.h"
 #include "level/level_data.h"
 #include "level/level_file_fields.h"
@@ -92,16 +93,10 @@ engine::GameObject* creatorBall::meshesObject() const {
 // --- Reading the level ------------------------------------------------------------
 
 bool creatorBall::LoadLevel() {
-  engine::SettingsStore* store = engine().store();
-  int level = requestedLevel > 0 ? requestedLevel : store ? store->getInt("OpenLevel", 0) : 0;
-  if (level == 0) level = 1;
+  int level = PlayedLevel::number(engine().store());
   if (mainscript::Instance) mainscript::Instance->currentLevel = level;
-  if (levelFile.empty()) {
-    if (!LoadDataFromLocal(level)) return false;
-    // Stored only once it was built: a level that does not exist must not stick for later starts.
-    if (requestedLevel > 0 && store) store->setInt("OpenLevel", level);
-    return true;
-  }
+  // A level named outside the map is played without becoming the stored choice.
+  if (levelFile.empty()) return LoadDataFromLocal(level);
 
   std::string problem;
   std::optional<std::string> text = engine::readRegularFile(levelFile, LevelData::maxFileBytes, problem);

@@ -29,9 +29,6 @@ class creatorBall : public engine::Component {
   static inline std::string loadError;
   /// A level file read instead of the resource "Levels/<n>" (for people who make levels).
   static inline std::string levelFile;
-  /// A level asked for from outside (the command line) instead of the stored "OpenLevel"; 0 for none.
-  /// Once built it becomes the stored "OpenLevel".
-  static inline int requestedLevel = 0;
 
   // Templates by resource path.
   std::string ball_hd = "Prefabs/Ball";
@@ -62,7 +59,8 @@ class creatorBall : public engine::Component {
   void onDestroy() override;
 
   // --- Reading the level ------------------------------------------------------
-  /// Reads requestedLevel, else the stored "OpenLevel" (0 means 1), into the controller and loads that level.
+  /// Reads the level to play (PlayedLevel: one named outside the map, else "OpenLevel", else 1) into
+  /// the controller and loads it.
   bool LoadLevel();
   bool LoadDataFromLocal(int currentLevel);
   /// The main encoding; false (and loadError) on a malformed line.

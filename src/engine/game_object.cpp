@@ -80,6 +80,13 @@ GameObject* GameObject::findChild(std::string_view name) const {
   return nullptr;
 }
 
+void GameObject::setAsLastSibling() {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  std::erase(siblings, this);
+  siblings.push_back(this);
+}
+
 bool GameObject::isDescendantOf(const GameObject* ancestor) const {
   for (const GameObject* o = parent_; o; o = o->parent_)
     if (o == ancestor) return true;

@@ -43,6 +43,9 @@ class GameObject final : public Referable {
   /// Re-parents; with keepWorld the world position (and rotation) stays.
   void setParent(GameObject* parent, bool keepWorld = true);
   GameObject* findChild(std::string_view name) const;
+  /// Moves this object to the end of its parent's children: drawn over its siblings, hit first.
+  /// Not while the parent's children are being walked (from hooks, defer it to an update).
+  void setAsLastSibling();
   bool isDescendantOf(const GameObject* ancestor) const;
 
   /// Objects marked so survive scene loads (only root objects can be).

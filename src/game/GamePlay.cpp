@@ -2,6 +2,7 @@
 
 #include "ball/Grid.h"
 #include "ball/ball.h"
+#include "game/PlayedLevel.h"
 #include "game/mainscript.h"
 #include "level/level_data.h"
 #include "ui/SoundBase.h"
@@ -63,7 +64,8 @@ void GamePlay::start() {
 void GamePlay::StoreLevelResult() {
   resultStored_ = true;
   engine::SettingsStore* store = engine().store();
-  if (!store || !mainscript::Instance) return;
+  // A level file of one's own is not the shipped level of that number.
+  if (!store || !mainscript::Instance || !PlayedLevel::storesProgress) return;
   int level = mainscript::Instance->currentLevel;
   // Raised in the store itself: another copy of the game on the same progress cannot lower them.
   store->raiseInt(starsKey(level), mainscript::Instance->stars);

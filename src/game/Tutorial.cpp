@@ -1,11 +1,14 @@
 #include "game/Tutorial.h"
 
 #include "game/GamePlay.h"
-#include "game/mainscript.h"
+#include "game/PlayedLevel.h"
+#include "ui/ui_lookup.h"
 
-#include "engine/game_object.h"
+#include "engine/engine.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+
+#include <fmt/format.h>
 
 int Tutorial::entryForLevel(int level) {
   if (level >= 1 && level <= 8) return level - 1;
@@ -16,18 +19,26 @@ int Tutorial::entryForLevel(int level) {
 }
 
 void Tutorial::start() {
-  int level = mainscript::Instance ? mainscript::Instance->currentLevel : 1;
-  int entry = entryForLevel(level);
-  size_t e = static_cast<size_t>(entry);
-  if (entry < 0 || e >= labels.size() || e >= pictures.size()) {
+  int entry = entryForLevel(PlayedLevel::number(engine().store()));
+  bool inMenus = ui::inScene("map") || ui::inScene("menu");
+  if (entry < 0 && inMenus) entry = 0;
+  if (entry < 0 || static_cast<size_t>(entry) >= labels.size()) {
     if (GamePlay::Instance) GamePlay::Instance->setGameStatus(GameState::Playing);
     gameObject().setActive(false);
     return;
   }
-  if (auto* text = gameObject().getComponentInChildren<engine::UIText>(true)) text->text = labels[e];
-  for (engine::GameObject* ch : gameObject().children())
-    if (auto* image = ch->getComponent<engine::UIImage>()) {
-      image->sprite = pictures[e];
-      break;
-    }
+  showPage(entry);
+}
+
+void Tutorial::showPage(int entry) {
+  int count = static_cast<int>(std::min(labels.size(), pictures.size()));
+  if (count == 0) return;
+  page_ = (entry % count + count) % count;
+  size_t e = static_cast<size_t>(page_);
+  if (engine::GameObject* t = ui::descendant(gameObject(), "Text"))
+    if (auto* text = t->getComponent<engine::UIText>()) text->text = labels[e];
+  if (engine::GameObject* p = ui::descendant(gameObject(), "Picture"))
+    if (auto* image = p->getComponent<engine::UIImage>()) image->sprite = pictures[e];
+  if (engine::GameObject* n = ui::descendant(gameObject(), "Page"))
+    if (auto* text = n->getComponent<engine::UIText>()) text->text = fmt::format("{} / {}", page_ + 1, count);
 }

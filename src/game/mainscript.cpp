@@ -7,6 +7,7 @@
 #include "board/creatorBall.h"
 #include "game/AnimationCurve.h"
 #include "game/GamePlay.h"
+#include "game/PlayedLevel.h"
 #include "level/level_data.h"
 #include "ui/Button.h"
 #include "ui/SoundBase.h"
@@ -70,7 +71,7 @@ void mainscript::awake() {
   Instance = this;
   ++LevelCounter::levelsCounted;
   engine::SettingsStore* store = engine().store();
-  currentLevel = store ? store->getInt("OpenLevel", 1) : 1;
+  currentLevel = PlayedLevel::number(store);
   stage = 1;
   StopControl = false;
   animTable->clear();

@@ -8,11 +8,14 @@
 #include "ball/collider_on_demand.h"
 #include "board/creatorBall.h"
 #include "game/GamePlay.h"
+#include "game/PlayedLevel.h"
 #include "game/PreTutorial.h"
 #include "game/mainscript.h"
 #include "level/level_data.h"
+#include "profile/InitScript.h"
 #include "scenes/creatures_content.h"
 #include "scenes/game_art.h"
+#include "scenes/menu_popups.h"
 #include "scenes/pots_content.h"
 #include "ui/Button.h"
 #include "ui/SoundBase.h"
@@ -252,9 +255,10 @@ void buildCanvas(engine::Engine& e) {
   canvas.addComponent<engine::Canvas>().sortOrder = 10;
   popup(e, canvas, "LevelCleared", "Level cleared!", "Bonus shots for the moves left");
   popup(e, canvas, "OutOfMoves", "Out of moves", "So close!");
-  popup(e, canvas, "MenuPreGameOver", "Keep playing?", "Get five more moves");
-  popup(e, canvas, "MenuComplete", "Well done!", "Level complete");
   buildPreTutorial(e, canvas);
+  for (const char* name : {"MenuComplete", "MenuPreGameOver", "MenuGameOver", "BoostShop", "GemsShop",
+                           "LiveShop", "ExitGame", "Notice"})
+    menu::buildPopup(e, canvas, name);
   e.createObject("CanvasScore");
 }
 
@@ -264,6 +268,7 @@ void buildSound(engine::Engine& e) {
   sounds.addComponent<SoundBase>().loadSynthesisedClips();
   GameObject& music = e.createObject("Music");
   music.addComponent<engine::AudioSource>(musicClip(), 1.0f, true, true);
+  e.createObject("InitScript").addComponent<InitScript>();
 }
 
 void buildCamera(engine::Engine& e) {
@@ -290,9 +295,8 @@ void buildCamera(engine::Engine& e) {
   m.arrows = &arrows;
 }
 
-void buildGameScene(engine::Engine& e, const GameSceneOptions& options) {
-  creatorBall::requestedLevel = options.level;
-  creatorBall::levelFile = options.levelFile;
+void buildGameScene(engine::Engine& e) {
+  creatorBall::levelFile = PlayedLevel::file;
   creatorBall::loadError.clear();
   registerGameTemplates(e);
   setupBallPhysics(e);
@@ -322,7 +326,10 @@ void buildGameScene(engine::Engine& e, const GameSceneOptions& options) {
 }  // namespace
 
 void registerGameScene(engine::Engine& engine, GameSceneOptions options) {
-  engine.registerScene("game", [options](engine::Engine& e) { buildGameScene(e, options); });
+  PlayedLevel::chosenOutside = options.level;
+  PlayedLevel::file = options.levelFile;
+  PlayedLevel::storesProgress = options.storesProgress;
+  engine.registerScene("game", buildGameScene);
 }
 
 bool gameSceneFailed() {

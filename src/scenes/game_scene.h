@@ -9,13 +9,16 @@ class Engine;
 }
 
 struct GameSceneOptions {
-  /// Level to play instead of the stored "OpenLevel" (0: the stored one); stored once it is built.
+  /// Level to play instead of the stored "OpenLevel", which it leaves alone (0: the stored one).
   int level = 0;
   /// A level file read instead of the resource "Levels/<n>" (for people who make levels).
   std::string levelFile;
+  /// Whether a won level stores its stars and score (under the keys of `level`).
+  bool storesProgress = true;
 };
 
-/// Registers "game" and the templates. The options apply to every later load of the scene.
+/// Registers "game" and the templates. The options apply to later loads of the scene until the
+/// player chooses a level on the map.
 void registerGameScene(engine::Engine& engine, GameSceneOptions options = {});
 /// Registers the templates only ("Prefabs/Ball", "Prefabs/Mesh", "Prefabs/TargetStar",
 /// "Particles/BubbleExplosion", "Prefabs/PopupScore", ...).

@@ -13,6 +13,7 @@
 #include "map/homemap.h"
 #include "scenes/map_art.h"
 #include "scenes/map_layout.h"
+#include "scenes/menu_popups.h"
 #include "ui/widgets.h"
 
 #include "engine/engine.h"
@@ -281,6 +282,7 @@ void buildMapScene(engine::Engine& e) {
   map.WaypointsMover = buildCharacter(e, path).getComponent<WaypointsMover>();
 
   buildCanvas(e);
+  menu::buildMapMenus(e);
   mapObject.setActive(true);
 }
 

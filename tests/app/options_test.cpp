@@ -87,7 +87,10 @@ TEST(Options, DefaultsDependOnHeadless) {
   EXPECT_EQ(window.windowWidth, 540);
   EXPECT_EQ(window.windowHeight, 960);
   EXPECT_TRUE(window.dataDir.empty());
-  EXPECT_EQ(window.scene, "game");
+  EXPECT_EQ(window.scene, "menu");
+  EXPECT_EQ(std::get<Options>(parseArgs({"--level", "3"})).scene, "game")
+      << "a level on the command line is played";
+  EXPECT_EQ(std::get<Options>(parseArgs({"--level", "3", "--scene", "map"})).scene, "map");
 
   EXPECT_EQ(std::get<Options>(parseArgs({"--headless"})).frames, kHeadlessDefaultFrames);
   EXPECT_EQ(std::get<Options>(parseArgs({"--headless", "--frames", "0"})).frames, 0);

@@ -196,13 +196,20 @@ TEST_F(RunAppTest, ABrokenOrMissingLevelEndsAHeadlessRunWithOneAndKeepsProgress)
   EXPECT_EQ(readJson(again.report)["level"], 1);
 }
 
-TEST_F(RunAppTest, ALevelGivenOnTheCommandLineIsStoredOnceBuilt) {
+TEST_F(RunAppTest, ALevelGivenOnTheCommandLineLeavesTheMapsChoiceAlone) {
+  {
+    engine::SettingsStore store;
+    ASSERT_TRUE(store.open(dir / "data" / "settings.db"));
+    store.setInt("OpenLevel", 4);
+  }
   Options o = headless(5);
   o.level = 2;
+  o.report = (dir / "report.json").string();
   ASSERT_EQ(runApp(o), 0);
+  EXPECT_EQ(readJson(o.report)["level"], 2);
   engine::SettingsStore store;
   ASSERT_TRUE(store.open(dir / "data" / "settings.db"));
-  EXPECT_EQ(store.getInt("OpenLevel"), 2);
+  EXPECT_EQ(store.getInt("OpenLevel"), 4);
 }
 
 TEST_F(RunAppTest, AFileSizeLimitEndsTheGameNormallyAndSaysWhatWasNotSaved) {

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/platform/log.h"
 #include "engine/platform/process_signals.h"
+#include "engine/render/screen_capture.h"
 #include "engine/sdl/save_png.h"
 #include "engine/sdl/scene_renderer.h"
 
@@ -31,6 +32,10 @@ RunStats run(Engine& engine, const RunLimits& limits, const HeadlessSettings& se
     auto frameStart = std::chrono::steady_clock::now();
     engine.frame(kFrameSeconds);
     stats.frameMs.push_back(millisSince(frameStart));
+    if (auto capture = engine.service<ScreenCapture>().take()) {
+      bool saved = saveScreenshot(engine, settings, capture->png.string());
+      if (capture->done) capture->done(saved);
+    }
     engine.audio().tick(kFrameSeconds);
     ++stats.frames;
     if ((limits.frames > 0 && stats.frames >= limits.frames) || quitRequested(engine)) break;

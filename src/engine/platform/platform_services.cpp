@@ -21,6 +21,7 @@ PlatformServices makeDesktopServices(const std::filesystem::path& dataDir) {
   services.quit = std::make_unique<QuitService>();
   services.reachability = std::make_unique<DesktopReachability>();
   services.clock = std::make_unique<SystemClock>();
+  services.ads = std::make_unique<NoAdService>();
   return services;
 }
 
@@ -37,6 +38,7 @@ TestServices makeTestServices(const std::filesystem::path& dataDir) {
   test.services.quit = std::move(quit);
   test.services.reachability = std::move(reachability);
   test.services.clock = std::move(clock);
+  test.services.ads = std::make_unique<NoAdService>();
   return test;
 }
 

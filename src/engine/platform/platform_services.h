@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/ad_service.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/data_dir.h"
 #include "engine/platform/fake_reachability.h"
@@ -26,6 +27,7 @@ struct PlatformServices {
   std::unique_ptr<QuitService> quit;
   std::unique_ptr<Reachability> reachability;
   std::unique_ptr<Clock> clock;
+  std::unique_ptr<AdService> ads;
 };
 
 /// The desktop services, keeping their files in `dataDir` (created if missing).

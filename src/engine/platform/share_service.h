@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -14,6 +15,8 @@ class ShareService {
   /// Shares a PNG picture with an accompanying text. Returns false when the file is missing or
   /// could not be handed over.
   virtual bool shareImage(const std::filesystem::path& png, std::string_view text) = 0;
+  /// A short line for the player saying where the last share went (empty: nothing to say).
+  virtual std::string lastNotice() const { return {}; }
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/engine.h"
 #include "engine/platform/log.h"
+#include "engine/render/screen_capture.h"
 #include "engine/sdl/save_png.h"
 #include "engine/sdl/scene_renderer.h"
 
@@ -204,6 +205,10 @@ RunStats WindowBackend::run(Engine& engine, const RunLimits& limits) {
     engine.audio().tick(dt);
     ++stats.frames;
     bool done = (limits.frames > 0 && stats.frames >= limits.frames) || quitRequested(engine);
+    if (auto capture = engine.service<ScreenCapture>().take()) {
+      bool saved = savePng(renderer_, pixelW_, pixelH_, capture->png.string());
+      if (capture->done) capture->done(saved);
+    }
     if (done && !limits.screenshot.empty())
       stats.screenshotOk = savePng(renderer_, pixelW_, pixelH_, limits.screenshot);
     SDL_RenderPresent(renderer_);

@@ -1,0 +1,246 @@
+#include "profile/InitScript.h"
+
+#include "ball/Grid.h"
+#include "ball/ball.h"
+#include "game/GamePlay.h"
+#include "game/PlayedLevel.h"
+#include "game/mainscript.h"
+#include "level/level_data.h"
+#include "map/LevelsMap.h"
+#include "ui/SoundBase.h"
+#include "ui/back_key.h"
+#include "ui/ui_lookup.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/engine.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/log.h"
+#include "engine/platform/platform_services.h"
+#include "engine/store/settings_store.h"
+#include "engine/ui/ui_raycast.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view kTag = "profile";
+
+engine::AudioSource* musicSource() {
+  engine::GameObject* music = engine::find("Music");
+  return music ? music->getComponent<engine::AudioSource>() : nullptr;
+}
+
+}  // namespace
+
+// --- Time ---------------------------------------------------------------------
+
+engine::DateTime InitScript::now() {
+  if (engine::Engine::hasCurrent())
+    if (engine::PlatformServices* p = engine::current().platform(); p && p->clock) return p->clock->now();
+  return engine::SystemClock().now();
+}
+
+bool InitScript::exitTime(engine::DateTime& out) {
+  std::optional<engine::DateTime> t = engine::DateTime::parse(DateOfExit);
+  if (!t || *t == engine::DateTime{}) return false;
+  out = *t;
+  return true;
+}
+
+// --- Storage ------------------------------------------------------------------
+
+engine::SettingsStore* InitScript::store() const {
+  return engine().store();
+}
+
+const char* InitScript::boostKey(BoostType type) {
+  switch (type) {
+    case BoostType::FiveBallsBoost:
+      return "FiveBallsBoost";
+    case BoostType::ColorBallBoost:
+      return "ColorBallBoost";
+    case BoostType::FireBallBoost:
+      return "FireBallBoost";
+  }
+  return "FiveBallsBoost";
+}
+
+int InitScript::boostCount(BoostType type) const {
+  switch (type) {
+    case BoostType::FiveBallsBoost:
+      return FiveBallsBoost;
+    case BoostType::ColorBallBoost:
+      return ColorBallBoost;
+    case BoostType::FireBallBoost:
+      return FireBallBoost;
+  }
+  return 0;
+}
+
+void InitScript::save(bool withExitDate) {
+  engine::SettingsStore* s = store();
+  if (!s) return;
+  s->setFloat("RestLifeTimer", RestLifeTimer);
+  s->setInt("Lifes", Lifes);
+  if (withExitDate) {
+    DateOfExit = now().toText();
+    s->setString("DateOfExit", DateOfExit);
+  }
+  s->setInt("Gems", Gems);
+  s->flush();
+}
+
+// --- Gems, lives, boosts -----------------------------------------------------------
+
+void InitScript::AddGems(int count) {
+  Gems += count;
+  ui::storeInt("Gems", Gems);
+}
+
+void InitScript::SpendGems(int count) {
+  if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->coins);
+  Gems -= count;
+  ui::storeInt("Gems", Gems);
+}
+
+void InitScript::RestoreLifes() {
+  Lifes = CapOfLife;
+  ui::storeInt("Lifes", Lifes);
+}
+
+void InitScript::AddLife(int count) {
+  Lifes = std::min(Lifes + count, CapOfLife);
+  ui::storeInt("Lifes", Lifes);
+}
+
+int InitScript::GetLife() {
+  if (Lifes > CapOfLife) {
+    Lifes = CapOfLife;
+    ui::storeInt("Lifes", Lifes);
+  }
+  return Lifes;
+}
+
+void InitScript::SpendLife(int count) {
+  if (Lifes < 1) return;
+  Lifes = std::max(Lifes - count, 0);
+  ui::storeInt("Lifes", Lifes);
+}
+
+void InitScript::BuyBoost(BoostType boostType, int count, int price) {
+  SpendGems(price);
+  ui::storeInt(boostKey(boostType), count);
+  ReloadBoosts();
+}
+
+void InitScript::SpendBoost(BoostType boostType) {
+  BoostActivated = true;
+  if (boostType == BoostType::FiveBallsBoost) {
+    LevelData::LimitAmount(LevelData::LimitAmount() + 5);
+  } else if (mainscript::Instance && mainscript::Instance->boxCatapult) {
+    Grid* slot = mainscript::Instance->boxCatapult->getComponent<Grid>();
+    engine::GameObject* waiting = slot ? slot->Busy() : nullptr;
+    if (ball* b = waiting ? waiting->getComponent<ball>() : nullptr) b->SetBoost(boostType);
+  }
+  ui::storeInt(boostKey(boostType), boostCount(boostType) - 1);
+  ReloadBoosts();
+}
+
+void InitScript::ReloadBoosts() {
+  FiveBallsBoost = ui::storedInt("FiveBallsBoost");
+  ColorBallBoost = ui::storedInt("ColorBallBoost");
+  FireBallBoost = ui::storedInt("FireBallBoost");
+}
+
+// --- The map's choice ----------------------------------------------------------------
+
+void InitScript::OnLevelClicked(LevelsMap*, const LevelReachedEventArgs& args) {
+  if (engine::ui::pointerOverUI(engine()) || ui::canvasChildShown("MenuPlay")) return;
+  int number = args.Number();
+  ui::storeInt("OpenLevel", number);
+  // A level chosen here is the one to play, whatever the command line started with.
+  PlayedLevel::chooseOnMap();
+  size_t i = static_cast<size_t>(number);
+  currentTarget = i < targets.size() ? targets[i] : LevelData::GetTarget(number);
+  ui::showCanvasChild("MenuPlay", true);
+}
+
+// --- Hooks ------------------------------------------------------------------------------
+
+void InitScript::awake() {
+  Instance = this;
+  if (ui::inScene("map") && ui::canvasChildShown("MenuPlay")) ui::showCanvasChild("MenuPlay", false);
+  engine::SettingsStore* s = store();
+  RestLifeTimer = s ? s->getFloat("RestLifeTimer", 0) : 0;
+  DateOfExit = s ? s->getString("DateOfExit") : "";
+  Gems = ui::storedInt("Gems");
+  Lifes = ui::storedInt("Lifes");
+  if (s && s->getInt("Lauched", 0) == 0) {
+    Lifes = CapOfLife;
+    Gems = 100;
+    s->setInt("Gems", Gems);
+    s->setInt("Lifes", Lifes);
+    s->setInt("Lauched", 1);
+    s->setInt("Music", 1);
+    s->setInt("Sound", 1);
+    s->flush();
+  }
+  if (engine::AudioSource* music = musicSource())
+    music->setVolume(static_cast<float>(ui::storedInt("Music", 1) != 0));
+  if (SoundBase::Instance)
+    if (engine::AudioSource* effects = SoundBase::Instance->source())
+      effects->setVolume(static_cast<float>(ui::storedInt("Sound", 1) != 0));
+  ReloadBoosts();
+  // The game scene reports a win and a shot; the profile answers with a life and the boost flag.
+  GamePlay::onAddLife = [](int count) {
+    if (Instance) Instance->AddLife(count);
+  };
+  ball::onShot = [] {
+    if (Instance) Instance->BoostActivated = false;
+  };
+}
+
+void InitScript::onEnable() {
+  subscription_ = LevelsMap::LevelSelected.subscribe(
+      [this](LevelsMap* sender, const LevelReachedEventArgs& args) { OnLevelClicked(sender, args); });
+}
+
+void InitScript::onDisable() {
+  if (subscription_) LevelsMap::LevelSelected.unsubscribe(subscription_);
+  subscription_ = 0;
+  save(!ui::inScene("game"));
+}
+
+void InitScript::start() {
+  if (ui::storedInt("OnTimeSetPower") == 0) {
+    for (BoostType t : {BoostType::ColorBallBoost, BoostType::FireBallBoost, BoostType::FiveBallsBoost})
+      if (ui::storedInt(boostKey(t)) == 0) ui::storeInt(boostKey(t), 3);
+    ReloadBoosts();
+  }
+  counterForSetPowerOnceTime += 1;
+  ui::storeInt("OnTimeSetPower", counterForSetPowerOnceTime);
+}
+
+void InitScript::update() {
+  if (engine().input().backPressed()) ui::toggleBackDialog(ui::canvasChild("ExitGame"));
+}
+
+void InitScript::onApplicationPause(bool paused) {
+  if (!paused) return;
+  engine::SettingsStore* s = store();
+  if (!s) return;
+  if (RestLifeTimer > 0) s->setFloat("RestLifeTimer", RestLifeTimer);
+  s->setInt("Lifes", Lifes);
+  DateOfExit = now().toText();
+  s->setString("DateOfExit", DateOfExit);
+  s->setInt("Gems", Gems);
+  s->flush();
+}
+
+void InitScript::onApplicationFocus(bool) {
+  if (engine::AudioSource* music = musicSource()) music->play();
+}
+
+void InitScript::onDestroy() {
+  if (Instance == this) Instance = nullptr;
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The player profile: lives, gems, boost counts and the level chosen on the map, kept in the
+// settings store. One copy sits in every scene; what must outlive a scene is class-wide.
+
+#include "ball/boost_type.h"
+#include "level/target.h"
+
+#include "engine/component.h"
+
+#include <string>
+#include <vector>
+
+class LevelReachedEventArgs;
+class LevelsMap;
+namespace engine {
+class SettingsStore;
+struct DateTime;
+}  // namespace engine
+
+class InitScript : public engine::Component {
+ public:
+  // --- Class-wide ---------------------------------------------------------
+  /// The copy in the current scene; set when it wakes, cleared when it goes.
+  static inline InitScript* Instance = nullptr;
+  static inline int Lifes = 0;
+  static inline int CapOfLife = 5;
+  static inline int Gems = 0;
+  /// Seconds left until the next life.
+  static inline float RestLifeTimer = 0;
+  /// When the player last left the game or the map, as DateTime text; empty: never.
+  static inline std::string DateOfExit;
+
+  // --- This scene's copy --------------------------------------------------
+  int FiveBallsBoost = 0;
+  int ColorBallBoost = 0;
+  int FireBallBoost = 0;
+  /// Set when a boost is spent; the next shot clears it.
+  bool BoostActivated = false;
+  /// The goal kind of every level, by level number (optional; GetTarget answers for the rest).
+  std::vector<Target> targets;
+  Target currentTarget = Target::Top;
+  std::string rewardedVideoZone;
+  int counterForSetPowerOnceTime = 0;
+
+  void AddGems(int count);
+  /// Callers check the balance first: this never refuses.
+  void SpendGems(int count);
+  void RestoreLifes();
+  void AddLife(int count);
+  int GetLife();
+  /// Does nothing without a life left.
+  void SpendLife(int count);
+  /// Spends `price` gems and sets the stored count of the boost to `count` (it replaces it).
+  void BuyBoost(BoostType boostType, int count, int price);
+  /// Uses one boost: five more moves, or the boost on the ball in the catapult.
+  void SpendBoost(BoostType boostType);
+  void ReloadBoosts();
+  int boostCount(BoostType type) const;
+  /// The map's level-selected handler: stores "OpenLevel" and opens "MenuPlay".
+  void OnLevelClicked(LevelsMap* sender, const LevelReachedEventArgs& args);
+
+  void awake() override;
+  void onEnable() override;
+  void onDisable() override;
+  void start() override;
+  void update() override;
+  void onApplicationPause(bool paused) override;
+  void onApplicationFocus(bool focused) override;
+  void onDestroy() override;
+
+  /// The storage key of a boost count ("FiveBallsBoost", "ColorBallBoost", "FireBallBoost").
+  static const char* boostKey(BoostType type);
+  /// Now, on the platform's clock (the system's when the program gave none).
+  static engine::DateTime now();
+  /// DateOfExit read back; nothing when it is empty, the zero date-time or unreadable.
+  static bool exitTime(engine::DateTime& out);
+
+ private:
+  engine::SettingsStore* store() const;
+  void save(bool withExitDate);
+  int subscription_ = 0;
+};

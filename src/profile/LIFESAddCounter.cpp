@@ -1,0 +1,83 @@
+#include "profile/LIFESAddCounter.h"
+
+#include "profile/InitScript.h"
+
+#include "engine/engine.h"
+#include "engine/platform/date_time.h"
+#include "engine/ui/ui_text.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+void LIFESAddCounter::awake() {
+  text = gameObject().getComponent<engine::UIText>();
+}
+
+bool LIFESAddCounter::CheckOfflineTime() {
+  engine::DateTime now = InitScript::now();
+  engine::DateTime left;
+  if (!InitScript::exitTime(left)) {
+    InitScript::DateOfExit = now.toText();
+    left = now;
+  }
+  // A clock set back since then gives nothing, rather than a countdown longer than a life.
+  float passed = static_cast<float>(std::max<std::int64_t>(engine::secondsBetween(left, now), 0));
+  if (passed > TotalTimeForRestLife * static_cast<float>(InitScript::CapOfLife - InitScript::Lifes)) {
+    if (InitScript::Instance) {
+      InitScript::Instance->RestoreLifes();
+    } else {
+      InitScript::Lifes = InitScript::CapOfLife;
+    }
+    InitScript::RestLifeTimer = 0;
+    return false;
+  }
+  Advance(passed);
+  return true;
+}
+
+void LIFESAddCounter::Advance(float seconds) {
+  if (InitScript::RestLifeTimer <= 0) InitScript::RestLifeTimer = TotalTimeForRestLife;
+  InitScript::RestLifeTimer -= seconds;
+  if (InitScript::RestLifeTimer <= 1 && InitScript::Lifes < InitScript::CapOfLife) {
+    if (InitScript::Instance) InitScript::Instance->AddLife(1);
+    InitScript::RestLifeTimer = TotalTimeForRestLife;
+  }
+}
+
+void LIFESAddCounter::update() {
+  if (InitScript::Lifes >= InitScript::CapOfLife) {
+    // Time spent with full lives earns nothing: the refill counts from the moment one is spent.
+    InitScript::DateOfExit = InitScript::now().toText();
+    InitScript::RestLifeTimer = 0;
+    startTimer = false;
+  }
+  if (!startTimer && InitScript::Lifes < InitScript::CapOfLife && CheckOfflineTime()) startTimer = true;
+  if (startTimer) Advance(engine().time().deltaTime);
+  showLabel();
+}
+
+void LIFESAddCounter::showLabel() {
+  if (!text) return;
+  if (InitScript::Lifes < InitScript::CapOfLife) {
+    text->setEnabled(true);
+    float rest = std::max(InitScript::RestLifeTimer, 0.0f);
+    int m = static_cast<int>(std::floor(rest / 60));
+    int s = static_cast<int>(std::floor(rest - 60.0f * static_cast<float>(m)));
+    text->text = fmt::format("{:02}:{:02}", m, s);
+  } else {
+    text->text = "FULL";
+  }
+}
+
+void LIFESAddCounter::onDisable() {
+  InitScript::DateOfExit = InitScript::now().toText();
+}
+
+void LIFESAddCounter::onApplicationPause(bool paused) {
+  if (paused) {
+    InitScript::DateOfExit = InitScript::now().toText();
+  } else {
+    startTimer = false;
+  }
+}

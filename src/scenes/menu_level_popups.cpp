@@ -1,0 +1,177 @@
+// The popups of a level (won, lost, continue, boost shop, help) and the parts every popup shares.
+
+#include "art/ball_art.h"
+#include "game/Tutorial.h"
+#include "profile/InitScript.h"
+#include "scenes/menu_popup_parts.h"
+#include "scenes/menu_tutorial.h"
+#include "scenes/menu_widgets.h"
+#include "ui/BoostShop.h"
+#include "ui/Offlineleadboard.h"
+#include "ui/ad_calls.h"
+
+#include "engine/engine.h"
+#include "engine/render/sprite_library.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+
+#include <fmt/format.h>
+
+namespace menu {
+
+namespace {
+
+using engine::GameObject;
+using engine::Icon;
+using engine::Vec2;
+
+GameObject& buildMenuComplete(engine::Engine& e, GameObject& canvas) {
+  GameObject& p = popup(e, canvas, "MenuComplete", "Level complete!", {470, 520});
+  AnimationManager& m = manager(p);
+  GameObject& inner = starRow(e, p, "MenuComplete_in", {0, 100}, 100);
+  label(e, inner, "ScoreTitle", "Score", {0, -100}, kSmallSize, Palette::text(), true);
+  label(e, inner, "Score", "0", {0, -145}, kTitleSize, Palette::title(), true);
+  button(e, p, "Next", "Next", {0, -190}, {260, 88}, ButtonKind::Green, call(m, &AnimationManager::Next));
+  return root(p);
+}
+
+GameObject& buildMenuPreGameOver(engine::Engine& e, GameObject& canvas) {
+  GameObject& p = popup(e, canvas, "MenuPreGameOver", "Out of moves!", {470, 560});
+  AnimationManager& m = manager(p);
+  label(e, p, "Text", fmt::format("Keep playing with {} more moves?", AnimationManager::kContinueMoves),
+        {0, 130}, kSmallSize, Palette::text(), false, 430);
+  picture(e, p, "Moves", e.service<engine::SpriteLibrary>().get("ball_blue"), {0, 45}, {110, 110});
+  label(e, p, "MovesCount", fmt::format("+{}", AnimationManager::kContinueMoves), {0, 45}, kTitleSize,
+        Palette::light(), true, 120)
+      .outline = engine::Color::fromHex(0x1f5aa8);
+  GameObject& buy =
+      button(e, p, "Continue", "", {0, -60}, {300, 92}, ButtonKind::Green, call(m, &AnimationManager::Play));
+  label(e, buy, "Caption", "Continue", {-40, 2}, kButtonTextSize, Palette::light(), true, 200);
+  picture(e, buy, "Gem", iconSprite(e, Icon::Gem, 44, Palette::light()), {75, 2}, {44, 44});
+  label(e, buy, "Price", std::to_string(AnimationManager::kContinuePrice), {115, 2}, kButtonTextSize,
+        Palette::light(), true, 60);
+  // The watch-a-video way to continue; shown only when a video is ready.
+  GameObject& image = node(e, p, "Image", {0, -170});
+  engine::Ref<AnimationManager> ref(&m);
+  button(e, image, "Video", "Watch a video", {0, 0}, {300, 84}, ButtonKind::Blue, [ref] {
+    ui::showRewardedVideo("rewardedVideo", [ref](bool watched) {
+      if (watched && ref) ref->GoOnFailed();
+    });
+  });
+  closeButton(e, p, m);
+  return root(p);
+}
+
+GameObject& buildMenuGameOver(engine::Engine& e, GameObject& canvas) {
+  GameObject& p = popup(e, canvas, "MenuGameOver", "Level failed", {460, 440});
+  AnimationManager& m = manager(p);
+  label(e, p, "Text", "Try again? A retry costs no life.", {0, 60}, kSmallSize, Palette::text(), false, 420);
+  button(e, p, "Retry", "Retry", {0, -40}, {260, 88}, ButtonKind::Green, call(m, &AnimationManager::Play));
+  button(e, p, "Map", "Map", {0, -145}, {260, 84}, ButtonKind::Orange, call(m, &AnimationManager::CloseMenu));
+  return root(p);
+}
+
+GameObject& buildBoostShop(engine::Engine& e, GameObject& canvas) {
+  GameObject& p = popup(e, canvas, "BoostShop", "Boost", {470, 600});
+  AnimationManager& m = manager(p);
+  GameObject& dialog = root(p);
+  auto& shop = dialog.addComponent<BoostShop>();
+  shop.icons = {boostPicture(e, BoostType::FiveBallsBoost), boostPicture(e, BoostType::ColorBallBoost),
+                boostPicture(e, BoostType::FireBallBoost)};
+  shop.titles = {"Five more moves", "Rainbow ball", "Fire ball"};
+  shop.descriptions = {"Adds five moves to the level.", "Bursts every ball around where it stops.",
+                       "Burns straight through the balls it meets."};
+  shop.prices = {20, 30, 40};
+  shop.icon = &picture(e, p, "Icon", nullptr, {0, 120}, {150, 150});
+  // The panel's title shows the boost's name.
+  shop.title = p.findChild("Title")->getComponent<engine::UIText>();
+  shop.description = &label(e, p, "Description", "", {0, 10}, kSmallSize, Palette::text(), false, 430);
+  GameObject& coins = node(e, p, "Coins", {0, -50});
+  picture(e, coins, "Gem", iconSprite(e, Icon::Gem, 40, Palette::gem()), {-70, 0}, {40, 40});
+  label(e, coins, "YouHave", "You have", {-150, 0}, kSmallSize, Palette::text(), false, 120);
+  shop.usersCoins = &label(e, coins, "UsersCoins", "", {-10, 0}, kTextSize, Palette::text(), true, 100);
+  engine::Ref<BoostShop> ref(&shop);
+  GameObject& buy = button(e, p, "Buy", "", {0, -160}, {300, 92}, ButtonKind::Green, [ref] {
+    if (ref) ref->BuyBoost();
+  });
+  label(e, buy, "Caption", "Buy", {-50, 2}, kButtonTextSize, Palette::light(), true, 120);
+  picture(e, buy, "Gem", iconSprite(e, Icon::Gem, 44, Palette::light()), {30, 2}, {44, 44});
+  shop.price = &label(e, buy, "Price", "", {85, 2}, kButtonTextSize, Palette::light(), true, 70);
+  closeButton(e, p, m);
+  return dialog;
+}
+
+GameObject& buildTutorial(engine::Engine& e, GameObject& canvas) {
+  GameObject& p = popup(e, canvas, "Tutorial", "How to play", {480, 660});
+  AnimationManager& m = manager(p);
+  GameObject& dialog = root(p);
+  // The page's picture and text are the first picture and text below the popup.
+  auto& tutorial = dialog.addComponent<Tutorial>();
+  picture(e, p, "Picture", nullptr, {0, 100}, {400, 250});
+  label(e, p, "Text", "", {0, -80}, kSmallSize, Palette::text(), false, 440);
+  tutorial.labels = tutorialTexts();
+  tutorial.pictures = tutorialPictures(e);
+  engine::Ref<Tutorial> ref(&tutorial);
+  button(e, p, "Previous", "<", {-150, -170}, {84, 84}, ButtonKind::Orange, [ref] {
+    if (ref) ref->PreviousPage();
+  });
+  button(e, p, "Next", ">", {150, -170}, {84, 84}, ButtonKind::Orange, [ref] {
+    if (ref) ref->NextPage();
+  });
+  label(e, p, "Page", "", {0, -170}, kSmallSize, Palette::text(), true, 160);
+  engine::Ref<AnimationManager> mref(&m);
+  button(e, p, "Ok", "Got it", {0, -265}, {240, 84}, ButtonKind::Green, [mref] {
+    if (!mref) return;
+    mref->PlayTutorial();
+    mref->CloseMenu();
+  });
+  return dialog;
+}
+
+}  // namespace
+
+AnimationManager& manager(GameObject& panel) {
+  GameObject& r = root(panel);
+  if (auto* m = r.getComponent<AnimationManager>()) return *m;
+  return r.addComponent<AnimationManager>();
+}
+
+void closeButton(engine::Engine& e, GameObject& panel, AnimationManager& m) {
+  auto* image = panel.getComponent<engine::UIImage>();
+  Vec2 half = image ? image->size * 0.5f : Vec2{200, 200};
+  iconButton(e, panel, "Close", Icon::Close, {half.x - 20, half.y - 20}, 84, ButtonKind::Red,
+             call(m, &AnimationManager::CloseMenu));
+}
+
+GameObject& starRow(engine::Engine& e, GameObject& parent, std::string name, Vec2 pos, float size, int lit) {
+  GameObject& row = node(e, parent, std::move(name), pos);
+  const float gap = size * 1.05f;
+  for (int i = 1; i <= 3; ++i) {
+    // The middle star stands a little higher, as on a podium.
+    Vec2 at{(static_cast<float>(i) - 2) * gap, i == 2 ? size * 0.18f : 0};
+    picture(e, row, fmt::format("Back{}", i), starSprite(e, false, static_cast<int>(size)), at, {size, size});
+    picture(e, row, fmt::format("Star{}", i), starSprite(e, true, static_cast<int>(size)), at, {size, size})
+        .gameObject()
+        .setActive(i <= lit);
+  }
+  return row;
+}
+
+void bestScore(engine::Engine& e, GameObject& parent, Vec2 pos) {
+  GameObject& board = node(e, parent, "Offlineleadboard", pos);
+  label(e, board, "Best", "Best", {-70, 0}, kSmallSize, Palette::text(), true, 120);
+  GameObject& slot = node(e, board, "Slot");
+  label(e, slot, "Score", "", {50, 0}, kTextSize, Palette::title(), true, 180);
+  board.addComponent<Offlineleadboard>();
+}
+
+GameObject* buildLevelPopup(engine::Engine& e, GameObject& canvas, std::string_view name) {
+  if (name == "MenuComplete") return &buildMenuComplete(e, canvas);
+  if (name == "MenuPreGameOver") return &buildMenuPreGameOver(e, canvas);
+  if (name == "MenuGameOver") return &buildMenuGameOver(e, canvas);
+  if (name == "BoostShop") return &buildBoostShop(e, canvas);
+  if (name == "Tutorial") return &buildTutorial(e, canvas);
+  return nullptr;
+}
+
+}  // namespace menu

@@ -1,0 +1,269 @@
+#include "scenes/menu_popups.h"
+
+#include "art/music.h"
+#include "profile/InitScript.h"
+#include "profile/LIFESAddCounter.h"
+#include "scenes/menu_popup_parts.h"
+#include "scenes/menu_widgets.h"
+#include "ui/AnimationManager.h"
+#include "ui/AudioSettingsUI.h"
+#include "ui/Counter.h"
+#include "ui/Notice.h"
+#include "ui/Quit.h"
+#include "ui/SoundBase.h"
+#include "ui/settingBtn.h"
+#include "ui/ui_lookup.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/engine.h"
+#include "engine/platform/log.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+
+#include <fmt/format.h>
+
+namespace menu {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Icon;
+using engine::Vec2;
+
+constexpr int kLifePrice = 15;
+
+GameObject& buildMenuPlay(engine::Engine& e, GameObject& canvas) {
+  GameObject& p = popup(e, canvas, "MenuPlay", "", {460, 560});
+  AnimationManager& m = manager(p);
+  GameObject* title = p.findChild("Title");
+  title->addComponent<Counter>();
+  title->setName("Level1");
+  starRow(e, p, "Image", {0, 130}, 84);
+  label(e, p, "Goal", "Goal", {0, 40}, kSmallSize, Palette::text(), true);
+  label(e, p, "TargetDescription", "", {0, 4}, kTextSize).gameObject().addComponent<Counter>();
+  bestScore(e, p, {0, -60});
+  button(e, p, "Play", "Play", {0, -180}, {260, 88}, ButtonKind::Green, call(m, &AnimationManager::Play));
+  closeButton(e, p, m);
+  return root(p);
+}
+
+GameObject& buildGemsShop(engine::Engine& e, GameObject& canvas) {
+  GameObject& p = popup(e, canvas, "GemsShop", "Gems", {460, 460});
+  AnimationManager& m = manager(p);
+  picture(e, p, "Gem", iconSprite(e, Icon::Gem, 96, Palette::gem()), {-70, 90}, {96, 96});
+  label(e, p, "Gems", "", {50, 90}, kTitleSize, Palette::text(), true, 160)
+      .gameObject()
+      .addComponent<Counter>();
+  label(e, p, "Text", "Watch a short video for 10 free gems", {0, 0}, kSmallSize, Palette::text(), false,
+        420);
+  button(e, p, "FreeGems", "Free gems", {0, -110}, {280, 88}, ButtonKind::Blue,
+         call(m, &AnimationManager::BuyGemsAddFree10Coin));
+  closeButton(e, p, m);
+  return root(p);
+}
+
+GameObject& buildLiveShop(engine::Engine& e, GameObject& canvas) {
+  GameObject& p = popup(e, canvas, "LiveShop", "Lives", {460, 480});
+  AnimationManager& m = manager(p);
+  picture(e, p, "Heart", iconSprite(e, Icon::Heart, 110, Palette::heart()), {0, 100}, {110, 110});
+  label(e, p, "Text", "Fill up all your lives", {0, 10}, kTextSize);
+  GameObject& buy = node(e, p, "Buy", {0, -110});
+  engine::Ref<AnimationManager> ref(&m);
+  engine::Ref<GameObject> buyRef(&buy);
+  button(e, buy, "Refill", "", {0, 0}, {300, 92}, ButtonKind::Green, [ref, buyRef] {
+    if (ref && buyRef) ref->BuyLife(*buyRef);
+  });
+  picture(e, buy, "Gem", iconSprite(e, Icon::Gem, 48, Palette::light()), {-40, 2}, {48, 48});
+  label(e, buy, "Price", std::to_string(kLifePrice), {30, 2}, kButtonTextSize, Palette::light(), true, 100);
+  closeButton(e, p, m);
+  return root(p);
+}
+
+GameObject& buildExitGame(engine::Engine& e, GameObject& canvas) {
+  bool inLevel = e.sceneName() == "game";
+  GameObject& p = popup(e, canvas, "ExitGame", inLevel ? "Leave the level?" : "Quit hexpop?", {460, 400});
+  AnimationManager& m = manager(p);
+  label(e, p, "Text", inLevel ? "The life you spent on it stays spent." : "Your progress is saved.", {0, 40},
+        kSmallSize, Palette::text(), false, 420);
+  GameObject& dialog = root(p);
+  engine::Ref<GameObject> dialogRef(&dialog);
+  if (inLevel) {
+    auto& quit = dialog.addComponent<Quit>();
+    engine::Ref<Quit> q(&quit);
+    button(e, p, "Leave", "Leave", {-105, -90}, {190, 88}, ButtonKind::Red,
+           call(m, &AnimationManager::GoHome));
+    button(e, p, "Stay", "Stay", {105, -90}, {190, 88}, ButtonKind::Green, [q, dialogRef] {
+      if (q && dialogRef) q->Quit_Close(*dialogRef);
+    });
+  } else {
+    button(e, p, "Quit", "Quit", {-105, -90}, {190, 88}, ButtonKind::Red, call(m, &AnimationManager::Quit));
+    button(e, p, "Stay", "Stay", {105, -90}, {190, 88}, ButtonKind::Green,
+           call(m, &AnimationManager::CloseMenu));
+  }
+  return dialog;
+}
+
+GameObject& buildRateUs(engine::Engine& e, GameObject& canvas) {
+  GameObject& p = popup(e, canvas, "RateUs", "Enjoying hexpop?", {460, 420});
+  AnimationManager& m = manager(p);
+  starRow(e, p, "Stars", {0, 60}, 72, 3);
+  label(e, p, "Text", "Tell others with a rating", {0, -20}, kSmallSize);
+  engine::Ref<AnimationManager> ref(&m);
+  button(e, p, "Rate", "Rate", {0, -120}, {260, 88}, ButtonKind::Green, [ref] {
+    if (!ref) return;
+    ref->RateClick();
+    ref->CloseMenu();
+  });
+  closeButton(e, p, m);
+  return root(p);
+}
+
+GameObject& buildNotice(engine::Engine& e, GameObject& canvas) {
+  GameObject& o = node(e, canvas, "Notice", {0, -380});
+  auto& back = o.addComponent<engine::UIImage>();
+  back.color = engine::Color::fromHex(0x1a1f33, 0.88f);
+  back.size = {500, 90};
+  back.raycastTarget = false;
+  label(e, o, "Text", "", {0, 0}, kSmallSize, Palette::light(), false, 480);
+  o.addComponent<Notice>();
+  o.setActive(false);
+  return o;
+}
+
+}  // namespace
+
+GameObject& sceneCanvas(engine::Engine& e) {
+  if (GameObject* c = e.find("Canvas")) return *c;
+  GameObject& canvas = e.createObject("Canvas");
+  canvas.addComponent<engine::Canvas>().sortOrder = 10;
+  return canvas;
+}
+
+GameObject* buildPopup(engine::Engine& e, GameObject& canvas, std::string_view name) {
+  if (name == "MenuPlay") return &buildMenuPlay(e, canvas);
+  if (name == "GemsShop") return &buildGemsShop(e, canvas);
+  if (name == "LiveShop") return &buildLiveShop(e, canvas);
+  if (name == "ExitGame") return &buildExitGame(e, canvas);
+  if (name == "RateUs") return &buildRateUs(e, canvas);
+  if (name == "Notice") return &buildNotice(e, canvas);
+  if (GameObject* more = buildLevelPopup(e, canvas, name)) return more;
+  engine::log::warn("menu", "no popup named '{}'", name);
+  return nullptr;
+}
+
+void buildWallet(engine::Engine& e, GameObject& canvas, bool besideHome) {
+  GameObject& bar = node(e, canvas, "Wallet");
+  auto& place = bar.addComponent<engine::UIElement>();
+  place.setAnchor({0.5f, 1});
+  place.size = {540, 110};
+  place.pivot = {0.5f, 1};
+  bar.transform().setLocalPosition({0, -14});
+  AnimationManager& m = bar.addComponent<AnimationManager>(false);
+  // Lives with the refill countdown; a tap opens the life shop.
+  const float shift = besideHome ? 45 : 0, narrower = besideHome ? 30 : 0;
+  GameObject& lives = button(e, bar, "LivesPanel", "", {-120 + shift, -50}, {250 - narrower, 80},
+                             ButtonKind::Dark, call(m, &AnimationManager::BuyLifeShop));
+  picture(e, lives, "Heart", iconSprite(e, Icon::Heart, 72, Palette::heart()), {-82, 0}, {72, 72});
+  label(e, lives, "Lifes", "", {-82, 2}, kSmallSize, Palette::light(), true, 60)
+      .gameObject()
+      .addComponent<Counter>();
+  label(e, lives, "Timer", "FULL", {38, 0}, kTextSize, Palette::light(), true, 150)
+      .gameObject()
+      .addComponent<LIFESAddCounter>();
+  // Gems; a tap opens the gem shop.
+  GameObject& gems = button(e, bar, "GemsPanel", "", {140 + shift / 2, -50}, {220 - narrower, 80},
+                            ButtonKind::Dark, call(m, &AnimationManager::BuyGems));
+  picture(e, gems, "GemIcon", iconSprite(e, Icon::Gem, 60, Palette::gem()), {-68, 0}, {60, 60});
+  label(e, gems, "Gems", "", {8, 0}, kTextSize, Palette::light(), true, 110)
+      .gameObject()
+      .addComponent<Counter>();
+  label(e, gems, "Plus", "+", {80, 2}, kTitleSize, Color::fromHex(0x7ee08a), true, 40);
+}
+
+void buildMapMenus(engine::Engine& e) {
+  buildProfileObjects(e);
+  GameObject& canvas = sceneCanvas(e);
+  buildWallet(e, canvas, true);
+  buildSettings(e, canvas);
+  for (const char* name : {"MenuPlay", "Tutorial", "GemsShop", "LiveShop", "RateUs", "ExitGame", "Notice"})
+    buildPopup(e, canvas, name);
+}
+
+void buildProfileObjects(engine::Engine& e) {
+  GameObject& sounds = e.createObject("SoundBase");
+  sounds.addComponent<engine::AudioSource>();
+  sounds.addComponent<SoundBase>().loadSynthesisedClips();
+  static const engine::AudioClip music("music", art::musicLoop());
+  e.createObject("Music").addComponent<engine::AudioSource>(music, 1.0f, true, true);
+  e.createObject("InitScript").addComponent<InitScript>();
+}
+
+namespace {
+
+// A switch: the icon, with its "off" marker (a red cross) drawn over it.
+void audioSwitch(engine::Engine& e, GameObject& panel, const char* name, Icon icon, Vec2 pos,
+                 AnimationManager& m, void (AnimationManager::*toggle)(GameObject&)) {
+  GameObject& sw = iconButton(e, panel, name, icon, pos, 96, ButtonKind::Blue, {});
+  GameObject& off = node(e, sw, "Off");
+  picture(e, off, "Cross", iconSprite(e, Icon::Close, 90, Palette::heart()), {0, 0}, {90, 90});
+  engine::Ref<AnimationManager> ref(&m);
+  engine::Ref<GameObject> offRef(&off);
+  sw.getComponent<engine::UIButton>()->onClick = [ref, offRef, toggle] {
+    if (!ref || !offRef) return;
+    ui::playClick();
+    (ref.get()->*toggle)(*offRef);
+  };
+  sw.addComponent<AudioSettingsUI>();
+}
+
+}  // namespace
+
+void buildSettings(engine::Engine& e, GameObject& canvas) {
+  bool inLevel = e.sceneName() == "game";
+  // In a level the button sits at the top left, above the field; elsewhere at the bottom right.
+  GameObject& corner = node(e, canvas, "Settings");
+  auto& place = corner.addComponent<engine::UIElement>();
+  place.setAnchor(inLevel ? Vec2{0, 1} : Vec2{1, 0});
+  place.size = {0, 0};
+  corner.transform().setLocalPosition(inLevel ? Vec2{56, -150} : Vec2{-64, 64});
+  float open = inLevel ? -1.0f : 1.0f;  // the panel unfolds downwards in a level, upwards elsewhere
+
+  const int items = inLevel ? 5 : 4;
+  const float step = 106, length = step * static_cast<float>(items) + 20;
+  GameObject& setting = node(e, corner, "Setting", {0, open * (length / 2 + 50)});
+  // A rectangle of its own, so the panel grows about its middle.
+  setting.addComponent<engine::UIElement>().size = {116, length};
+  panel(e, setting, "Back", {116, length}, {}, engine::Color::fromHex(0x1a1f33, 0.9f),
+        engine::Color::fromHex(0xffffff, 0.6f));
+  setting.transform().setLocalScale({0, 0});
+  AnimationManager& m = setting.addComponent<AnimationManager>(false);
+  float y = -open * (length / 2 - step / 2 - 10);
+  auto next = [&] {
+    Vec2 at{0, y};
+    y += open * step;
+    return at;
+  };
+  audioSwitch(e, setting, "SoundOff", Icon::Speaker, next(), m, &AnimationManager::SoundOff);
+  audioSwitch(e, setting, "MusicOff", Icon::MusicNote, next(), m, &AnimationManager::MusicOff);
+  GameObject& gear = iconButton(e, corner, "settingBtn", Icon::Pause, {0, 0}, 96, ButtonKind::Orange, {});
+  gear.findChild("Icon")->getComponent<engine::UIImage>()->sprite = gearSprite(e, 58);
+  auto& btn = gear.addComponent<settingBtn>();
+  btn.Setting = &setting;
+  engine::Ref<settingBtn> ref(&btn);
+  gear.getComponent<engine::UIButton>()->onClick = [ref] {
+    if (ref) ref->OnSettingBtn_click();
+  };
+  button(e, setting, "ShareText", "Aa", next(), {96, 96}, ButtonKind::Green, [ref] {
+    if (ref) ref->Share();
+  });
+  iconButton(e, setting, "ShareScreenshot", Icon::ArrowUp, next(), 96, ButtonKind::Green,
+             call(m, &AnimationManager::ShareClick));
+  if (inLevel)
+    iconButton(e, setting, "Home", Icon::Home, next(), 96, ButtonKind::Red,
+               call(m, &AnimationManager::GoHome));
+}
+
+}  // namespace menu

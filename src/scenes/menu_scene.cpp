@@ -1,0 +1,89 @@
+#include "scenes/menu_scene.h"
+
+#include "art/ball_art.h"
+#include "scenes/game_art.h"
+#include "scenes/menu_popup_parts.h"
+#include "scenes/menu_popups.h"
+#include "scenes/menu_widgets.h"
+#include "ui/AnimationManager.h"
+#include "ui/Exit_first_Page.h"
+
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using namespace menu;
+
+void buildBackdrop(engine::Engine& e) {
+  registerGameSprites(e);
+  e.service<engine::SortingLayers>().setLayers({"Background", "Default", "UI"});
+  GameObject& cam = e.createObject("Main Camera");
+  cam.setTag("MainCamera");
+  auto& camera = cam.addComponent<engine::Camera>();
+  camera.orthographicSize = 7;
+  camera.background = Color::fromHex(0x0f2a4f);
+  GameObject& bg = e.createObject("Background");
+  auto& sr = bg.addComponent<engine::SpriteRenderer>(e.service<engine::SpriteLibrary>().get("background"));
+  sr.size = {9, 15};
+  sr.sortingLayer = "Background";
+}
+
+// A loose cluster of balls behind the title, like a field waiting to be played.
+void buildBallCluster(engine::Engine& e) {
+  const char* looks[] = {"ball_blue", "ball_red", "ball_green", "ball_yellow", "ball_violet"};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 7 - r; ++c) {
+      GameObject& b = e.createObject("Decor");
+      b.transform().setPosition({-2.4f + 0.8f * c + 0.4f * r, -6.3f + 0.7f * r});
+      auto& sr = b.addComponent<engine::SpriteRenderer>(
+          e.service<engine::SpriteLibrary>().get(looks[(r * 3 + c) % 5]));
+      sr.size = {0.76f, 0.76f};
+    }
+}
+
+void buildMenu(engine::Engine& e) {
+  buildBackdrop(e);
+  buildBallCluster(e);
+  buildProfileObjects(e);
+  GameObject& canvas = sceneCanvas(e);
+  buildWallet(e, canvas);
+  auto& title = label(e, canvas, "Title", "hexpop", {0, 200}, 110, Palette::gold(), true, 520);
+  title.outline = Color::fromHex(0x7a3b10);
+  title.shadow = Color::fromHex(0x000000, 0.4f);
+  label(e, canvas, "Subtitle", "Pop the bubbles, free the stars", {0, 110}, kTextSize, Palette::light(),
+        false, 520);
+
+  GameObject& play = button(e, canvas, "PlayMain", "Play", {0, -40}, {300, 110}, ButtonKind::Green, {});
+  auto& playManager = play.addComponent<AnimationManager>(false);
+  play.getComponent<engine::UIButton>()->onClick = call(playManager, &AnimationManager::Play);
+  play.findChild("Label")->getComponent<engine::UIText>()->fontSize = 52;
+
+  GameObject& help = node(e, canvas, "Help", {0, -190});
+  auto& helpManager = help.addComponent<AnimationManager>(false);
+  button(e, help, "Info", "How to play", {0, 0}, {300, 84}, ButtonKind::Blue,
+         call(helpManager, &AnimationManager::Info));
+
+  buildSettings(e, canvas);
+  for (const char* name : {"Tutorial", "GemsShop", "LiveShop", "ExitGame", "Notice"})
+    buildPopup(e, canvas, name);
+  GameObject& exit = e.createObject("ExitFirstPage");
+  exit.addComponent<Exit_first_Page>().Exit_Dialog = canvas.findChild("ExitGame");
+}
+
+}  // namespace
+
+void registerMenuScenes(engine::Engine& engine) {
+  engine.registerScene("menu", buildMenu);
+}

@@ -1,0 +1,190 @@
+#include "scenes/menu_tutorial.h"
+
+#include "art/ball_art.h"
+#include "art/effects_art.h"
+
+#include "engine/art/icons.h"
+#include "engine/art/shapes.h"
+#include "engine/art/sprite_toolkit.h"
+#include "engine/engine.h"
+#include "engine/render/sprite_library.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace menu {
+
+namespace {
+
+using art::BallLook;
+using engine::Color;
+using engine::Image;
+
+constexpr int kW = 400, kH = 250, kBall = 56;
+
+struct Placed {
+  BallLook look;
+  int x, y;
+  int size = kBall;
+};
+
+// A dotted aiming line from the launcher to a point, as the game draws it.
+void aim(Image& img, engine::Vec2f from, engine::Vec2f to) {
+  for (int i = 1; i < 9; ++i) {
+    engine::Vec2f p = from + (to - from) * (static_cast<float>(i) / 9);
+    Color dot = Color::white().withAlpha(0.9f);
+    engine::paintShape(
+        img, [p](engine::Vec2f q) { return engine::sdf::circle(q, p, 5); },
+        [dot](engine::Vec2f) { return dot; });
+  }
+}
+
+void put(Image& img, const Placed& b) {
+  img.blendImage(art::ballSprite(b.look, b.size), b.x - b.size / 2, b.y - b.size / 2);
+}
+
+// A row of the honeycomb: balls every 60 pixels, shifted by half on odd rows.
+std::vector<Placed> row(std::initializer_list<BallLook> looks, int y, bool shifted) {
+  std::vector<Placed> out;
+  int x = shifted ? 60 : 30;
+  for (BallLook l : looks) {
+    out.push_back({l, x, y});
+    x += 60;
+  }
+  return out;
+}
+
+Image page(int n) {
+  Image img = engine::roundedPanel(kW, kH, 24, Color::fromHex(0x1f3d6e), Color::fromHex(0x7fa3e0), 4);
+  const BallLook B = BallLook::Blue, R = BallLook::Red, G = BallLook::Green, Y = BallLook::Yellow,
+                 V = BallLook::Violet;
+  std::vector<Placed> balls;
+  auto add = [&](std::vector<Placed> more) { balls.insert(balls.end(), more.begin(), more.end()); };
+  engine::Vec2f launcher{200, 220};
+  switch (n) {
+    case 0:  // aim and shoot into a group
+      add(row({R, R, B, G, G, Y, V}, 34, false));
+      add(row({B, B, G, Y, Y, R}, 86, true));
+      balls.push_back({B, 200, 220});
+      aim(img, launcher, {150, 120});
+      break;
+    case 1:  // falling balls fill the pots
+      add(row({G, G, G, Y, R, R, V}, 34, false));
+      add(row({B, Y}, 86, true));
+      balls.push_back({Y, 120, 150, 48});
+      balls.push_back({B, 70, 190, 48});
+      for (int i = 0; i < 4; ++i)
+        img.blendImage(art::potPicture(80, 44, Color::fromHex(0xf0ad4e)), 10 + i * 100, 204);
+      break;
+    case 2:  // a bank shot off the wall
+      add(row({V, V, R, B, G, Y, R}, 34, false));
+      balls.push_back({V, 200, 220});
+      aim(img, launcher, {385, 150});
+      aim(img, {385, 150}, {300, 60});
+      break;
+    case 3:  // swap the waiting ball
+      add(row({R, R, Y, Y, G, G, B}, 34, false));
+      balls.push_back({R, 200, 210});
+      balls.push_back({Y, 110, 220, 44});
+      aim(img, {125, 205}, {180, 210});
+      break;
+    case 4:  // stars in the top row
+      add(row({B, G, R, Y, V, B, G}, 86, true));
+      for (int i = 0; i < 6; ++i) img.blendImage(art::targetStar(50), 20 + i * 62, 10);
+      break;
+    case 5:  // combo
+      add(row({R, R, R, R, R, R, R}, 34, false));
+      add(row({Y, Y, Y, Y, Y, Y}, 86, true));
+      img.blendImage(engine::icon(engine::Icon::ArrowUp, 70, Color::fromHex(0xffc93c)), 165, 130);
+      break;
+    case 6:  // moves are limited
+      add(row({B, G, R, Y, V, B, G}, 34, false));
+      img.blendImage(engine::icon(engine::Icon::PlusFive, 90, Color::fromHex(0x4cc15a)), 155, 120);
+      break;
+    case 7:  // three stars
+      for (int i = 0; i < 3; ++i)
+        img.blendImage(engine::star(90, Color::fromHex(0xffc93c), Color::fromHex(0xb87a10)), 55 + i * 100,
+                       i == 1 ? 50 : 80);
+      break;
+    case 8:  // free the animals
+      add(row({G, B, G, B, G, B, G}, 34, false));
+      balls.push_back({BallLook::Animal, 200, 120, 90});
+      balls.push_back({R, 200, 220});
+      break;
+    case 9:  // the rainbow ball
+      add(row({R, G, B, Y, V, R, G}, 34, false));
+      add(row({Y, V, R, G, B, Y}, 86, true));
+      balls.push_back({BallLook::Rainbow, 200, 210, 70});
+      aim(img, launcher, {200, 130});
+      break;
+    case 10:  // the fire ball
+      add(row({R, G, B, Y, V, R, G}, 34, false));
+      add(row({Y, V, R, G, B, Y}, 86, true));
+      balls.push_back({BallLook::Fire, 200, 210, 70});
+      aim(img, launcher, {260, 60});
+      break;
+    case 11:  // the centre ball of a round field
+      for (int k = 0; k < 6; ++k) {
+        float a = static_cast<float>(k) * 1.0472f;
+        balls.push_back({k % 2 ? R : B, 200 + static_cast<int>(70 * std::cos(a)),
+                         110 + static_cast<int>(70 * std::sin(a))});
+      }
+      balls.push_back({BallLook::CenterBall, 200, 110, 80});
+      break;
+    default:  // the boosts
+      img.blendImage(engine::icon(engine::Icon::PlusFive, 100, Color::fromHex(0x4cc15a)), 40, 70);
+      balls.push_back({BallLook::Rainbow, 200, 120, 100});
+      balls.push_back({BallLook::Fire, 320, 120, 100});
+      break;
+  }
+  for (const Placed& b : balls) put(img, b);
+  return img;
+}
+
+}  // namespace
+
+std::vector<std::string> tutorialTexts() {
+  return {
+      "Drag to aim and let go to shoot. Three or more balls of one colour burst.",
+      "Balls that no longer hang from the top fall into the pots for extra points.",
+      "Bounce a shot off the side walls to reach the balls behind others.",
+      "Tap the small waiting ball to swap it with the one in the launcher.",
+      "Free the six stars of the top row to win the level.",
+      "Burst group after group: a long combo doubles what the pots give.",
+      "Every shot costs a move. Win before the moves run out.",
+      "Score more for more stars: up to three on every level.",
+      "Burst the bubbles around the animals to set every one of them free.",
+      "The rainbow ball bursts every ball around the spot where it stops.",
+      "The fire ball burns straight through the balls in its way.",
+      "On a round field, free the golden ball in the middle.",
+      "Stuck? Boosts give five more moves, a rainbow ball or a fire ball.",
+  };
+}
+
+std::vector<engine::SpritePtr> tutorialPictures(engine::Engine& e) {
+  auto& lib = e.service<engine::SpriteLibrary>();
+  std::vector<engine::SpritePtr> out;
+  for (int i = 0; i < 13; ++i) {
+    std::string name = fmt::format("ui/tutorial_{}", i);
+    out.push_back(lib.has(name) ? lib.get(name) : lib.add(name, page(i)));
+  }
+  return out;
+}
+
+engine::SpritePtr boostPicture(engine::Engine& e, BoostType type) {
+  auto& lib = e.service<engine::SpriteLibrary>();
+  std::string name = fmt::format("ui/boost_{}", static_cast<int>(type));
+  if (lib.has(name)) return lib.get(name);
+  switch (type) {
+    case BoostType::FiveBallsBoost:
+      return lib.add(name, engine::icon(engine::Icon::PlusFive, 160, Color::fromHex(0x4cc15a)));
+    case BoostType::ColorBallBoost:
+      return lib.add(name, art::ballSprite(BallLook::Rainbow, 160));
+    case BoostType::FireBallBoost:
+      return lib.add(name, art::ballSprite(BallLook::Fire, 160));
+  }
+  return nullptr;
+}
+
+}  // namespace menu

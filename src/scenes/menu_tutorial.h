@@ -1,0 +1,24 @@
+#pragma once
+// The pictures and texts of the help pages and the boost shop, drawn by code.
+
+#include "ball/boost_type.h"
+
+#include "engine/render/sprite.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace menu {
+
+/// The 13 help pages' texts, in page order.
+std::vector<std::string> tutorialTexts();
+/// The 13 help pages' pictures (drawn once per run).
+std::vector<engine::SpritePtr> tutorialPictures(engine::Engine& e);
+/// The picture of a boost in the shop and on its button.
+engine::SpritePtr boostPicture(engine::Engine& e, BoostType type);
+
+}  // namespace menu

@@ -1,0 +1,425 @@
+#include "ui/AnimationManager.h"
+
+#include "game/GamePlay.h"
+#include "game/PlayedLevel.h"
+#include "game/mainscript.h"
+#include "level/level_data.h"
+#include "profile/InitScript.h"
+#include "ui/BoostShop.h"
+#include "ui/Notice.h"
+#include "ui/SoundBase.h"
+#include "ui/ad_calls.h"
+#include "ui/ui_lookup.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/engine.h"
+#include "engine/platform/log.h"
+#include "engine/platform/platform_services.h"
+#include "engine/render/screen_capture.h"
+#include "engine/ui/ui_text.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+namespace {
+
+constexpr std::string_view kTag = "menu";
+
+const std::string& nameOf(const engine::Component& c) {
+  return c.gameObject().name();
+}
+
+GamePlay* game() {
+  return ui::inScene("game") ? GamePlay::Instance : nullptr;
+}
+
+void setState(GameState s) {
+  if (GamePlay::Instance) GamePlay::Instance->setGameStatus(s);
+}
+
+int openLevel() {
+  return PlayedLevel::number(ui::store());
+}
+
+void loadScene(const std::string& name) {
+  engine::current().loadScene(name);
+}
+
+engine::UIText* labelOf(engine::GameObject* o) {
+  return o ? o->getComponentInChildren<engine::UIText>(true) : nullptr;
+}
+
+void setLabel(std::string_view objectName, const std::string& text) {
+  if (engine::UIText* t = labelOf(engine::find(objectName))) t->text = text;
+}
+
+engine::GameObject* completeInner() {
+  engine::GameObject* complete = ui::canvasChild("MenuComplete");
+  return complete ? ui::descendant(*complete, "MenuComplete_in") : nullptr;
+}
+
+}  // namespace
+
+// --- Hooks -------------------------------------------------------------------------------
+
+void AnimationManager::awake() {
+  // The gift counters are not rewritten here: a gift is given once per install.
+  instance = this;
+}
+
+void AnimationManager::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void AnimationManager::onEnable() {
+  finishedThisShowing_ = false;
+  if (PlayOnEnable) ui::playSwish(0);
+  if (nameOf(*this) == "MenuPlay") showMenuPlayStars();
+  if (engine::GameObject* image = ui::descendant(gameObject(), "Image"))
+    if (engine::GameObject* video = image->findChild("Video")) {
+      if (InitScript::Instance) InitScript::Instance->rewardedVideoZone = "rewardedVideo";
+      video->setActive(ui::rewardedVideoReady("rewardedVideo"));
+    }
+  if (nameOf(*this) == "MenuComplete" || nameOf(*this) == "MenuComplete_in") {
+    if (engine::GameObject* inner = completeInner())
+      for (int i = 1; i <= 3; ++i)
+        if (engine::GameObject* star = inner->findChild(fmt::format("Star{}", i))) star->setActive(false);
+  }
+  // The opening animation: a quick grow, then OnFinished as its end.
+  if (PlayOnEnable) {
+    // A popup opened over another one is drawn, and hit, over it.
+    bringToFront_ = true;
+    engine::GameObject* panel = gameObject().findChild("Panel");
+    engine::GameObject& grows = panel ? *panel : gameObject();
+    grows.transform().setLocalScale({0.85f, 0.85f});
+    engine::Ref<AnimationManager> self(this);
+    engine().tweens().scaleTo(grows, {1, 1}, 0.2f, engine::Ease::ExpoOut, [self] {
+      if (self && !self->finishedThisShowing_) self->OnFinished();
+    });
+  }
+}
+
+void AnimationManager::update() {
+  if (!bringToFront_) return;
+  bringToFront_ = false;
+  gameObject().setAsLastSibling();
+}
+
+void AnimationManager::start() {
+  totallevel = ui::storedInt("TotalLevel");
+  int open = ui::storedInt("OpenLevel");
+  if (open >= totallevel) {
+    totallevel = open;
+    ui::storeInt("TotalLevel", totallevel);
+  }
+  if (ui::inScene("game")) {
+    OnFinished();
+  } else if (ui::inScene("map")) {
+    levelGift(177, "OnLevel_177", counterOne);
+    levelGift(349, "OnLevel_349", counterTwo);
+  }
+  if (totallevel <= open && isTap && ui::storedInt("Value_For_One") == 1 && (open == 1 || open % 7 == 0))
+    ui::showCanvasChild("RateUs", true);
+}
+
+void AnimationManager::levelGift(int level, const char* key, int& counter) {
+  if (ui::storedInt("OpenLevel") != level) return;
+  if (ui::storedInt(key) == 0 && InitScript::Instance) InitScript::Instance->AddGems(100);
+  counter = ui::storedInt(key) + 1;
+  ui::storeInt(key, counter);
+}
+
+void AnimationManager::showMenuPlayStars() {
+  engine::GameObject* image = ui::descendant(gameObject(), "Image");
+  if (!image) return;
+  int stars = ui::storedInt(starsKey(ui::storedInt("OpenLevel", 1)));
+  for (int i = 1; i <= 3; ++i)
+    if (engine::GameObject* star = image->findChild(fmt::format("Star{}", i))) star->setActive(i <= stars);
+}
+
+void AnimationManager::OnFinished() {
+  finishedThisShowing_ = true;
+  const std::string& name = nameOf(*this);
+  if (name == "MenuComplete" || name == "MenuComplete_in") {
+    startRoutine(StarReveal());
+    startRoutine(ScoreCountUp());
+  } else if (name == "MenuPlay" && InitScript::Instance) {
+    int level = ui::storedInt("OpenLevel", 1);
+    auto& targets = InitScript::Instance->targets;
+    InitScript::Instance->currentTarget = static_cast<size_t>(level) < targets.size()
+                                              ? targets[static_cast<size_t>(level)]
+                                              : LevelData::GetTarget(level);
+  }
+}
+
+engine::Routine AnimationManager::StarReveal() {
+  co_await engine::wait::seconds(1);
+  int stars = mainscript::Instance ? mainscript::Instance->stars : 0;
+  for (int i = 1; i <= stars && i <= 3; ++i) {
+    if (engine::GameObject* inner = completeInner())
+      if (engine::GameObject* star = inner->findChild(fmt::format("Star{}", i))) star->setActive(true);
+    if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->scoringStar);
+    co_await engine::wait::seconds(0.5f);
+  }
+}
+
+engine::Routine AnimationManager::ScoreCountUp() {
+  engine::GameObject* inner = completeInner();
+  engine::GameObject* scoreObject = inner ? ui::descendant(*inner, "Score") : nullptr;
+  engine::Ref<engine::UIText> label(scoreObject ? scoreObject->getComponent<engine::UIText>() : nullptr);
+  int score = mainscript::Score();
+  for (int i = 0; i <= score; i += 1000) {
+    if (label) label->text = std::to_string(i);
+    co_await engine::wait::nextFrame();
+  }
+  if (label) label->text = std::to_string(score);
+  ui::showInterstitial();
+}
+
+// --- Playing, continuing, leaving --------------------------------------------------------
+
+void AnimationManager::Play() {
+  ui::playClick();
+  const std::string& name = nameOf(*this);
+  if (name == "MenuPreGameOver") {
+    if (InitScript::Gems < kContinuePrice) {
+      BuyGems();
+      return;
+    }
+    if (InitScript::Instance) InitScript::Instance->SpendGems(kContinuePrice);
+    LevelData::LimitAmount(LevelData::LimitAmount() + kContinueMoves);
+    setState(GameState::WaitAfterClose);
+    gameObject().setActive(false);
+  } else if (name == "MenuGameOver") {
+    loadScene("game");
+  } else if (name == "MenuPlay") {
+    if (InitScript::Lifes <= 0) {
+      BuyLifeShop();
+      return;
+    }
+    if (InitScript::Instance) InitScript::Instance->SpendLife(1);
+    loadScene("game");
+  } else if (name == "PlayMain") {
+    if (engine().random().range(1, 3) == 2) {
+      ui::showInterstitial();
+      ui::storeInt("adsOpened", 1);
+    }
+    loadScene("map");
+  }
+}
+
+void AnimationManager::Next() {
+  isTap = true;
+  ui::playClick();
+  CloseMenu();
+  loadScene("map");
+  ++Value_For_One;
+  ++Value_For_Two;
+  ui::storeInt("Value_For_One", Value_For_One);
+  int open = openLevel();
+  if (open == 1 || open % 5 == 0 || open % 7 == 0) ui::storeInt("Value_For_One", 1);
+}
+
+void AnimationManager::CloseMenu() {
+  ui::playClick();
+  const std::string& name = nameOf(*this);
+  if (name == "MenuPreGameOver") ShowGameOver();
+  if (name == "MenuGameOver") loadScene("map");
+  if (GamePlay* g = game(); g && g->GameStatus() == GameState::Pause)
+    g->setGameStatus(GameState::WaitAfterClose);
+  ui::playSwish(1);
+  gameObject().setActive(false);
+}
+
+void AnimationManager::ShowGameOver() {
+  if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->gameOver);
+  ui::showCanvasChild("MenuGameOver", true);
+  gameObject().setActive(false);
+  ui::showInterstitial();
+}
+
+void AnimationManager::GoOnFailed() {
+  LevelData::LimitAmount(LevelData::LimitAmount() + kContinueMoves);
+  setState(GameState::WaitAfterClose);
+  gameObject().setActive(false);
+}
+
+void AnimationManager::Quit() {
+  if (!ui::inScene("game")) {
+    if (engine::PlatformServices* p = engine().platform(); p && p->quit) p->quit->requestQuit();
+    return;
+  }
+  if (InitScript::Instance) InitScript::Instance->AddLife(1);
+  loadScene("map");
+}
+
+void AnimationManager::GoHome() {
+  loadScene("map");
+}
+
+void AnimationManager::Info() {
+  ui::showCanvasChild(ui::inScene("map") || ui::inScene("menu") ? "Tutorial" : "PreTutorial", true);
+}
+
+void AnimationManager::PlayTutorial() {
+  setState(GameState::Playing);
+}
+
+// --- Shops ------------------------------------------------------------------------------------
+
+void AnimationManager::BuyGems() {
+  ui::playClick();
+  ui::showCanvasChild("GemsShop", true);
+}
+
+void AnimationManager::BuyLifeShop() {
+  ui::playClick();
+  if (InitScript::Lifes < InitScript::CapOfLife) ui::showCanvasChild("LiveShop", true);
+}
+
+void AnimationManager::BuyLife(engine::GameObject& button) {
+  ui::playClick();
+  engine::UIText* priceLabel = labelOf(button.findChild("Price"));
+  int price = 0;
+  if (!priceLabel) {
+    engine::log::warn(kTag, "life button '{}' has no price", button.name());
+    return;
+  }
+  const std::string& text = priceLabel->text;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), price);
+  if (error != std::errc() || price < 0) {
+    engine::log::warn(kTag, "life button '{}' shows no price: '{}'", button.name(), text);
+    return;
+  }
+  if (InitScript::Gems < price) {
+    ui::showCanvasChild("GemsShop", true);
+    return;
+  }
+  if (!InitScript::Instance) return;
+  InitScript::Instance->SpendGems(price);
+  InitScript::Instance->RestoreLifes();
+  CloseMenu();
+}
+
+void AnimationManager::BuyGemsAddFree10Coin() {
+  ui::playClick();
+  bool shown = ui::showRewardedVideo("rewardedVideo", [](bool watched) {
+    if (!watched || !InitScript::Instance) return;
+    InitScript::Instance->AddGems(10);
+    if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->coins);
+  });
+  if (!shown) Notice::Show("No video to watch right now. Try again later.");
+}
+
+// --- Settings and links --------------------------------------------------------------------------
+
+void AnimationManager::ShowSettings(engine::GameObject& menuSettings) {
+  ui::playClick();
+  menuSettings.setActive(!menuSettings.activeSelf());
+  setLabel("LevelTextPause", fmt::format("Level: {}", openLevel()));
+  setLabel("Scor", std::to_string(mainscript::Score()));
+}
+
+void AnimationManager::HideSetting(engine::GameObject& menuSettings) {
+  menuSettings.setActive(false);
+}
+
+void AnimationManager::ExitClose(engine::GameObject& go) {
+  go.setActive(false);
+}
+
+void AnimationManager::RateClick() {
+  if (engine::PlatformServices* p = engine().platform(); p && p->urlOpener)
+    p->urlOpener->open(url + p->applicationId);
+  ui::storeInt("Rated", 1);
+}
+
+void AnimationManager::More_us() {
+  if (engine::PlatformServices* p = engine().platform(); p && p->urlOpener) p->urlOpener->open(moreAppsUrl);
+}
+
+void AnimationManager::PlaySoundButton() {
+  ui::playClick();
+}
+
+void AnimationManager::SoundOff(engine::GameObject& Off) {
+  bool turnOn = Off.activeSelf();
+  if (SoundBase::Instance)
+    if (engine::AudioSource* s = SoundBase::Instance->source()) s->setVolume(turnOn ? 1.0f : 0.0f);
+  Off.setActive(!turnOn);
+  ui::storeInt("Sound", turnOn ? 1 : 0);
+}
+
+void AnimationManager::MusicOff(engine::GameObject& Off) {
+  bool turnOn = Off.activeSelf();
+  if (engine::GameObject* music = engine::find("Music"))
+    if (auto* s = music->getComponent<engine::AudioSource>()) s->setVolume(turnOn ? 1.0f : 0.0f);
+  Off.setActive(!turnOn);
+  ui::storeInt("Music", turnOn ? 1 : 0);
+}
+
+void AnimationManager::ShareClick() {
+  if (isProcessing) return;
+  startRoutine(ShareScreenshot());
+}
+
+engine::Routine AnimationManager::ShareScreenshot() {
+  isProcessing = true;
+  co_await engine::wait::endOfFrame();
+  engine::PlatformServices* p = engine().platform();
+  std::filesystem::path path = (p ? p->dataDir : std::filesystem::path(".")) / ScreenshotName;
+  auto saved = std::make_shared<int>(-1);
+  engine().service<engine::ScreenCapture>().request(path, [saved](bool ok) { *saved = ok ? 1 : 0; });
+  co_await engine::wait::seconds(1);
+  if (*saved == 1 && p && p->share) {
+    if (p->share->shareImage(path, ShareMessage)) Notice::Show(p->share->lastNotice());
+  } else {
+    Notice::Show("Could not take a screenshot.");
+  }
+  isProcessing = false;
+}
+
+// --- Boosts ----------------------------------------------------------------------------------------
+
+void AnimationManager::FiveBallsBoost() {
+  boostButton(BoostType::FiveBallsBoost);
+}
+
+void AnimationManager::ColorBallBoost() {
+  boostButton(BoostType::ColorBallBoost);
+}
+
+void AnimationManager::FireBallBoost() {
+  boostButton(BoostType::FireBallBoost);
+}
+
+void AnimationManager::boostButton(BoostType type) {
+  if (!GamePlay::Instance || GamePlay::Instance->GameStatus() != GameState::Playing) return;
+  InitScript* profile = InitScript::Instance;
+  if (!profile) return;
+  ui::playClick();
+  if (profile->boostCount(type) <= 0) {
+    OpenBoostShop(type);
+  } else if (BoostShop::canTake(type)) {
+    profile->SpendBoost(type);
+  }
+}
+
+void AnimationManager::OpenBoostShop(BoostType boosType) {
+  ui::playClick();
+  engine::GameObject* popup = ui::canvasChild("BoostShop");
+  if (auto* shop = popup ? popup->getComponent<BoostShop>() : nullptr) shop->SetBoost(boosType);
+}
+
+void AnimationManager::BuyBoost(BoostType boostType, int price) {
+  ui::playClick();
+  if (InitScript::Gems < price) {
+    ui::showCanvasChild("GemsShop", true);
+    return;
+  }
+  if (!InitScript::Instance || !BoostShop::canTake(boostType)) return;
+  InitScript::Instance->BuyBoost(boostType, 1, price);
+  InitScript::Instance->SpendBoost(boostType);
+  CloseMenu();
+}

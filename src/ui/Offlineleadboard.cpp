@@ -1,0 +1,23 @@
+#include "ui/Offlineleadboard.h"
+
+#include "game/GamePlay.h"
+#include "ui/ui_lookup.h"
+
+#include "engine/game_object.h"
+#include "engine/ui/ui_text.h"
+
+namespace {
+engine::UIText* scoreLabel(engine::GameObject& board) {
+  engine::GameObject* score = board.findChild("Slot/Score");
+  return score ? score->getComponent<engine::UIText>() : nullptr;
+}
+}  // namespace
+
+void Offlineleadboard::onEnable() {
+  if (engine::UIText* label = scoreLabel(gameObject()))
+    label->text = std::to_string(ui::storedInt(scoreKey(ui::storedInt("OpenLevel", 1))));
+}
+
+void Offlineleadboard::onDisable() {
+  if (engine::UIText* label = scoreLabel(gameObject())) label->text.clear();
+}

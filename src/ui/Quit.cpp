@@ -1,0 +1,19 @@
+#include "ui/Quit.h"
+
+#include "game/GamePlay.h"
+#include "profile/InitScript.h"
+#include "ui/ui_lookup.h"
+
+#include "engine/engine.h"
+
+void Quit::Quit_Close(engine::GameObject& QuitPanel) {
+  ui::playClick();
+  QuitPanel.setActive(false);
+  if (GamePlay::Instance && GamePlay::Instance->GameStatus() == GameState::Pause)
+    GamePlay::Instance->setGameStatus(GameState::WaitAfterClose);
+}
+
+void Quit::Quit_Home() {
+  if (InitScript::Instance) InitScript::Instance->SpendLife(1);
+  engine().loadScene("map");
+}

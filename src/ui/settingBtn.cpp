@@ -1,0 +1,31 @@
+#include "ui/settingBtn.h"
+
+#include "ui/Notice.h"
+#include "ui/ui_lookup.h"
+
+#include "engine/engine.h"
+#include "engine/platform/platform_services.h"
+
+void settingBtn::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void settingBtn::OnSettingBtn_click() {
+  ui::playClick();
+  if (!Setting) return;
+  float s = isOpen ? 1.0f : 0.0f;
+  engine().tweens().cancelAll(*Setting);
+  engine().tweens().scaleTo(*Setting, {s, s}, 1.0f, engine::Ease::ExpoOut);
+  isOpen = !isOpen;
+}
+
+void settingBtn::Share() {
+  ui::playClick();
+  engine::PlatformServices* p = engine().platform();
+  if (!p || !p->share) return;
+  if (p->share->shareText(subject, body)) {
+    Notice::Show(p->share->lastNotice());
+  } else {
+    Notice::Show("Could not share right now.");
+  }
+}

@@ -1,0 +1,130 @@
+#include "game/mainscript.h"
+#include "level/level_data.h"
+#include "menus_fixture.h"
+
+#include "engine/ui/ui_text.h"
+
+namespace {
+
+std::string textOf(engine::GameObject* o) {
+  auto* t = o ? o->getComponentInChildren<engine::UIText>(true) : nullptr;
+  return t ? t->text : "<none>";
+}
+
+TEST_F(Menus, AFreshInstallHasFiveLivesHundredGemsThreeOfEachBoostAndSoundOn) {
+  load("menu");
+  EXPECT_EQ(InitScript::Lifes, 5);
+  EXPECT_EQ(InitScript::Gems, 100);
+  for (const char* key : {"FiveBallsBoost", "ColorBallBoost", "FireBallBoost"})
+    EXPECT_EQ(store.getInt(key), 3) << key;
+  EXPECT_EQ(store.getInt("Music"), 1);
+  EXPECT_EQ(store.getInt("Sound"), 1);
+  EXPECT_EQ(store.getInt("Lauched"), 1);
+  EXPECT_EQ(textOf(ui("Wallet/LivesPanel/Lifes")), "5");
+  EXPECT_EQ(textOf(ui("Wallet/LivesPanel/Timer")), "FULL");
+  EXPECT_EQ(textOf(ui("Wallet/GemsPanel/Gems")), "100");
+}
+
+TEST_F(Menus, PlayingALevelFromThePlayPopupCostsALifeAndAWinGivesItBack) {
+  load("menu");
+  tap("PlayMain");
+  EXPECT_EQ(scene(), "map");
+  chooseLevel(2);
+  EXPECT_EQ(store.getInt("OpenLevel"), 2);
+  ASSERT_TRUE(shown("MenuPlay"));
+  EXPECT_EQ(textOf(ui("MenuPlay/Panel/Level1")), "Level: 2");
+  chooseLevel(3);  // the popup is open: a second choice changes nothing
+  EXPECT_EQ(store.getInt("OpenLevel"), 2);
+  touch("MenuPlay/Panel/Play");
+  EXPECT_EQ(scene(), "game");
+  EXPECT_EQ(InitScript::Lifes, 4);
+  EXPECT_EQ(store.getInt("Lifes"), 4);
+  untilPlaying();
+  GamePlay::Instance->setGameStatus(GameState::Win);
+  frames(1);
+  EXPECT_EQ(InitScript::Lifes, 5);
+  EXPECT_EQ(store.getInt("Lifes"), 5);
+}
+
+TEST_F(Menus, NoLifeLeftOpensTheLifeShopInsteadOfTheLevel) {
+  store.setInt("Lauched", 1);
+  store.setInt("Lifes", 0);
+  store.setInt("Gems", 3);
+  load("map");
+  chooseLevel(1);
+  tap("MenuPlay/Panel/Play");
+  EXPECT_EQ(scene(), "map");
+  ASSERT_TRUE(shown("LiveShop"));
+  tap("LiveShop/Panel/Buy/Refill");  // 15 gems, only 3 to spend
+  EXPECT_TRUE(shown("GemsShop"));
+  EXPECT_EQ(InitScript::Gems, 3);
+  EXPECT_EQ(InitScript::Lifes, 0);
+  tap("GemsShop/Panel/FreeGems");  // no video ready: a notice, and the shop can still be closed
+  EXPECT_TRUE(shown("Notice"));
+  tap("GemsShop/Panel/Close");
+  EXPECT_FALSE(shown("GemsShop"));
+  store.setInt("Gems", 40);
+  InitScript::Gems = 40;
+  tap("LiveShop/Panel/Buy/Refill");
+  EXPECT_EQ(InitScript::Lifes, 5);
+  EXPECT_EQ(store.getInt("Gems"), 25);
+  EXPECT_FALSE(shown("LiveShop"));
+}
+
+TEST_F(Menus, TheBackKeyOpensTheQuitConfirmationOnEveryScreen) {
+  for (const char* name : {"menu", "map", "game"}) {
+    load(name);
+    if (std::string(name) == "game") untilPlaying();
+    back();
+    EXPECT_TRUE(shown("ExitGame")) << name;
+    if (std::string(name) == "game") {
+      EXPECT_EQ(state(), GameState::Pause);
+    }
+    back();
+    EXPECT_FALSE(shown("ExitGame")) << name << ": a second press closes it";
+  }
+  load("menu");
+  back();
+  tap("ExitGame/Panel/Quit");
+  EXPECT_TRUE(platform.quit.isQuitRequested());
+}
+
+TEST_F(Menus, LeavingALevelFromTheQuitDialogGoesToTheMap) {
+  load("game");
+  untilPlaying();
+  back();
+  tap("ExitGame/Panel/Stay");
+  EXPECT_FALSE(shown("ExitGame"));
+  EXPECT_TRUE(runUntil([&] { return state() == GameState::Playing; }, 120)) << "play resumes";
+  back();
+  tap("ExitGame/Panel/Leave");
+  EXPECT_EQ(scene(), "map");
+}
+
+TEST_F(Menus, ALevelNamedOnTheCommandLineLeavesTheMapsChoiceAlone) {
+  store.setInt("OpenLevel", 4);
+  registerGameScene(*e, {3, ""});
+  load("game");
+  EXPECT_EQ(mainscript::Instance->currentLevel, 3);
+  EXPECT_EQ(store.getInt("OpenLevel"), 4);
+  // Once the player chooses on the map, that choice is played.
+  load("map");
+  chooseLevel(5);
+  tap("MenuPlay/Panel/Play");
+  EXPECT_EQ(mainscript::Instance->currentLevel, 5);
+}
+
+TEST_F(Menus, AnOwnLevelFileStoresNothingUnderAShippedLevelsKeys) {
+  std::string file = std::string(HEXPOP_ASSET_DIR) + "/Levels/1.txt";
+  registerGameScene(*e, {0, file, false});
+  load("game");
+  untilPlaying();
+  mainscript::setScore(100000);
+  LevelData::LimitAmount(0);
+  GamePlay::Instance->setGameStatus(GameState::Win);
+  ASSERT_TRUE(runUntil([&] { return shown("MenuComplete"); }, 60 * 30));
+  EXPECT_FALSE(store.has("Level.001.StarsCount"));
+  EXPECT_FALSE(store.has("Score1"));
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#pragma once
+// The program's scenes run headless with the real store, fake platform services and a fake clock;
+// buttons are pressed through the pointer (or a finger), as a player would.
+
+#include "app/scenes_registry.h"
+#include "game/GamePlay.h"
+#include "game/PlayedLevel.h"
+#include "game/PreTutorial.h"
+#include "map/LevelsMap.h"
+#include "profile/InitScript.h"
+#include "scenes/game_scene.h"
+#include "ui/AnimationManager.h"
+
+#include "engine/audio/null_audio_device.h"
+#include "engine/engine.h"
+#include "engine/platform/log.h"
+#include "engine/platform/platform_services.h"
+#include "engine/store/settings_store.h"
+#include "engine/ui/ui_element.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+class Menus : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::log::silence();
+    dir = std::filesystem::temp_directory_path() /
+          ("hexpop-menus-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    store.open(dir / "settings.db");
+    start();
+  }
+  void TearDown() override {
+    e.reset();
+    store.close();
+    std::filesystem::remove_all(dir);
+    AnimationManager::isTap = false;
+    engine::log::setSink({});
+  }
+
+  /// A new run of the program on the same data folder (what a restart does).
+  void start() {
+    e.reset();
+    e = std::make_unique<engine::Engine>(3);
+    e->setStore(&store);
+    e->setPlatform(&platform.services);
+    e->resources().setAssetDir(HEXPOP_ASSET_DIR);
+    auto device = std::make_unique<engine::NullAudioDevice>();
+    audio = device.get();
+    e->setAudio(std::move(device));
+    registerGameScene(*e, {});
+    hexpop::registerScenes(*e);
+  }
+  void load(const std::string& scene) {
+    ASSERT_TRUE(e->loadSceneNow(scene));
+    frames(2);
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) e->frame(1.0f / 60.0f);
+  }
+  bool runUntil(const std::function<bool()>& done, int limit = 1200) {
+    for (int i = 0; i < limit; ++i) {
+      if (done()) return true;
+      frames(1);
+    }
+    return done();
+  }
+  std::string scene() const { return e->sceneName(); }
+
+  /// The object at the path from "Canvas" ("MenuPlay/Panel/Play"), shown or not.
+  engine::GameObject* ui(std::string_view path) const {
+    engine::GameObject* canvas = e->find("Canvas");
+    return canvas ? canvas->findChild(path) : nullptr;
+  }
+  bool shown(std::string_view path) const {
+    engine::GameObject* o = ui(path);
+    return o && o->activeInHierarchy();
+  }
+  engine::Vec2 centreOf(std::string_view path) const {
+    engine::GameObject* o = ui(path);
+    EXPECT_TRUE(o) << "no " << path;
+    auto* el = o ? o->getComponent<engine::UIElement>() : nullptr;
+    return el ? el->screenRect().center() : engine::Vec2{};
+  }
+  /// A click with the mouse on the middle of the object, then a few frames.
+  void tap(std::string_view path) {
+    ASSERT_TRUE(shown(path)) << path << " is not on screen";
+    engine::Vec2 at = centreOf(path);
+    e->input().pointerMoved(at);
+    e->input().buttonPressed(0, at);
+    frames(1);
+    e->input().buttonReleased(0, at);
+    frames(3);
+  }
+  /// The same with a finger.
+  void touch(std::string_view path) {
+    ASSERT_TRUE(shown(path)) << path << " is not on screen";
+    engine::Vec2 at = centreOf(path);
+    e->input().touchEvent(1, engine::TouchPhase::Began, at);
+    frames(1);
+    e->input().touchEvent(1, engine::TouchPhase::Ended, at);
+    frames(3);
+  }
+  void back() {
+    e->input().backKey();
+    frames(2);
+  }
+  /// Chooses a level as the map does.
+  void chooseLevel(int number) {
+    LevelsMap::LevelSelected.raise(nullptr, LevelReachedEventArgs(number));
+    frames(2);
+  }
+  /// Plays the loaded game scene up to the point where shots can be made.
+  void untilPlaying() {
+    ASSERT_TRUE(runUntil([&] {
+      if (GamePlay::Instance && GamePlay::Instance->GameStatus() == GameState::PreTutorial)
+        if (auto* p = e->findComponent<PreTutorial>()) p->Stop();
+      return GamePlay::Instance && GamePlay::Instance->GameStatus() == GameState::Playing;
+    }));
+  }
+  GameState state() const { return GamePlay::Instance->GameStatus(); }
+
+  std::filesystem::path dir;
+  engine::SettingsStore store;
+  engine::TestServices platform = engine::makeTestServices();
+  std::unique_ptr<engine::Engine> e;
+  engine::NullAudioDevice* audio = nullptr;
+};
