@@ -94,11 +94,12 @@ int runApp(const Options& o, const StoreHook& storeOpened) {
     }
     registerScenes(engine);
     session.registerScene(engine);
-    if (!engine.hasScene(o.scene)) {
-      engine::log::error("app", "unknown scene '{}'", o.scene);
+    const std::string scene = startScene(o);
+    if (!engine.hasScene(scene)) {
+      engine::log::error("app", "unknown scene '{}'", scene);
       return kBadCommandLine;
     }
-    engine.loadSceneNow(o.scene);
+    engine.loadSceneNow(scene);
     if (int failed = session.begin(engine)) return failed;
 
     engine::RunStats stats = runFrames(engine, o, window.get());

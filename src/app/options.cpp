@@ -65,6 +65,12 @@ CLI::Validator outputFile() {
 
 }  // namespace
 
+std::string startScene(const Options& o) {
+  if (!o.scene.empty()) return o.scene;
+  bool playsALevel = o.level > 0 || !o.levelFile.empty() || o.autoplay || !o.replay.empty();
+  return playsALevel ? "game" : "menu";
+}
+
 bool parseWindowSize(const std::string& text, int& width, int& height) {
   size_t x = text.find('x');
   if (x == std::string::npos) return false;
@@ -110,10 +116,10 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
             return parseWindowSize(v, w, h) ? std::string() : "expected WxH, like 540x960, got '" + v + "'";
           },
           ""));
-  auto* scene = app.add_option("--scene", o.scene,
-                               "Scene to start in: menu, map, game or placeholder (default menu; game with "
-                               "--level, --level-file, --autoplay or --replay)")
-                    ->type_name("NAME");
+  app.add_option("--scene", o.scene,
+                 "Scene to start in: menu, map, game or placeholder (default menu; game with "
+                 "--level, --level-file, --autoplay or --replay)")
+      ->type_name("NAME");
   app.add_option("--level", o.level, "Level to play in the game scene (default: the last level chosen)")
       ->type_name("N")
       ->check(CLI::Range(1, 9999));
@@ -153,8 +159,7 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
   }
   if (!seed.empty()) o.seed = *wholeNumber(seed, std::numeric_limits<uint64_t>::max());
   o.framesGiven = !frames.empty();
-  if (scene->count() == 0 && (o.level > 0 || !o.levelFile.empty() || o.autoplay || !o.replay.empty()))
-    o.scene = "game";
+  o.scene = startScene(o);
   bool playsToTheEnd = o.autoplay || !o.replay.empty();
   o.frames = o.framesGiven ? static_cast<long>(*wholeNumber(frames, kMaxFrames))
                            : (o.headless && !playsToTheEnd ? kHeadlessDefaultFrames : 0);

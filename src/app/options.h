@@ -29,8 +29,8 @@ struct Options {
   std::string report;
   int windowWidth = 540;
   int windowHeight = 960;
-  /// Scene to start in; the command line picks "game" when it names a level or a way to play one.
-  std::string scene = "menu";
+  /// Scene to start in; empty: see startScene.
+  std::string scene;
   /// Level of the game scene, played without changing the stored "OpenLevel"; 0 plays that one.
   int level = 0;
   /// A level file played instead of the shipped level (for people who make levels).
@@ -53,6 +53,10 @@ struct Options {
 /// now: 0 after --help or --version, 2 after a bad command line (the message goes to `err`).
 std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 std::variant<Options, int> parse(int argc, const char* const* argv);
+
+/// The scene a run starts in: `scene` when set, else "game" when a level, a level file, the built-in
+/// player or a replay is asked for, else "menu" (the start screen).
+std::string startScene(const Options& o);
 
 /// "WxH" with both sides in 1..8192 and at most 4096 × 4096 pixels; false for anything else.
 bool parseWindowSize(const std::string& text, int& width, int& height);
