@@ -17,8 +17,11 @@
 #include "engine/sdl/window_backend.h"
 #include "engine/store/settings_store.h"
 
+#include <SDL.h>
+
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace hexpop {
 
@@ -88,6 +91,10 @@ int runApp(const Options& o, const StoreHook& storeOpened) {
       window = std::make_unique<engine::sdl::WindowBackend>(engine::sdl::WindowSettings{
           o.windowWidth, o.windowHeight, "hexpop", fontDir(engine), session.livePointer()});
       if (!window->open()) return kFailed;
+      // With a window there is a system clipboard for the text share.
+      services.clipboard->system = [](std::string_view text) {
+        return SDL_SetClipboardText(std::string(text).c_str()) == 0;
+      };
       engine.setScreenSize(
           {static_cast<float>(window->pixelWidth()), static_cast<float>(window->pixelHeight())});
       engine.setAudio(engine::sdl::openAudio());

@@ -10,6 +10,7 @@
 #include "game/PlayedLevel.h"
 #include "level/level_data.h"
 #include "ui/Button.h"
+#include "ui/ProgressBarScript.h"
 #include "ui/SoundBase.h"
 
 #include "engine/audio/audio_source.h"
@@ -146,6 +147,9 @@ void mainscript::update() {
   }
 
   CheckEnd();
+  if (ProgressBarScript::Instance && LevelData::star3 > 0)
+    ProgressBarScript::Instance->UpdateDisplay(static_cast<float>(score) /
+                                               static_cast<float>(LevelData::star3));
   UpdateStars();
 }
 

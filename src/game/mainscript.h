@@ -5,6 +5,7 @@
 #include "ball/ball.h"
 #include "ball/ball_list.h"
 #include "level/ball_color.h"
+#include "ui/LevelCounter.h"
 
 #include "engine/component.h"
 #include "engine/math.h"
@@ -166,9 +167,4 @@ class mainscript : public engine::Component {
   /// A spider after a big combo; two leave after the third miss in a row.
   void countShotForBugs(bool boostShot);
   int _ComboCount = 0;
-};
-
-/// Counts the games started (the advert rules read it); survives scene loads.
-struct LevelCounter {
-  static inline int levelsCounted = 0;
 };

@@ -6,7 +6,7 @@
 #include "game/PlayedLevel.h"
 #include "game/mainscript.h"
 #include "level/level_data.h"
-#include "map/LevelsMap.h"
+#include "map/LevelReachedEventArgs.h"
 #include "ui/SoundBase.h"
 #include "ui/back_key.h"
 #include "ui/ui_lookup.h"
@@ -154,7 +154,7 @@ void InitScript::ReloadBoosts() {
 
 // --- The map's choice ----------------------------------------------------------------
 
-void InitScript::OnLevelClicked(LevelsMap*, const LevelReachedEventArgs& args) {
+void InitScript::OnLevelClicked(const void*, const LevelReachedEventArgs& args) {
   if (engine::ui::pointerOverUI(engine()) || ui::canvasChildShown("MenuPlay")) return;
   int number = args.Number();
   ui::storeInt("OpenLevel", number);
@@ -201,12 +201,12 @@ void InitScript::awake() {
 }
 
 void InitScript::onEnable() {
-  subscription_ = LevelsMap::LevelSelected.subscribe(
-      [this](LevelsMap* sender, const LevelReachedEventArgs& args) { OnLevelClicked(sender, args); });
+  subscription_ = MapLevelEvents::LevelSelected.subscribe(
+      [this](const void* sender, const LevelReachedEventArgs& args) { OnLevelClicked(sender, args); });
 }
 
 void InitScript::onDisable() {
-  if (subscription_) LevelsMap::LevelSelected.unsubscribe(subscription_);
+  if (subscription_) MapLevelEvents::LevelSelected.unsubscribe(subscription_);
   subscription_ = 0;
   save(!ui::inScene("game"));
 }

@@ -11,7 +11,6 @@
 #include <vector>
 
 class LevelReachedEventArgs;
-class LevelsMap;
 namespace engine {
 class SettingsStore;
 struct DateTime;
@@ -57,7 +56,7 @@ class InitScript : public engine::Component {
   void ReloadBoosts();
   int boostCount(BoostType type) const;
   /// The map's level-selected handler: stores "OpenLevel" and opens "MenuPlay".
-  void OnLevelClicked(LevelsMap* sender, const LevelReachedEventArgs& args);
+  void OnLevelClicked(const void* sender, const LevelReachedEventArgs& args);
 
   void awake() override;
   void onEnable() override;

@@ -15,6 +15,7 @@
 #include "profile/InitScript.h"
 #include "scenes/creatures_content.h"
 #include "scenes/game_art.h"
+#include "scenes/game_hud.h"
 #include "scenes/menu_popups.h"
 #include "scenes/pots_content.h"
 #include "ui/Button.h"
@@ -32,6 +33,8 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -255,6 +258,8 @@ void buildCanvas(engine::Engine& e) {
   canvas.addComponent<engine::Canvas>().sortOrder = 10;
   popup(e, canvas, "LevelCleared", "Level cleared!", "Bonus shots for the moves left");
   popup(e, canvas, "OutOfMoves", "Out of moves", "So close!");
+  menu::buildGameHud(e, canvas);
+  menu::buildSettings(e, canvas);
   buildPreTutorial(e, canvas);
   for (const char* name : {"MenuComplete", "MenuPreGameOver", "MenuGameOver", "BoostShop", "GemsShop",
                            "LiveShop", "ExitGame", "Notice"})
@@ -293,6 +298,14 @@ void buildCamera(engine::Engine& e) {
   m.FireEffect = e.find("FireEffect");
   if (m.FireEffect) m.FireEffect->setActive(false);
   m.arrows = &arrows;
+  // The HUD's star marks and boost buttons (hidden ones too, so no path lookup through find).
+  if (GameObject* canvas = e.find("Canvas")) {
+    for (size_t i = 0; i < m.starsObject.size(); ++i)
+      m.starsObject[i] = canvas->findChild(fmt::format("Hud/ScorePlate/Bar/Mark{}/Lit", i + 1));
+    m.five_Power = canvas->findChild("Boosts/FiveBallsBoost");
+    m.Color_Power = canvas->findChild("Boosts/ColorBallBoost");
+    m.fireBust_Power = canvas->findChild("Boosts/FireBallBoost");
+  }
 }
 
 void buildGameScene(engine::Engine& e) {

@@ -11,6 +11,8 @@
 #include "ui/Notice.h"
 #include "ui/Quit.h"
 #include "ui/SoundBase.h"
+#include "ui/TriggerAnimator.h"
+#include "ui/animationClick.h"
 #include "ui/settingBtn.h"
 #include "ui/ui_lookup.h"
 
@@ -122,12 +124,10 @@ GameObject& buildRateUs(engine::Engine& e, GameObject& canvas) {
 }
 
 GameObject& buildNotice(engine::Engine& e, GameObject& canvas) {
-  GameObject& o = node(e, canvas, "Notice", {0, -380});
-  auto& back = o.addComponent<engine::UIImage>();
-  back.color = engine::Color::fromHex(0x1a1f33, 0.88f);
-  back.size = {500, 90};
+  engine::UIImage& back = plate(e, canvas, "Notice", {500, 90}, {0, -380});
   back.raycastTarget = false;
-  label(e, o, "Text", "", {0, 0}, kSmallSize, Palette::light(), false, 480);
+  GameObject& o = back.gameObject();
+  label(e, o, "Text", "", {0, 0}, kSmallSize, Palette::light(), true, 470);
   o.addComponent<Notice>();
   o.setActive(false);
   return o;
@@ -164,8 +164,14 @@ void buildWallet(engine::Engine& e, GameObject& canvas, bool besideHome) {
   AnimationManager& m = bar.addComponent<AnimationManager>(false);
   // Lives with the refill countdown; a tap opens the life shop.
   const float shift = besideHome ? 45 : 0, narrower = besideHome ? 30 : 0;
-  GameObject& lives = button(e, bar, "LivesPanel", "", {-120 + shift, -50}, {250 - narrower, 80},
-                             ButtonKind::Dark, call(m, &AnimationManager::BuyLifeShop));
+  // Both panels lift a little while a finger is down anywhere, as if listening.
+  GameObject& livesLift = node(e, bar, "Lives", {-120 + shift, -50});
+  GameObject& gemsLift = node(e, bar, "GemsBox", {140 + shift / 2, -50});
+  auto& click = bar.addComponent<animationClick>();
+  click.HelthAnim = &livesLift.addComponent<TriggerAnimator>();
+  click.Gems = &gemsLift.addComponent<TriggerAnimator>();
+  GameObject& lives = button(e, livesLift, "LivesPanel", "", {0, 0}, {250 - narrower, 80}, ButtonKind::Dark,
+                             call(m, &AnimationManager::BuyLifeShop));
   picture(e, lives, "Heart", iconSprite(e, Icon::Heart, 72, Palette::heart()), {-82, 0}, {72, 72});
   label(e, lives, "Lifes", "", {-82, 2}, kSmallSize, Palette::light(), true, 60)
       .gameObject()
@@ -174,8 +180,8 @@ void buildWallet(engine::Engine& e, GameObject& canvas, bool besideHome) {
       .gameObject()
       .addComponent<LIFESAddCounter>();
   // Gems; a tap opens the gem shop.
-  GameObject& gems = button(e, bar, "GemsPanel", "", {140 + shift / 2, -50}, {220 - narrower, 80},
-                            ButtonKind::Dark, call(m, &AnimationManager::BuyGems));
+  GameObject& gems = button(e, gemsLift, "GemsPanel", "", {0, 0}, {220 - narrower, 80}, ButtonKind::Dark,
+                            call(m, &AnimationManager::BuyGems));
   picture(e, gems, "GemIcon", iconSprite(e, Icon::Gem, 60, Palette::gem()), {-68, 0}, {60, 60});
   label(e, gems, "Gems", "", {8, 0}, kTextSize, Palette::light(), true, 110)
       .gameObject()
@@ -204,11 +210,12 @@ void buildProfileObjects(engine::Engine& e) {
 namespace {
 
 // A switch: the icon, with its "off" marker (a red cross) drawn over it.
-void audioSwitch(engine::Engine& e, GameObject& panel, const char* name, Icon icon, Vec2 pos,
+void audioSwitch(engine::Engine& e, GameObject& panel, const char* name, Icon icon, Vec2 pos, float size,
                  AnimationManager& m, void (AnimationManager::*toggle)(GameObject&)) {
-  GameObject& sw = iconButton(e, panel, name, icon, pos, 96, ButtonKind::Blue, {});
+  GameObject& sw = iconButton(e, panel, name, icon, pos, size, ButtonKind::Blue, {});
   GameObject& off = node(e, sw, "Off");
-  picture(e, off, "Cross", iconSprite(e, Icon::Close, 90, Palette::heart()), {0, 0}, {90, 90});
+  picture(e, off, "Cross", iconSprite(e, Icon::Close, static_cast<int>(size), Palette::heart()), {0, 0},
+          {size * 0.9f, size * 0.9f});
   engine::Ref<AnimationManager> ref(&m);
   engine::Ref<GameObject> offRef(&off);
   sw.getComponent<engine::UIButton>()->onClick = [ref, offRef, toggle] {
@@ -219,50 +226,59 @@ void audioSwitch(engine::Engine& e, GameObject& panel, const char* name, Icon ic
   sw.addComponent<AudioSettingsUI>();
 }
 
+// A round button whose icon is one of the menus' own pictures.
+GameObject& pictureButton(engine::Engine& e, GameObject& parent, const char* name, engine::SpritePtr picture,
+                          Vec2 pos, float size, ButtonKind kind, std::function<void()> onClick) {
+  GameObject& b = iconButton(e, parent, name, Icon::Play, pos, size, kind, std::move(onClick));
+  b.findChild("Icon")->getComponent<engine::UIImage>()->sprite = std::move(picture);
+  return b;
+}
+
 }  // namespace
 
 void buildSettings(engine::Engine& e, GameObject& canvas) {
   bool inLevel = e.sceneName() == "game";
-  // In a level the button sits at the top left, above the field; elsewhere at the bottom right.
+  // In a level the button sits at the top left, beside the counters; elsewhere at the bottom right.
   GameObject& corner = node(e, canvas, "Settings");
   auto& place = corner.addComponent<engine::UIElement>();
-  place.setAnchor(inLevel ? Vec2{0, 1} : Vec2{1, 0});
+  place.setAnchor(inLevel ? Vec2{0.5f, 1} : Vec2{1, 0});
   place.size = {0, 0};
-  corner.transform().setLocalPosition(inLevel ? Vec2{56, -150} : Vec2{-64, 64});
-  float open = inLevel ? -1.0f : 1.0f;  // the panel unfolds downwards in a level, upwards elsewhere
-
+  corner.transform().setLocalPosition(inLevel ? Vec2{-222, -46} : Vec2{-64, 64});
+  const float open = inLevel ? -1.0f : 1.0f;  // the panel unfolds downwards in a level, upwards elsewhere
+  const float size = inLevel ? 76 : 96, step = size + 12;
   const int items = inLevel ? 5 : 4;
-  const float step = 106, length = step * static_cast<float>(items) + 20;
-  GameObject& setting = node(e, corner, "Setting", {0, open * (length / 2 + 50)});
+  const float length = step * static_cast<float>(items) + 16;
+
+  GameObject& setting = node(e, corner, "Setting", {0, open * (length / 2 + size / 2 + 8)});
   // A rectangle of its own, so the panel grows about its middle.
-  setting.addComponent<engine::UIElement>().size = {116, length};
-  panel(e, setting, "Back", {116, length}, {}, engine::Color::fromHex(0x1a1f33, 0.9f),
-        engine::Color::fromHex(0xffffff, 0.6f));
+  setting.addComponent<engine::UIElement>().size = {size + 20, length};
+  plate(e, setting, "Back", {size + 20, length});
   setting.transform().setLocalScale({0, 0});
   AnimationManager& m = setting.addComponent<AnimationManager>(false);
-  float y = -open * (length / 2 - step / 2 - 10);
+  float y = -open * (length / 2 - step / 2 - 8);
   auto next = [&] {
     Vec2 at{0, y};
     y += open * step;
     return at;
   };
-  audioSwitch(e, setting, "SoundOff", Icon::Speaker, next(), m, &AnimationManager::SoundOff);
-  audioSwitch(e, setting, "MusicOff", Icon::MusicNote, next(), m, &AnimationManager::MusicOff);
-  GameObject& gear = iconButton(e, corner, "settingBtn", Icon::Pause, {0, 0}, 96, ButtonKind::Orange, {});
-  gear.findChild("Icon")->getComponent<engine::UIImage>()->sprite = gearSprite(e, 58);
+  audioSwitch(e, setting, "SoundOff", Icon::Speaker, next(), size, m, &AnimationManager::SoundOff);
+  audioSwitch(e, setting, "MusicOff", Icon::MusicNote, next(), size, m, &AnimationManager::MusicOff);
+  GameObject& gear = pictureButton(e, corner, "settingBtn", gearSprite(e, static_cast<int>(size * 0.6f)),
+                                   {0, 0}, size, ButtonKind::Orange, {});
   auto& btn = gear.addComponent<settingBtn>();
   btn.Setting = &setting;
   engine::Ref<settingBtn> ref(&btn);
   gear.getComponent<engine::UIButton>()->onClick = [ref] {
     if (ref) ref->OnSettingBtn_click();
   };
-  button(e, setting, "ShareText", "Aa", next(), {96, 96}, ButtonKind::Green, [ref] {
-    if (ref) ref->Share();
-  });
-  iconButton(e, setting, "ShareScreenshot", Icon::ArrowUp, next(), 96, ButtonKind::Green,
-             call(m, &AnimationManager::ShareClick));
+  pictureButton(e, setting, "ShareText", shareSprite(e, static_cast<int>(size * 0.5f)), next(), size,
+                ButtonKind::Green, [ref] {
+                  if (ref) ref->Share();
+                });
+  pictureButton(e, setting, "ShareScreenshot", cameraSprite(e, static_cast<int>(size * 0.5f)), next(), size,
+                ButtonKind::Green, call(m, &AnimationManager::ShareClick));
   if (inLevel)
-    iconButton(e, setting, "Home", Icon::Home, next(), 96, ButtonKind::Red,
+    iconButton(e, setting, "Home", Icon::Home, next(), size, ButtonKind::Red,
                call(m, &AnimationManager::GoHome));
 }
 

@@ -1,5 +1,7 @@
 #include "scenes/menu_widgets.h"
 
+#include "ui/widgets.h"
+
 #include "engine/art/shapes.h"
 #include "engine/art/sprite_toolkit.h"
 #include "engine/engine.h"
@@ -21,26 +23,17 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-struct ButtonColours {
-  Color fill, edge;
-};
-
-ButtonColours coloursOf(ButtonKind kind) {
+art::ButtonStyle styleOf(ButtonKind kind) {
   switch (kind) {
-    case ButtonKind::Green:
-      return {Color::fromHex(0x4cc15a), Color::fromHex(0x2b7a35)};
-    case ButtonKind::Orange:
-      return {Color::fromHex(0xf5a623), Color::fromHex(0xb36b0c)};
     case ButtonKind::Blue:
-      return {Color::fromHex(0x3a8ee8), Color::fromHex(0x1f5aa8)};
+      return art::ButtonStyle::Secondary;
+    case ButtonKind::Orange:
+      return art::ButtonStyle::Warm;
     case ButtonKind::Red:
-      return {Color::fromHex(0xe8553a), Color::fromHex(0x9e2a17)};
-    case ButtonKind::Grey:
-      return {Color::fromHex(0x8a93a6), Color::fromHex(0x565e70)};
-    case ButtonKind::Dark:
-      return {Color::fromHex(0x1a1f33, 0.8f), Color::fromHex(0xffffff, 0.55f)};
+      return art::ButtonStyle::Danger;
+    default:
+      return art::ButtonStyle::Primary;
   }
-  return {Color::white(), Color::black()};
 }
 
 unsigned hexOf(Color c) {
@@ -48,19 +41,12 @@ unsigned hexOf(Color c) {
   return ch(c.a) << 24 | ch(c.r) << 16 | ch(c.g) << 8 | ch(c.b);
 }
 
-// Sprites are drawn once per size and kept in the engine's library.
+// Code-drawn pictures are drawn once per size and kept in the engine's library.
 engine::SpritePtr cached(engine::Engine& e, const std::string& name,
                          const std::function<engine::Image()>& draw) {
   auto& lib = e.service<engine::SpriteLibrary>();
   if (lib.has(name)) return lib.get(name);
   return lib.add(name, draw());
-}
-
-engine::SpritePtr roundedSprite(engine::Engine& e, Vec2 size, Color fill, Color edge) {
-  int w = static_cast<int>(std::lround(size.x)), h = static_cast<int>(std::lround(size.y));
-  float radius = std::min(28.0f, std::min(size.x, size.y) * 0.45f);
-  std::string name = fmt::format("ui/round_{}x{}_{:08x}_{:08x}", w, h, hexOf(fill), hexOf(edge));
-  return cached(e, name, [=] { return engine::roundedPanel(w, h, radius, fill, edge, 5); });
 }
 
 }  // namespace
@@ -79,15 +65,17 @@ engine::UIText& label(engine::Engine& e, GameObject& parent, std::string name, s
   t.fontSize = size;
   t.color = color;
   t.bold = bold;
+  // Light text stands over the scene or a coloured face: it gets the house outline.
+  if (color.luminance() > 0.8f) t.outline = Palette::outline();
   return t;
 }
 
-engine::UIImage& panel(engine::Engine& e, GameObject& parent, std::string name, Vec2 size, Vec2 pos,
-                       Color fill, Color edge) {
-  GameObject& o = node(e, parent, std::move(name), pos);
-  auto& img = o.addComponent<engine::UIImage>(roundedSprite(e, size, fill, edge));
-  img.size = size;
-  return img;
+engine::UIImage& panel(engine::Engine& e, GameObject& parent, std::string name, Vec2 size, Vec2 pos) {
+  return *ui::panel(e, parent, std::move(name), size, pos).getComponent<engine::UIImage>();
+}
+
+engine::UIImage& plate(engine::Engine& e, GameObject& parent, std::string name, Vec2 size, Vec2 pos) {
+  return *ui::plate(e, parent, std::move(name), size, pos).getComponent<engine::UIImage>();
 }
 
 engine::UIImage& picture(engine::Engine& e, GameObject& parent, std::string name, engine::SpritePtr sprite,
@@ -102,14 +90,18 @@ engine::UIImage& picture(engine::Engine& e, GameObject& parent, std::string name
 
 GameObject& button(engine::Engine& e, GameObject& parent, std::string name, std::string caption, Vec2 pos,
                    Vec2 size, ButtonKind kind, std::function<void()> onClick) {
-  ButtonColours c = coloursOf(kind);
-  engine::UIImage& img = panel(e, parent, std::move(name), size, pos, c.fill, c.edge);
-  GameObject& o = img.gameObject();
-  auto& text =
-      label(e, o, "Label", std::move(caption), {0, 2}, kButtonTextSize, Palette::light(), true, size.x);
-  text.shadow = Color::fromHex(0x000000, 0.35f);
+  if (kind != ButtonKind::Dark)
+    return ui::button(e, parent, std::move(name), std::move(caption), pos, styleOf(kind), std::move(onClick),
+                      size);
+  GameObject& o = plate(e, parent, std::move(name), size, pos).gameObject();
+  ui::label(e, o, "Label", std::move(caption), {0, 0}, ui::TextRole::OnScene, size.x);
   o.addComponent<engine::UIButton>(std::move(onClick));
   return o;
+}
+
+GameObject& iconButton(engine::Engine& e, GameObject& parent, std::string name, engine::Icon icon, Vec2 pos,
+                       float size, ButtonKind kind, std::function<void()> onClick) {
+  return ui::roundButton(e, parent, std::move(name), icon, pos, styleOf(kind), std::move(onClick), size);
 }
 
 engine::SpritePtr iconSprite(engine::Engine& e, engine::Icon icon, int px, Color color) {
@@ -131,7 +123,42 @@ engine::SpritePtr gearSprite(engine::Engine& e, int px) {
           }
           return engine::sdf::subtract(d, engine::sdf::circle(p, {0, 0}, 0.26f));
         },
-        Palette::light());
+        Color::white());
+    return img;
+  });
+}
+
+engine::SpritePtr shareSprite(engine::Engine& e, int px) {
+  return cached(e, fmt::format("ui/share_{}", px), [px] {
+    engine::Image img(px, px);
+    const engine::Vec2f a{0.55f, -0.6f}, b{-0.55f, 0}, c{0.55f, 0.6f};
+    engine::paintUnit(
+        img,
+        [=](engine::Vec2f p) {
+          float d =
+              engine::sdf::unite(engine::sdf::segment(p, a, b, 0.09f), engine::sdf::segment(p, b, c, 0.09f));
+          for (engine::Vec2f dot : {a, b, c}) d = engine::sdf::unite(d, engine::sdf::circle(p, dot, 0.27f));
+          return d;
+        },
+        Color::white());
+    return img;
+  });
+}
+
+engine::SpritePtr cameraSprite(engine::Engine& e, int px) {
+  return cached(e, fmt::format("ui/camera_{}", px), [px] {
+    engine::Image img(px, px);
+    engine::paintUnit(
+        img,
+        [](engine::Vec2f p) {
+          float body = engine::sdf::roundedBox(p, {0, 0.1f}, {0.9f, 0.6f}, 0.18f);
+          body = engine::sdf::unite(body, engine::sdf::roundedBox(p, {-0.3f, -0.55f}, {0.28f, 0.15f}, 0.06f));
+          float lens = engine::sdf::ring(p, {0, 0.12f}, 0.33f, 0.1f);
+          return engine::sdf::subtract(body, engine::sdf::circle(p, {0, 0.12f}, 0.45f)) < lens
+                     ? engine::sdf::subtract(body, engine::sdf::circle(p, {0, 0.12f}, 0.45f))
+                     : lens;
+        },
+        Color::white());
     return img;
   });
 }
@@ -144,38 +171,15 @@ engine::SpritePtr starSprite(engine::Engine& e, bool lit, int px) {
   });
 }
 
-GameObject& iconButton(engine::Engine& e, GameObject& parent, std::string name, engine::Icon icon, Vec2 pos,
-                       float size, ButtonKind kind, std::function<void()> onClick) {
-  ButtonColours c = coloursOf(kind);
-  std::string spriteName = fmt::format("ui/disc_{}_{:08x}", static_cast<int>(size), hexOf(c.fill));
-  int px = static_cast<int>(size);
-  engine::SpritePtr disc = cached(e, spriteName, [=] {
-    engine::Image img = engine::disc(px, c.edge);
-    engine::Image inner = engine::disc(px - 10, c.fill);
-    img.blendImage(inner, 5, 3);
-    return img;
-  });
-  GameObject& o = node(e, parent, std::move(name), pos);
-  auto& img = o.addComponent<engine::UIImage>(disc);
-  img.size = {size, size};
-  picture(e, o, "Icon", iconSprite(e, icon, static_cast<int>(size * 0.6f)), {0, 2},
-          {size * 0.6f, size * 0.6f});
-  o.addComponent<engine::UIButton>(std::move(onClick));
-  return o;
-}
-
 GameObject& popup(engine::Engine& e, GameObject& canvas, std::string name, std::string title,
                   Vec2 panelSize) {
   GameObject& root = node(e, canvas, std::move(name));
-  auto& dim = root.addComponent<engine::UIImage>(
-      cached(e, "ui/dim", [] { return engine::Image(4, 4, Color::fromHex(0x000000, 0.6f)); }));
-  dim.stretchToParent();
-  engine::UIImage& p = panel(e, root, "Panel", panelSize);
-  auto& t = label(e, p.gameObject(), "Title", std::move(title), {0, panelSize.y / 2 - 50}, kTitleSize,
-                  Palette::title(), true, panelSize.x - 40);
-  t.outline = Color::white();
+  ui::dimmer(e, root);
+  GameObject& p = ui::panel(e, root, "Panel", panelSize);
+  ui::label(e, p, "Title", std::move(title), {0, panelSize.y / 2 - 56}, ui::TextRole::Title,
+            panelSize.x - 120);
   root.setActive(false);
-  return p.gameObject();
+  return p;
 }
 
 }  // namespace menu

@@ -1,6 +1,8 @@
 #pragma once
-// The look of the menus in one place: panels, buttons, labels and icons drawn by code, sized in
-// canvas units (960 high). Every screen builds its interface from these.
+// The menus' pieces in the house style (docs/art.md, src/ui/widgets.h): panels, buttons, labels and
+// icons, sized in canvas units (960 high). Every menu screen builds its interface from these.
+
+#include "art/style.h"
 
 #include "engine/art/color.h"
 #include "engine/art/icons.h"
@@ -21,26 +23,28 @@ namespace menu {
 
 /// Colours of the menus.
 struct Palette {
-  static engine::Color panel() { return engine::Color::fromHex(0xfff6e0); }
-  static engine::Color panelEdge() { return engine::Color::fromHex(0xe08a2c); }
-  static engine::Color title() { return engine::Color::fromHex(0xd0602a); }
-  static engine::Color text() { return engine::Color::fromHex(0x5a4632); }
-  static engine::Color light() { return engine::Color::white(); }
-  static engine::Color gold() { return engine::Color::fromHex(0xffc93c); }
-  static engine::Color heart() { return engine::Color::fromHex(0xe8403a); }
+  static engine::Color panel() { return art::palette::color(art::palette::kPaper); }
+  static engine::Color panelEdge() { return art::palette::color(art::palette::kPanelEdge); }
+  static engine::Color title() { return art::palette::color(art::palette::kTitle); }
+  static engine::Color text() { return art::palette::color(art::palette::kInk); }
+  static engine::Color light() { return art::palette::color(art::palette::kOnDark); }
+  static engine::Color outline() { return art::palette::color(art::palette::kOutline); }
+  static engine::Color gold() { return art::palette::color(art::palette::kGold); }
+  static engine::Color heart() { return art::palette::color(art::palette::kRed); }
   static engine::Color gem() { return engine::Color::fromHex(0x3ad0e8); }
 };
 
-/// Dark is the see-through bar look of the wallet.
-enum class ButtonKind { Green, Orange, Blue, Red, Grey, Dark };
+/// Green: the way on; Blue: another choice; Orange: rewards and buying; Red: closing and giving up;
+/// Dark: a plate over the scene (the wallet).
+enum class ButtonKind { Green, Orange, Blue, Red, Dark };
 
 /// Type sizes in canvas units.
-inline constexpr float kTitleSize = 46;
-inline constexpr float kTextSize = 28;
-inline constexpr float kButtonTextSize = 34;
-inline constexpr float kSmallSize = 22;
+inline constexpr float kTitleSize = art::type::kTitle;
+inline constexpr float kTextSize = art::type::kBody;
+inline constexpr float kButtonTextSize = art::type::kButton;
+inline constexpr float kSmallSize = art::type::kSmall;
 /// The smallest side of anything the player taps.
-inline constexpr float kTouchSize = 80;
+inline constexpr float kTouchSize = art::shape::kMinTouch;
 
 /// An empty UI object under `parent` at `pos`.
 engine::GameObject& node(engine::Engine& e, engine::GameObject& parent, std::string name,
@@ -49,10 +53,12 @@ engine::GameObject& node(engine::Engine& e, engine::GameObject& parent, std::str
 engine::UIText& label(engine::Engine& e, engine::GameObject& parent, std::string name, std::string text,
                       engine::Vec2 pos, float size = kTextSize, engine::Color color = Palette::text(),
                       bool bold = false, float width = 440);
-/// A rounded panel of that size.
+/// A paper panel of that size.
 engine::UIImage& panel(engine::Engine& e, engine::GameObject& parent, std::string name, engine::Vec2 size,
-                       engine::Vec2 pos = {}, engine::Color fill = Palette::panel(),
-                       engine::Color edge = Palette::panelEdge());
+                       engine::Vec2 pos = {});
+/// A dark plate for things over the scene.
+engine::UIImage& plate(engine::Engine& e, engine::GameObject& parent, std::string name, engine::Vec2 size,
+                       engine::Vec2 pos = {});
 /// A picture at its size (from the sprite library, or `sprite`).
 engine::UIImage& picture(engine::Engine& e, engine::GameObject& parent, std::string name,
                          engine::SpritePtr sprite, engine::Vec2 pos, engine::Vec2 size);
@@ -69,6 +75,10 @@ engine::SpritePtr iconSprite(engine::Engine& e, engine::Icon icon, int px,
                              engine::Color color = Palette::light());
 /// A gear wheel (the settings button).
 engine::SpritePtr gearSprite(engine::Engine& e, int px);
+/// Three joined dots (share a text).
+engine::SpritePtr shareSprite(engine::Engine& e, int px);
+/// A camera (share a screenshot).
+engine::SpritePtr cameraSprite(engine::Engine& e, int px);
 /// A star picture, lit or dim.
 engine::SpritePtr starSprite(engine::Engine& e, bool lit, int px);
 

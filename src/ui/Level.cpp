@@ -1,7 +1,7 @@
 #include "ui/Level.h"
 
 #include "game/GamePlay.h"
-#include "map/LevelsMap.h"
+#include "map/LevelReachedEventArgs.h"
 #include "ui/ui_lookup.h"
 
 #include "engine/engine.h"
@@ -43,5 +43,5 @@ void Level::StartLevel() {
     engine::log::info("map", "Can't jump to locked level number {}.", number);
     return;
   }
-  LevelsMap::LevelSelected.raise(nullptr, LevelReachedEventArgs(number));
+  MapLevelEvents::LevelSelected.raise(nullptr, LevelReachedEventArgs(number));
 }

@@ -20,9 +20,9 @@ TEST_F(Menus, AFreshInstallHasFiveLivesHundredGemsThreeOfEachBoostAndSoundOn) {
   EXPECT_EQ(store.getInt("Music"), 1);
   EXPECT_EQ(store.getInt("Sound"), 1);
   EXPECT_EQ(store.getInt("Lauched"), 1);
-  EXPECT_EQ(textOf(ui("Wallet/LivesPanel/Lifes")), "5");
-  EXPECT_EQ(textOf(ui("Wallet/LivesPanel/Timer")), "FULL");
-  EXPECT_EQ(textOf(ui("Wallet/GemsPanel/Gems")), "100");
+  EXPECT_EQ(textOf(ui("Wallet/Lives/LivesPanel/Lifes")), "5");
+  EXPECT_EQ(textOf(ui("Wallet/Lives/LivesPanel/Timer")), "FULL");
+  EXPECT_EQ(textOf(ui("Wallet/GemsBox/GemsPanel/Gems")), "100");
 }
 
 TEST_F(Menus, PlayingALevelFromThePlayPopupCostsALifeAndAWinGivesItBack) {

@@ -6,7 +6,7 @@
 #include "game/GamePlay.h"
 #include "game/PlayedLevel.h"
 #include "game/PreTutorial.h"
-#include "map/LevelsMap.h"
+#include "map/LevelReachedEventArgs.h"
 #include "profile/InitScript.h"
 #include "scenes/game_scene.h"
 #include "ui/AnimationManager.h"
@@ -115,7 +115,7 @@ class Menus : public ::testing::Test {
   }
   /// Chooses a level as the map does.
   void chooseLevel(int number) {
-    LevelsMap::LevelSelected.raise(nullptr, LevelReachedEventArgs(number));
+    MapLevelEvents::LevelSelected.raise(nullptr, LevelReachedEventArgs(number));
     frames(2);
   }
   /// Plays the loaded game scene up to the point where shots can be made.
@@ -127,6 +127,12 @@ class Menus : public ::testing::Test {
     }));
   }
   GameState state() const { return GamePlay::Instance->GameStatus(); }
+  int playsOf(std::string_view clip) const {
+    int n = 0;
+    for (auto& p : audio->plays())
+      if (p.clip == clip) ++n;
+    return n;
+  }
 
   std::filesystem::path dir;
   engine::SettingsStore store;

@@ -13,7 +13,8 @@ constexpr std::string_view kTag = "platform";
 
 }  // namespace
 
-DesktopShareService::DesktopShareService(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {}
+DesktopShareService::DesktopShareService(std::filesystem::path dataDir, Clipboard* clipboard)
+    : dataDir_(std::move(dataDir)), clipboard_(clipboard) {}
 
 bool DesktopShareService::writeText(const std::filesystem::path& file, std::string_view content) {
   std::error_code error;
@@ -29,8 +30,12 @@ bool DesktopShareService::writeText(const std::filesystem::path& file, std::stri
 
 bool DesktopShareService::shareText(std::string_view subject, std::string_view text) {
   const auto file = sharedDir() / "text.txt";
-  if (!writeText(file, fmt::format("{}\n{}", subject, text))) return false;
-  log::info(kTag, "shared text '{}' (saved to '{}')", subject, file.string());
+  bool saved = writeText(file, fmt::format("{}\n{}", subject, text));
+  bool copied = clipboard_ && clipboard_->setText(text);
+  if (!saved && !copied) return false;
+  notice_ = copied ? "Copied to the clipboard: paste it anywhere to share"
+                   : fmt::format("Saved to {}", file.string());
+  log::info(kTag, "shared text '{}' ({})", subject, notice_);
   return true;
 }
 
@@ -52,6 +57,8 @@ bool DesktopShareService::shareImage(const std::filesystem::path& png, std::stri
     return false;
   }
   if (!writeText(sharedDir() / "image.txt", text)) return false;
+  if (clipboard_) clipboard_->setText(text);
+  notice_ = fmt::format("Screenshot saved to {}", png.string());
   log::info(kTag, "shared picture '{}' (copied to '{}')", png.string(), copy.string());
   return true;
 }

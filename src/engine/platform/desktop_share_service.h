@@ -1,19 +1,24 @@
 #pragma once
 
+#include "engine/platform/clipboard.h"
 #include "engine/platform/share_service.h"
 
 #include <filesystem>
 
 namespace engine {
 
-/// A desktop has no share sheet: what would be shared is saved under "<data folder>/shared/" and
-/// logged, so a developer can see it. Texts go to "shared/text.txt" (subject on the first line),
-/// pictures are copied there under their own file name with the text beside them as "image.txt".
+/// A desktop has no share sheet, so it does what a desktop user expects instead: a text goes to the
+/// clipboard (when there is one), a picture stays where it was written, and `lastNotice` says where
+/// each went, for the game to show. Both are also kept under "<data folder>/shared/": texts in
+/// "text.txt" (subject on the first line), pictures under their own name with the text beside them
+/// as "image.txt".
 class DesktopShareService final : public ShareService {
  public:
-  explicit DesktopShareService(std::filesystem::path dataDir);
+  /// `clipboard` may be null (then the text is only saved) and must outlive the service.
+  explicit DesktopShareService(std::filesystem::path dataDir, Clipboard* clipboard = nullptr);
   bool shareText(std::string_view subject, std::string_view text) override;
   bool shareImage(const std::filesystem::path& png, std::string_view text) override;
+  std::string lastNotice() const override { return notice_; }
 
   /// "<data folder>/shared".
   std::filesystem::path sharedDir() const { return dataDir_ / "shared"; }
@@ -22,6 +27,8 @@ class DesktopShareService final : public ShareService {
   bool writeText(const std::filesystem::path& file, std::string_view content);
 
   std::filesystem::path dataDir_;
+  Clipboard* clipboard_;
+  std::string notice_;
 };
 
 }  // namespace engine

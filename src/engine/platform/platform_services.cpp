@@ -17,7 +17,8 @@ PlatformServices makeDesktopServices(const std::filesystem::path& dataDir) {
   PlatformServices services;
   services.dataDir = dataDir;
   services.urlOpener = std::make_unique<DesktopUrlOpener>();
-  services.share = std::make_unique<DesktopShareService>(dataDir);
+  services.clipboard = std::make_unique<Clipboard>();
+  services.share = std::make_unique<DesktopShareService>(dataDir, services.clipboard.get());
   services.quit = std::make_unique<QuitService>();
   services.reachability = std::make_unique<DesktopReachability>();
   services.clock = std::make_unique<SystemClock>();
@@ -39,6 +40,7 @@ TestServices makeTestServices(const std::filesystem::path& dataDir) {
   test.services.reachability = std::move(reachability);
   test.services.clock = std::move(clock);
   test.services.ads = std::make_unique<NoAdService>();
+  test.services.clipboard = std::make_unique<Clipboard>();
   return test;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/ad_service.h"
+#include "engine/platform/clipboard.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/data_dir.h"
 #include "engine/platform/fake_reachability.h"
@@ -28,6 +29,8 @@ struct PlatformServices {
   std::unique_ptr<Reachability> reachability;
   std::unique_ptr<Clock> clock;
   std::unique_ptr<AdService> ads;
+  /// The desktop share service copies texts here.
+  std::unique_ptr<Clipboard> clipboard;
 };
 
 /// The desktop services, keeping their files in `dataDir` (created if missing).

@@ -1,0 +1,123 @@
+#include "scenes/game_hud.h"
+
+#include "art/ball_art.h"
+#include "art/effects_art.h"
+#include "scenes/menu_popup_parts.h"
+#include "scenes/menu_tutorial.h"
+#include "scenes/menu_widgets.h"
+#include "ui/Counter.h"
+#include "ui/ProgressBarScript.h"
+#include "ui/ProgressStarMarks.h"
+#include "ui/TargetIcon.h"
+
+#include "engine/engine.h"
+#include "engine/render/sprite_library.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_slider.h"
+#include "engine/ui/ui_text.h"
+
+#include <fmt/format.h>
+
+namespace menu {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr float kBarWidth = 170;
+
+// A counter over the scene: a small caption above a big number, on a plate.
+engine::UIText& counterPlate(engine::Engine& e, GameObject& parent, std::string name, std::string caption,
+                             Vec2 pos, float width) {
+  GameObject& p = plate(e, parent, name + "Plate", {width, 76}, pos).gameObject();
+  label(e, p, "Caption", std::move(caption), {0, 22}, kSmallSize, Palette::light(), true, width);
+  engine::UIText& value =
+      label(e, p, std::move(name), "", {0, -8}, kButtonTextSize, Palette::light(), true, width);
+  value.gameObject().addComponent<Counter>();
+  return value;
+}
+
+void buildScoreBar(engine::Engine& e, GameObject& scorePlate) {
+  GameObject& bar = node(e, scorePlate, "Bar", {0, -26});
+  auto& track = bar.addComponent<engine::UIImage>();
+  track.color = Color::fromHex(0x000000, 0.45f);
+  track.size = {kBarWidth, 12};
+  track.raycastTarget = false;
+  GameObject& fillObject = node(e, bar, "Fill");
+  auto& fill = fillObject.addComponent<engine::UIImage>();
+  fill.color = Palette::gold();
+  fill.anchorMin = {0, 0};
+  fill.anchorMax = {1, 1};
+  fill.pivot = {0, 0.5f};
+  fill.size = {0, 0};
+  fill.raycastTarget = false;
+  auto& slider = bar.addComponent<engine::UISlider>();
+  slider.interactable = false;
+  slider.fill = &fill;
+  slider.setValue(1, false);
+  bar.addComponent<ProgressBarScript>();
+  auto& marks = bar.addComponent<ProgressStarMarks>();
+  for (int i = 0; i < 3; ++i) {
+    GameObject& mark = node(e, bar, fmt::format("Mark{}", i + 1));
+    picture(e, mark, "Dim", starSprite(e, false, 24), {}, {24, 24});
+    picture(e, mark, "Lit", starSprite(e, true, 24), {}, {24, 24}).gameObject().setActive(false);
+    marks.marks[static_cast<size_t>(i)] = &mark;
+  }
+}
+
+// A boost button by the launcher, with its count (or "+") on a badge.
+GameObject& boostButton(engine::Engine& e, GameObject& row, const char* name, const char* counterName,
+                        BoostType type, Vec2 pos, void (AnimationManager::*use)()) {
+  GameObject& b = iconButton(e, row, name, engine::Icon::Play, pos, 76, ButtonKind::Orange, {});
+  GameObject* icon = b.findChild("Icon");
+  auto* image = icon->getComponent<engine::UIImage>();
+  image->sprite = boostPicture(e, type);
+  image->size = {54, 54};
+  auto& m = b.addComponent<AnimationManager>(false);
+  b.getComponent<engine::UIButton>()->onClick = call(m, use);
+  GameObject& badge = plate(e, b, "Badge", {44, 36}, {30, -30}).gameObject();
+  badge.getComponent<engine::UIImage>()->raycastTarget = false;
+  label(e, badge, counterName, "", {0, 0}, kSmallSize, Palette::light(), true, 44)
+      .gameObject()
+      .addComponent<Counter>();
+  return b;
+}
+
+}  // namespace
+
+void buildGameHud(engine::Engine& e, GameObject& canvas) {
+  GameObject& top = node(e, canvas, "Hud");
+  auto& place = top.addComponent<engine::UIElement>();
+  place.setAnchor({0.5f, 1});
+  place.size = {540, 0};
+  counterPlate(e, top, "Moves", "Moves", {-105, -46}, 110);
+  engine::UIText& score = counterPlate(e, top, "Score", "Score", {50, -46}, 190);
+  score.transform().setLocalPosition({0, -2});
+  score.fontSize = kTextSize;
+  buildScoreBar(e, *score.gameObject().parent());
+  GameObject& target = plate(e, top, "TargetPlate", {110, 76}, {205, -46}).gameObject();
+  auto& icon = picture(e, target, "TargetIcon", nullptr, {-28, 0}, {40, 40});
+  auto& goal = icon.gameObject().addComponent<TargetIcon>();
+  goal.targets = {e.service<engine::SpriteLibrary>().get("target_star"),
+                  e.service<engine::SpriteLibrary>().get("ball_animal")};
+  label(e, target, "Target", "", {18, 0}, kTextSize, Palette::light(), true, 70)
+      .gameObject()
+      .addComponent<Counter>();
+
+  // The boosts stand in a row right of the launcher.
+  GameObject& row = node(e, canvas, "Boosts");
+  auto& rowPlace = row.addComponent<engine::UIElement>();
+  rowPlace.setAnchor({0.5f, 0});
+  rowPlace.size = {0, 0};
+  boostButton(e, row, "FiveBallsBoost", "5BallsBoost", BoostType::FiveBallsBoost, {62, 186},
+              &AnimationManager::FiveBallsBoost);
+  boostButton(e, row, "ColorBallBoost", "ColorBallBoost", BoostType::ColorBallBoost, {138, 196},
+              &AnimationManager::ColorBallBoost);
+  boostButton(e, row, "FireBallBoost", "FireBallBoost", BoostType::FireBallBoost, {214, 186},
+              &AnimationManager::FireBallBoost);
+}
+
+}  // namespace menu

@@ -1,0 +1,17 @@
+#pragma once
+// The three star marks along the score bar, placed at the level's star thresholds.
+
+#include "engine/component.h"
+#include "engine/ref.h"
+
+#include <array>
+
+namespace engine {
+class GameObject;
+}
+
+class ProgressStarMarks : public engine::Component {
+ public:
+  std::array<engine::Ref<engine::GameObject>, 3> marks;
+  void update() override;
+};

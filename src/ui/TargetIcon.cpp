@@ -1,0 +1,17 @@
+#include "ui/TargetIcon.h"
+
+#include "level/level_data.h"
+#include "profile/InitScript.h"
+#include "ui/ui_lookup.h"
+
+#include "engine/game_object.h"
+#include "engine/ui/ui_image.h"
+
+void TargetIcon::refresh() {
+  int kind = static_cast<int>(LevelData::mode);
+  if (ui::inScene("map") && InitScript::Instance)
+    kind = static_cast<int>(InitScript::Instance->currentTarget);
+  auto* image = gameObject().getComponent<engine::UIImage>();
+  if (!image || kind < 0 || kind > 1 || static_cast<size_t>(kind) >= targets.size()) return;
+  image->sprite = targets[static_cast<size_t>(kind)];
+}

@@ -1,0 +1,236 @@
+#include "ball/Grid.h"
+#include "game/mainscript.h"
+#include "level/level_data.h"
+#include "menus_fixture.h"
+#include "profile/LIFESAddCounter.h"
+
+#include "engine/ui/ui_text.h"
+
+namespace {
+
+std::string textOf(engine::GameObject* o) {
+  auto* t = o ? o->getComponentInChildren<engine::UIText>(true) : nullptr;
+  return t ? t->text : "<none>";
+}
+
+/// A profile that has played before, with these lives and gems.
+void returningPlayer(engine::SettingsStore& store, int lives, int gems) {
+  store.setInt("Lauched", 1);
+  store.setInt("OnTimeSetPower", 1);
+  store.setInt("Lifes", lives);
+  store.setInt("Gems", gems);
+  for (const char* key : {"FiveBallsBoost", "ColorBallBoost", "FireBallBoost"}) store.setInt(key, 3);
+}
+
+class ContinueOffer : public Menus {
+ protected:
+  /// Plays level 1 until its moves are out and the offer to continue is shown.
+  void outOfMoves() {
+    load("game");
+    untilPlaying();
+    LevelData::LimitAmount(0);
+    ASSERT_TRUE(runUntil([&] { return shown("MenuPreGameOver"); }, 300));
+    frames(20);  // the popup's opening
+  }
+};
+
+TEST_F(ContinueOffer, TwelveGemsBuyTwelveMovesAndPlayGoesOn) {
+  returningPlayer(store, 4, 12);
+  outOfMoves();
+  EXPECT_FALSE(shown("MenuPreGameOver/Panel/Image/Video")) << "no video is ready, so none is offered";
+  tap("MenuPreGameOver/Panel/Continue");
+  EXPECT_EQ(InitScript::Gems, 0);
+  EXPECT_EQ(store.getInt("Gems"), 0);
+  EXPECT_FLOAT_EQ(LevelData::LimitAmount(), 12);
+  EXPECT_FALSE(shown("MenuPreGameOver"));
+  EXPECT_TRUE(runUntil([&] { return state() == GameState::Playing; }, 120));
+}
+
+TEST_F(ContinueOffer, ElevenGemsOpenTheGemShopAndSpendNothing) {
+  returningPlayer(store, 4, 11);
+  outOfMoves();
+  tap("MenuPreGameOver/Panel/Continue");
+  EXPECT_TRUE(shown("GemsShop"));
+  EXPECT_EQ(InitScript::Gems, 11);
+  EXPECT_FLOAT_EQ(LevelData::LimitAmount(), 0);
+  tap("GemsShop/Panel/Close");
+  EXPECT_TRUE(shown("MenuPreGameOver")) << "the offer is still there";
+}
+
+TEST_F(ContinueOffer, ClosingItLosesTheLevelAndARetryCostsNoLife) {
+  returningPlayer(store, 4, 0);
+  outOfMoves();
+  tap("MenuPreGameOver/Panel/Close");
+  ASSERT_TRUE(shown("MenuGameOver"));
+  EXPECT_EQ(playsOf("gameOver"), 1);
+  frames(20);
+  tap("MenuGameOver/Panel/Retry");
+  EXPECT_EQ(scene(), "game");
+  EXPECT_EQ(InitScript::Lifes, 4);
+  EXPECT_FALSE(shown("MenuGameOver")) << "a new play of the level";
+  untilPlaying();
+  LevelData::LimitAmount(0);
+  ASSERT_TRUE(runUntil([&] { return shown("MenuPreGameOver"); }, 300));
+  frames(20);
+  tap("MenuPreGameOver/Panel/Close");
+  frames(20);
+  tap("MenuGameOver/Panel/Map");
+  EXPECT_EQ(scene(), "map");
+  EXPECT_EQ(InitScript::Lifes, 4);
+}
+
+struct Absence {
+  int lives;
+  int seconds;
+  int livesAfter;
+  std::string label;
+};
+
+class LifeRefill : public Menus, public ::testing::WithParamInterface<Absence> {};
+
+TEST_P(LifeRefill, CountsTheTimeTheGameWasClosed) {
+  const Absence& a = GetParam();
+  returningPlayer(store, a.lives, 100);
+  store.setString("DateOfExit", platform.clock.now().plusSeconds(-a.seconds).toText());
+  load("menu");
+  EXPECT_EQ(InitScript::Lifes, a.livesAfter);
+  EXPECT_EQ(store.getInt("Lifes"), a.livesAfter);
+  EXPECT_EQ(textOf(ui("Wallet/Lives/LivesPanel/Timer")), a.label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Absences, LifeRefill,
+                         ::testing::Values(Absence{4, 901, 5, "FULL"}, Absence{3, 901, 4, "14:59"},
+                                           Absence{3, 1801, 5, "FULL"}, Absence{2, 60, 2, "13:59"}));
+
+TEST_F(Menus, TheCountdownGivesALifeEveryFifteenMinutesOfPlay) {
+  returningPlayer(store, 3, 100);
+  load("menu");
+  EXPECT_EQ(InitScript::Lifes, 3);
+  frames(60 * 10);
+  EXPECT_EQ(textOf(ui("Wallet/Lives/LivesPanel/Timer")), "14:49");
+  InitScript::RestLifeTimer = 1.5f;
+  frames(60);
+  EXPECT_EQ(InitScript::Lifes, 4);
+  EXPECT_EQ(store.getInt("Lifes"), 4);
+}
+
+TEST_F(Menus, AnUnreadableOrEmptyExitDateCountsAsNow) {
+  for (const char* date : {"", "yesterday", "0001-01-01 00:00:00", "2024-02-30 10:00:00"}) {
+    returningPlayer(store, 2, 100);
+    store.setString("DateOfExit", date);
+    start();
+    load("menu");
+    EXPECT_EQ(InitScript::Lifes, 2) << "'" << date << "'";
+    EXPECT_NEAR(InitScript::RestLifeTimer, 900, 1) << "'" << date << "'";
+  }
+}
+
+TEST_F(Menus, TimeSpentWithFullLivesEarnsNoLaterLife) {
+  returningPlayer(store, 5, 100);
+  load("map");
+  platform.clock.advance(3600);
+  frames(2);
+  InitScript::Instance->SpendLife(1);
+  frames(2);
+  EXPECT_EQ(InitScript::Lifes, 4) << "an hour at full lives is not an hour of refill";
+}
+
+TEST_F(Menus, ProfileArithmetic) {
+  load("menu");
+  InitScript& p = *InitScript::Instance;
+  p.AddLife(3);
+  EXPECT_EQ(InitScript::Lifes, 5);
+  InitScript::Lifes = 0;
+  p.SpendLife(1);
+  EXPECT_EQ(InitScript::Lifes, 0) << "no life to spend";
+  store.setInt("FireBallBoost", 7);
+  p.BuyBoost(BoostType::FireBallBoost, 1, 10);
+  EXPECT_EQ(store.getInt("FireBallBoost"), 1) << "a purchase sets the count";
+  EXPECT_EQ(p.FireBallBoost, 1);
+  EXPECT_EQ(InitScript::Gems, 90);
+}
+
+TEST_F(Menus, TheGiftOfLevel177IsGivenOncePerInstall) {
+  returningPlayer(store, 5, 100);
+  store.setInt("OpenLevel", 177);
+  for (int visit = 0; visit < 3; ++visit) {
+    load("map");
+    frames(5);
+  }
+  EXPECT_EQ(InitScript::Gems, 200);
+  start();
+  load("map");
+  frames(5);
+  EXPECT_EQ(InitScript::Gems, 200) << "not again after a restart";
+}
+
+class Boosts : public Menus {
+ protected:
+  void play() {
+    load("game");
+    untilPlaying();
+    ASSERT_TRUE(runUntil([&] { return waitingBall() != nullptr; }, 300));
+  }
+  engine::GameObject* waitingBall() const {
+    auto* slot = mainscript::Instance->boxCatapult->getComponent<Grid>();
+    return slot ? slot->Busy() : nullptr;
+  }
+};
+
+TEST_F(Boosts, ABoostWithCountsLeftIsSpentOnThePress) {
+  returningPlayer(store, 5, 100);
+  store.setInt("FireBallBoost", 2);
+  play();
+  float moves = LevelData::LimitAmount();
+  tap("Boosts/FiveBallsBoost");
+  EXPECT_FLOAT_EQ(LevelData::LimitAmount(), moves + 5);
+  EXPECT_EQ(store.getInt("FiveBallsBoost"), 2);
+  tap("Boosts/FireBallBoost");
+  EXPECT_EQ(store.getInt("FireBallBoost"), 1);
+  EXPECT_EQ(waitingBall()->tag(), "Ball") << "the catapult ball is now the fire ball";
+  EXPECT_EQ(textOf(ui("Boosts/FireBallBoost/Badge/FireBallBoost")), "1");
+  tap("Boosts/FireBallBoost");
+  EXPECT_EQ(store.getInt("FireBallBoost"), 1) << "a second boost on the same ball would be lost";
+  tap("Boosts/FiveBallsBoost");
+  EXPECT_EQ(store.getInt("FiveBallsBoost"), 2) << "no boost while a boost ball waits";
+}
+
+TEST_F(Boosts, NoneLeftOpensTheShopWhereAPurchaseIsUsedAtOnce) {
+  returningPlayer(store, 5, 100);
+  store.setInt("ColorBallBoost", 0);
+  play();
+  EXPECT_EQ(textOf(ui("Boosts/ColorBallBoost/Badge/ColorBallBoost")), "+");
+  tap("Boosts/ColorBallBoost");
+  ASSERT_TRUE(shown("BoostShop"));
+  EXPECT_EQ(state(), GameState::Pause);
+  EXPECT_EQ(textOf(ui("BoostShop/Panel/Title")), "Rainbow ball");
+  EXPECT_EQ(textOf(ui("BoostShop/Panel/Buy/Price")), "30");
+  frames(20);
+  tap("BoostShop/Panel/Buy");
+  EXPECT_EQ(InitScript::Gems, 70);
+  EXPECT_EQ(store.getInt("ColorBallBoost"), 0);
+  EXPECT_EQ(waitingBall()->tag(), "Ball");
+  EXPECT_FALSE(shown("BoostShop"));
+  EXPECT_TRUE(runUntil([&] { return state() == GameState::Playing; }, 120)) << "play resumes";
+  EXPECT_EQ(textOf(ui("Boosts/ColorBallBoost/Badge/ColorBallBoost")), "+");
+}
+
+TEST_F(Boosts, TooFewGemsOpenTheGemShopAndChangeNothingElse) {
+  returningPlayer(store, 5, 5);
+  store.setInt("FiveBallsBoost", 0);
+  play();
+  float moves = LevelData::LimitAmount();
+  tap("Boosts/FiveBallsBoost");
+  frames(20);
+  tap("BoostShop/Panel/Buy");
+  EXPECT_TRUE(shown("GemsShop"));
+  EXPECT_TRUE(shown("BoostShop"));
+  EXPECT_EQ(InitScript::Gems, 5);
+  EXPECT_FLOAT_EQ(LevelData::LimitAmount(), moves);
+  tap("GemsShop/Panel/Close");
+  EXPECT_EQ(state(), GameState::Pause) << "the shop still holds the level";
+  tap("BoostShop/Panel/Close");
+  EXPECT_TRUE(runUntil([&] { return state() == GameState::Playing; }, 120));
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include "menus_fixture.h"
+#include "ui/SoundBase.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/render/screen_capture.h"
+
+#include <fstream>
+
+namespace {
+
+class Settings : public Menus {
+ protected:
+  /// Opens the settings panel and waits for it to grow to full size.
+  void openPanel() {
+    tap("Settings/settingBtn");
+    frames(70);
+  }
+  float panelScale() const { return ui("Settings/Setting")->transform().localScale().x; }
+  /// What the backend does after a drawn frame: the waiting screenshot is written.
+  void serveScreenCapture() {
+    if (auto request = e->service<engine::ScreenCapture>().take()) {
+      std::ofstream(request->png, std::ios::binary) << "\x89PNG";
+      request->done(true);
+    }
+  }
+};
+
+TEST_F(Settings, TheButtonGrowsThePanelAndShrinksItAgain) {
+  load("menu");
+  EXPECT_EQ(panelScale(), 0);
+  openPanel();
+  EXPECT_NEAR(panelScale(), 1, 1e-3);
+  openPanel();
+  EXPECT_NEAR(panelScale(), 0, 1e-3);
+}
+
+TEST_F(Settings, TheSoundSwitchStoresOffMutesEveryClipAndLeavesTheMusic) {
+  load("menu");
+  openPanel();
+  EXPECT_FALSE(shown("Settings/Setting/SoundOff/Off")) << "a fresh install has both switches on";
+  EXPECT_FALSE(shown("Settings/Setting/MusicOff/Off"));
+  touch("Settings/Setting/SoundOff");
+  EXPECT_EQ(store.getInt("Sound"), 0);
+  EXPECT_TRUE(shown("Settings/Setting/SoundOff/Off"));
+  audio->clearPlays();
+  SoundBase::Instance->PlayOneShot(SoundBase::Instance->click);
+  SoundBase::Instance->PlayOneShot(SoundBase::Instance->coins);
+  for (auto& p : audio->plays()) EXPECT_EQ(p.volume, 0) << p.clip;
+  EXPECT_GT(audio->musicVolume(), 0) << "the music plays on";
+
+  // The next screen opens with the switch off and its marker shown.
+  load("game");
+  EXPECT_EQ(SoundBase::Instance->source()->volume(), 0);
+  EXPECT_TRUE(ui("Settings/Setting/SoundOff/Off")->activeSelf());
+  start();
+  load("map");
+  EXPECT_EQ(SoundBase::Instance->source()->volume(), 0) << "kept across runs";
+}
+
+TEST_F(Settings, TheMusicSwitchTurnsTheMusicOffAndOnAgain) {
+  load("menu");
+  openPanel();
+  tap("Settings/Setting/MusicOff");
+  EXPECT_EQ(store.getInt("Music"), 0);
+  EXPECT_EQ(audio->musicVolume(), 0);
+  tap("Settings/Setting/MusicOff");
+  EXPECT_EQ(store.getInt("Music"), 1);
+  EXPECT_GT(audio->musicVolume(), 0);
+}
+
+TEST_F(Settings, TheTextShareHandsTheGameToTheShareService) {
+  load("menu");
+  openPanel();
+  tap("Settings/Setting/ShareText");
+  ASSERT_EQ(platform.share.shares.size(), 1u);
+  EXPECT_EQ(platform.share.shares[0].subject, "Hi....");
+  EXPECT_EQ(platform.share.shares[0].text, "Play this amazing game., i loved this game... Download Now");
+}
+
+TEST_F(Settings, TwoPressesOfTheScreenshotShareWithinASecondShareOnce) {
+  platform.services.dataDir = dir;
+  load("map");
+  openPanel();
+  tap("Settings/Setting/ShareScreenshot");
+  tap("Settings/Setting/ShareScreenshot");
+  for (int i = 0; i < 80; ++i) {
+    frames(1);
+    serveScreenCapture();
+  }
+  ASSERT_EQ(platform.share.shares.size(), 1u);
+  EXPECT_EQ(platform.share.shares[0].image, dir / "screenshot.png");
+  EXPECT_EQ(platform.share.shares[0].text, "I like this game, Please download this at .... \n");
+  tap("Settings/Setting/ShareScreenshot");
+  for (int i = 0; i < 80; ++i) {
+    frames(1);
+    serveScreenCapture();
+  }
+  EXPECT_EQ(platform.share.shares.size(), 2u) << "once done, the next press shares again";
+}
+
+}  // namespace
