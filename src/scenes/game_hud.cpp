@@ -32,7 +32,10 @@ constexpr float kBarWidth = 170;
 // A counter over the scene: a small caption above a big number, on a plate.
 engine::UIText& counterPlate(engine::Engine& e, GameObject& parent, std::string name, std::string caption,
                              Vec2 pos, float width) {
-  GameObject& p = plate(e, parent, name + "Plate", {width, 76}, pos).gameObject();
+  engine::UIImage& back = plate(e, parent, name + "Plate", {width, 76}, pos);
+  // The counters only show: a shot aimed through them still goes.
+  back.raycastTarget = false;
+  GameObject& p = back.gameObject();
   label(e, p, "Caption", std::move(caption), {0, 22}, kSmallSize, Palette::light(), true, width);
   engine::UIText& value =
       label(e, p, std::move(name), "", {0, -8}, kButtonTextSize, Palette::light(), true, width);
@@ -93,12 +96,14 @@ void buildGameHud(engine::Engine& e, GameObject& canvas) {
   auto& place = top.addComponent<engine::UIElement>();
   place.setAnchor({0.5f, 1});
   place.size = {540, 0};
-  counterPlate(e, top, "Moves", "Moves", {-105, -46}, 110);
-  engine::UIText& score = counterPlate(e, top, "Score", "Score", {50, -46}, 190);
+  counterPlate(e, top, "Moves", "Moves", {-202, -46}, 116);
+  engine::UIText& score = counterPlate(e, top, "Score", "Score", {-40, -46}, 190);
   score.transform().setLocalPosition({0, -2});
   score.fontSize = kTextSize;
   buildScoreBar(e, *score.gameObject().parent());
-  GameObject& target = plate(e, top, "TargetPlate", {110, 76}, {205, -46}).gameObject();
+  engine::UIImage& targetBack = plate(e, top, "TargetPlate", {114, 76}, {118, -46});
+  targetBack.raycastTarget = false;
+  GameObject& target = targetBack.gameObject();
   auto& icon = picture(e, target, "TargetIcon", nullptr, {-28, 0}, {40, 40});
   auto& goal = icon.gameObject().addComponent<TargetIcon>();
   goal.targets = {e.service<engine::SpriteLibrary>().get("target_star"),

@@ -36,7 +36,7 @@ GameObject& buildMenuComplete(engine::Engine& e, GameObject& canvas) {
 }
 
 GameObject& buildMenuPreGameOver(engine::Engine& e, GameObject& canvas) {
-  GameObject& p = popup(e, canvas, "MenuPreGameOver", "Out of moves!", {470, 560});
+  GameObject& p = popup(e, canvas, "MenuPreGameOver", "Out of moves!", {470, 520});
   AnimationManager& m = manager(p);
   label(e, p, "Text", fmt::format("Keep playing with {} more moves?", AnimationManager::kContinueMoves),
         {0, 130}, kSmallSize, Palette::text(), false, 430);
@@ -46,12 +46,12 @@ GameObject& buildMenuPreGameOver(engine::Engine& e, GameObject& canvas) {
       .outline = engine::Color::fromHex(0x1f5aa8);
   GameObject& buy =
       button(e, p, "Continue", "", {0, -60}, {300, 92}, ButtonKind::Green, call(m, &AnimationManager::Play));
-  label(e, buy, "Caption", "Continue", {-40, 2}, kButtonTextSize, Palette::light(), true, 200);
-  picture(e, buy, "Gem", iconSprite(e, Icon::Gem, 44, Palette::light()), {75, 2}, {44, 44});
-  label(e, buy, "Price", std::to_string(AnimationManager::kContinuePrice), {115, 2}, kButtonTextSize,
+  label(e, buy, "Caption", "Continue", {-45, 2}, kButtonTextSize, Palette::light(), true, 190);
+  picture(e, buy, "Gem", iconSprite(e, Icon::Gem, 40, Palette::light()), {70, 2}, {40, 40});
+  label(e, buy, "Price", std::to_string(AnimationManager::kContinuePrice), {114, 2}, kButtonTextSize,
         Palette::light(), true, 60);
   // The watch-a-video way to continue; shown only when a video is ready.
-  GameObject& image = node(e, p, "Image", {0, -170});
+  GameObject& image = node(e, p, "Image", {0, -165});
   engine::Ref<AnimationManager> ref(&m);
   button(e, image, "Video", "Watch a video", {0, 0}, {300, 84}, ButtonKind::Blue, [ref] {
     ui::showRewardedVideo("rewardedVideo", [ref](bool watched) {
@@ -78,7 +78,7 @@ GameObject& buildBoostShop(engine::Engine& e, GameObject& canvas) {
   auto& shop = dialog.addComponent<BoostShop>();
   shop.icons = {boostPicture(e, BoostType::FiveBallsBoost), boostPicture(e, BoostType::ColorBallBoost),
                 boostPicture(e, BoostType::FireBallBoost)};
-  shop.titles = {"Five more moves", "Rainbow ball", "Fire ball"};
+  shop.titles = {"Extra moves", "Rainbow ball", "Fire ball"};
   shop.descriptions = {"Adds five moves to the level.", "Bursts every ball around where it stops.",
                        "Burns straight through the balls it meets."};
   shop.prices = {20, 30, 40};

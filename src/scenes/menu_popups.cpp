@@ -238,18 +238,20 @@ GameObject& pictureButton(engine::Engine& e, GameObject& parent, const char* nam
 
 void buildSettings(engine::Engine& e, GameObject& canvas) {
   bool inLevel = e.sceneName() == "game";
-  // In a level the button sits at the top left, beside the counters; elsewhere at the bottom right.
+  // In a level the button sits at the top right, beside the counters; elsewhere at the bottom right.
   GameObject& corner = node(e, canvas, "Settings");
   auto& place = corner.addComponent<engine::UIElement>();
   place.setAnchor(inLevel ? Vec2{0.5f, 1} : Vec2{1, 0});
   place.size = {0, 0};
-  corner.transform().setLocalPosition(inLevel ? Vec2{-222, -46} : Vec2{-64, 64});
+  corner.transform().setLocalPosition(inLevel ? Vec2{226, -46} : Vec2{-64, 64});
   const float open = inLevel ? -1.0f : 1.0f;  // the panel unfolds downwards in a level, upwards elsewhere
   const float size = inLevel ? 76 : 96, step = size + 12;
   const int items = inLevel ? 5 : 4;
   const float length = step * static_cast<float>(items) + 16;
 
-  GameObject& setting = node(e, corner, "Setting", {0, open * (length / 2 + size / 2 + 8)});
+  // Kept clear of the screen's edge.
+  GameObject& setting =
+      node(e, corner, "Setting", {inLevel ? -8.0f : 0.0f, open * (length / 2 + size / 2 + 8)});
   // A rectangle of its own, so the panel grows about its middle.
   setting.addComponent<engine::UIElement>().size = {size + 20, length};
   plate(e, setting, "Back", {size + 20, length});

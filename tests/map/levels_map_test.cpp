@@ -26,8 +26,9 @@ using engine::Vec2;
 
 class MapScene : public ::testing::Test {
  protected:
-  engine::Engine e{1};
+  // The store outlives the engine: the scene's profile saves into it while the engine goes.
   engine::SettingsStore store;
+  engine::Engine e{1};
   std::vector<int> selected, reached;
   int selectedId = 0, reachedId = 0;
 
