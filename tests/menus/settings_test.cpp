@@ -1,4 +1,7 @@
 #include "menus_fixture.h"
+#include "ui/SettingMap.h"
+#include "ui/SettingMap2.h"
+#include "ui/SounDMusic.h"
 #include "ui/SoundBase.h"
 
 #include "engine/audio/audio_source.h"
@@ -96,6 +99,55 @@ TEST_F(Settings, TwoPressesOfTheScreenshotShareWithinASecondShareOnce) {
     serveScreenCapture();
   }
   EXPECT_EQ(platform.share.shares.size(), 2u) << "once done, the next press shares again";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Settings, TheMapsSmallTogglesShowTheirSwitchesAndMarkers) {
+  load("map");
+  engine::GameObject& holder = e->createObject("Toggles");
+  engine::GameObject& a = e->createObject("A", &holder);
+  engine::GameObject& b = e->createObject("B", &holder);
+  auto& map = holder.addComponent<SettingMap>();
+  map.sound = &a;
+  map.music = &b;
+  map.oncliclik();
+  EXPECT_TRUE(a.activeSelf() && b.activeSelf());
+  map.oncliclik();
+  EXPECT_FALSE(a.activeSelf() || b.activeSelf());
+
+  auto& map2 = holder.addComponent<SettingMap2>();
+  map2.soundoff = &a;
+  map2.musicoff = &b;
+  map2.onclick2_sound();
+  EXPECT_TRUE(a.activeSelf());
+  map2.onclick2_music();  // the flag is shared: this press closes
+  EXPECT_FALSE(b.activeSelf());
+}
+
+TEST_F(Settings, TheOneButtonMuteFlipsMutedAndTheEffectsVolume) {
+  load("map");
+  engine::GameObject& holder = e->createObject("Mute");
+  engine::GameObject& on = e->createObject("On", &holder);
+  engine::GameObject& off = e->createObject("Off", &holder);
+  auto& mute = holder.addComponent<SounDMusic>();
+  mute.audioOnIcon = &on;
+  mute.audioOffIcon = &off;
+  mute.ToggleSound();  // "Muted" was 0: silent, and stored as 1
+  EXPECT_EQ(store.getInt("Muted"), 1);
+  EXPECT_EQ(SoundBase::Instance->source()->volume(), 0);
+  EXPECT_TRUE(on.activeSelf());
+  EXPECT_FALSE(off.activeSelf());
+  mute.ToggleSound();
+  EXPECT_EQ(store.getInt("Muted"), 0);
+  EXPECT_EQ(SoundBase::Instance->source()->volume(), 1);
+  mute.ToggleMusic();  // stores the flip first, then applies it
+  EXPECT_EQ(store.getInt("Muted"), 1);
+  EXPECT_EQ(SoundBase::Instance->source()->volume(), 1);
+  EXPECT_TRUE(off.activeSelf());
+  EXPECT_EQ(store.getInt("Sound"), 1) << "independent of the sound switch";
 }
 
 }  // namespace

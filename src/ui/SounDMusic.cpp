@@ -1,0 +1,27 @@
+#include "ui/SounDMusic.h"
+
+#include "ui/SoundBase.h"
+#include "ui/ui_lookup.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/game_object.h"
+
+void SounDMusic::apply(int muted) {
+  bool loud = muted != 0;
+  if (SoundBase::Instance)
+    if (engine::AudioSource* s = SoundBase::Instance->source()) s->setVolume(loud ? 1.0f : 0.0f);
+  if (audioOnIcon) audioOnIcon->setActive(!loud);
+  if (audioOffIcon) audioOffIcon->setActive(loud);
+}
+
+void SounDMusic::ToggleSound() {
+  int was = ui::storedInt("Muted");
+  apply(was);
+  ui::storeInt("Muted", was != 0 ? 0 : 1);
+}
+
+void SounDMusic::ToggleMusic() {
+  int now = ui::storedInt("Muted") == 0 ? 1 : 0;
+  ui::storeInt("Muted", now);
+  apply(now);
+}
