@@ -40,13 +40,13 @@ void buildBackdrop(engine::Engine& e) {
   sr.sortingLayer = "Background";
 }
 
-// A loose cluster of balls behind the title, like a field waiting to be played.
+// A loose cluster of balls at the foot of the screen, clear of the settings button.
 void buildBallCluster(engine::Engine& e) {
   const char* looks[] = {"ball_blue", "ball_red", "ball_green", "ball_yellow", "ball_violet"};
   for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 7 - r; ++c) {
+    for (int c = 0; c < 6 - r; ++c) {
       GameObject& b = e.createObject("Decor");
-      b.transform().setPosition({-2.4f + 0.8f * c + 0.4f * r, -6.3f + 0.7f * r});
+      b.transform().setPosition({-2.9f + 0.8f * c + 0.4f * r, -6.3f + 0.7f * r});
       auto& sr = b.addComponent<engine::SpriteRenderer>(
           e.service<engine::SpriteLibrary>().get(looks[(r * 3 + c) % 5]));
       sr.size = {0.76f, 0.76f};
