@@ -2,6 +2,7 @@
 
 #include "art/ball_art.h"
 #include "art/effects_art.h"
+#include "scenes/menu_widgets.h"
 
 #include "engine/art/icons.h"
 #include "engine/art/shapes.h"
@@ -163,28 +164,23 @@ std::vector<std::string> tutorialTexts() {
 }
 
 std::vector<engine::SpritePtr> tutorialPictures(engine::Engine& e) {
-  auto& lib = e.service<engine::SpriteLibrary>();
   std::vector<engine::SpritePtr> out;
-  for (int i = 0; i < 13; ++i) {
-    std::string name = fmt::format("ui/tutorial_{}", i);
-    out.push_back(lib.has(name) ? lib.get(name) : lib.add(name, page(i)));
-  }
+  for (int i = 0; i < 13; ++i)
+    out.push_back(cached(e, fmt::format("ui/tutorial_{}", i), [i] { return page(i); }));
   return out;
 }
 
 engine::SpritePtr boostPicture(engine::Engine& e, BoostType type) {
-  auto& lib = e.service<engine::SpriteLibrary>();
-  std::string name = fmt::format("ui/boost_{}", static_cast<int>(type));
-  if (lib.has(name)) return lib.get(name);
-  switch (type) {
-    case BoostType::FiveBallsBoost:
-      return lib.add(name, engine::icon(engine::Icon::PlusFive, 160, Color::fromHex(0x4cc15a)));
-    case BoostType::ColorBallBoost:
-      return lib.add(name, art::ballSprite(BallLook::Rainbow, 160));
-    case BoostType::FireBallBoost:
-      return lib.add(name, art::ballSprite(BallLook::Fire, 160));
-  }
-  return nullptr;
+  return cached(e, fmt::format("ui/boost_{}", static_cast<int>(type)), [type] {
+    switch (type) {
+      case BoostType::ColorBallBoost:
+        return art::ballSprite(BallLook::Rainbow, 160);
+      case BoostType::FireBallBoost:
+        return art::ballSprite(BallLook::Fire, 160);
+      default:
+        return engine::icon(engine::Icon::PlusFive, 160, Color::fromHex(0x4cc15a));
+    }
+  });
 }
 
 }  // namespace menu

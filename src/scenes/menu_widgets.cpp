@@ -41,15 +41,17 @@ unsigned hexOf(Color c) {
   return ch(c.a) << 24 | ch(c.r) << 16 | ch(c.g) << 8 | ch(c.b);
 }
 
-// Code-drawn pictures are drawn once per size and kept in the engine's library.
+}  // namespace
+
 engine::SpritePtr cached(engine::Engine& e, const std::string& name,
                          const std::function<engine::Image()>& draw) {
   auto& lib = e.service<engine::SpriteLibrary>();
   if (lib.has(name)) return lib.get(name);
-  return lib.add(name, draw());
+  // Drawing takes a moment: each picture is drawn once per run and shared by every engine.
+  static engine::SpriteLibrary drawn;
+  if (!drawn.has(name)) drawn.add(name, draw());
+  return lib.add(name, drawn.get(name));
 }
-
-}  // namespace
 
 GameObject& node(engine::Engine& e, GameObject& parent, std::string name, Vec2 pos) {
   GameObject& o = e.createObject(std::move(name), &parent);

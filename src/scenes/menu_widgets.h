@@ -6,6 +6,7 @@
 
 #include "engine/art/color.h"
 #include "engine/art/icons.h"
+#include "engine/art/image.h"
 #include "engine/math.h"
 #include "engine/render/sprite.h"
 
@@ -81,6 +82,10 @@ engine::SpritePtr shareSprite(engine::Engine& e, int px);
 engine::SpritePtr cameraSprite(engine::Engine& e, int px);
 /// A star picture, lit or dim.
 engine::SpritePtr starSprite(engine::Engine& e, bool lit, int px);
+
+/// The picture `name` of the engine's library, drawn by `draw` the first time the run needs it.
+engine::SpritePtr cached(engine::Engine& e, const std::string& name,
+                         const std::function<engine::Image()>& draw);
 
 /// A popup under "Canvas": a dimmed screen that blocks what is below, a panel and its title.
 /// Returns the panel; the root (named `name`) is the panel's parent and starts hidden.
