@@ -1,6 +1,7 @@
 #include "map/MapLevel.h"
 
 #include "map/LevelsMap.h"
+#include "ui/AnimationManager.h"
 
 #include "engine/game_object.h"
 
@@ -11,7 +12,9 @@ void show(const engine::Ref<engine::GameObject>& o, bool on) {
 }
 
 // A node click ends the "next was pressed" state of the menus.
-void clearMenuTap() {}
+void clearMenuTap() {
+  AnimationManager::isTap = false;
+}
 
 }  // namespace
 

@@ -208,7 +208,8 @@ void buildCamera(engine::Engine& e, engine::Rect bounds) {
   mapCamera.Bounds = bounds;
 }
 
-// The interface over the map: a top bar that fits the screen's width, with the home button.
+// The interface over the map: a top bar that fits the screen's width, with the home button
+// (the profile's wallet joins it).
 void buildCanvas(engine::Engine& e) {
   GameObject& root = e.createObject("Canvas");
   auto& canvas = root.addComponent<engine::Canvas>();
@@ -226,8 +227,8 @@ void buildCanvas(engine::Engine& e) {
   barRect.size = {engine::Canvas::kReferenceWidth, 100};
 
   GameObject& home =
-      ui::roundButton(e, bar, "Home", engine::Icon::Home, {-engine::Canvas::kReferenceWidth / 2 + 52, -52},
-                      art::ButtonStyle::Secondary, {});
+      ui::roundButton(e, bar, "Home", engine::Icon::Home, {-engine::Canvas::kReferenceWidth / 2 + 44, -54},
+                      art::ButtonStyle::Secondary, {}, 72);
   auto& onHome = home.addComponent<homemap>();
   engine::Ref<homemap> ref(&onHome);
   home.getComponent<engine::UIButton>()->onClick = [ref] {
@@ -283,6 +284,9 @@ void buildMapScene(engine::Engine& e) {
 
   buildCanvas(e);
   menu::buildMapMenus(e);
+  // The wallet rides in the top bar beside the home button, so a narrow screen shrinks both.
+  if (GameObject* wallet = e.find("Canvas/Wallet"))
+    if (GameObject* bar = e.find("Canvas/TopBar")) wallet->setParent(bar, false);
   mapObject.setActive(true);
 }
 
