@@ -3,6 +3,7 @@
 #include "app/art_sheet.h"
 #include "app/game_session.h"
 #include "app/progress_transfer.h"
+#include "app/level_check.h"
 #include "app/run_report.h"
 #include "app/scenes_registry.h"
 
@@ -18,7 +19,9 @@
 #include "engine/store/settings_store.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -128,7 +131,12 @@ int runApp(const Options& o, const StoreHook& storeOpened) {
 int runMain(int argc, const char* const* argv) {
   auto parsed = parse(argc, argv);
   if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
-  return runApp(std::get<Options>(parsed));
+  const Options& o = std::get<Options>(parsed);
+  if (o.checkLevels) {
+    LevelCheckOptions check{o.checkLevelsDir, o.seeds, o.report, 0, isatty(STDERR_FILENO) == 1};
+    return runLevelCheck(check, std::cout, std::cerr);
+  }
+  return runApp(o);
 }
 
 }  // namespace hexpop

@@ -1,5 +1,7 @@
 #include "app/bot.h"
 
+#include "app/bot_aim.h"
+#include "app/bot_board.h"
 #include "app/stall_guard.h"
 #include "ball/Grid.h"
 #include "ball/ball.h"
@@ -16,8 +18,9 @@
 #include "engine/ui/ui_element.h"
 
 #include <cmath>
-#include <deque>
+#include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace hexpop {
@@ -27,148 +30,236 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr float kContact = 0.55f;  // flying ball radius + half a field ball
-constexpr float kNeighbour = 0.75f;
 constexpr float kLowestRelease = -2.4f;
+constexpr float kColumnStep = 0.67f;
+constexpr float kRowStep = 0.58f;
+constexpr float kOddShift = 0.33f;
+constexpr Vec2 kCellHalf{0.335f, 0.29f};
+constexpr float kWin = 100000.0f;
 
-struct FieldBall {
-  Vec2 pos;
-  std::string tag;
+Piece pieceOf(std::string_view tag) {
+  static const std::map<std::string_view, Piece> pieces{
+      {"blue", Piece::Blue},     {"green", Piece::Green},   {"red", Piece::Red},
+      {"violet", Piece::Violet}, {"yellow", Piece::Yellow}, {"centerball", Piece::Centre}};
+  auto it = pieces.find(tag);
+  return it == pieces.end() ? Piece::Other : it->second;
+}
+
+/// The field as the player sees it when it is about to shoot.
+struct View {
+  BotBoard board{1, false};
+  ShotSpace space;
+  Vec2 origin;  ///< world position of cell 0 (row 0, column 0)
+  bool rounded = false;
+
+  Vec2 cellPosition(int cell) const {
+    const int row = cell / BotBoard::kColumns;
+    const int column = cell % BotBoard::kColumns;
+    return origin + Vec2{kColumnStep * column + (row % 2 == 1 ? kOddShift : 0), -kRowStep * row};
+  }
 };
 
-struct Field {
-  std::vector<FieldBall> balls;
-  std::vector<Vec2> freeCells;
-  float wallLeft = -3.55f, wallRight = 3.55f;  // where a ball's centre turns
-  float top = 5.2f;                            // where a ball's centre meets "TopBorder"
-};
+// A ball turns a little beyond where its circle meets a wall (measured: 0.05):
+// the contact is resolved after the physics step.
+constexpr float kTurnRadius = 0.25f;
 
-struct Aim {
+void readWalls(engine::Engine& e, ShotSpace& space) {
+  for (GameObject* o : e.findAllOnLayer(ballLayers::Border)) {
+    auto* box = o->getComponent<engine::BoxCollider>();
+    if (!box || !box->enabled()) continue;
+    Vec2 p = o->transform().position() + box->offset();
+    Vec2 scale = o->transform().lossyScale();
+    Vec2 half = Vec2{box->size().x * scale.x, box->size().y * scale.y} * 0.5f;
+    if (o->name() == "TopBorder")
+      space.top = p.y - half.y - 0.3f;
+    else if (p.x < 0)
+      space.wallLeft = p.x + half.x + kTurnRadius;
+    else
+      space.wallRight = p.x - half.x - kTurnRadius;
+  }
+}
+
+std::optional<View> readView(engine::Engine& e) {
+  auto* builder = creatorBall::Instance;
+  auto* ms = mainscript::Instance;
+  if (!builder || !ms || builder->squares.empty() || !builder->squares[0]) return std::nullopt;
+  View v;
+  v.rounded = LevelData::mode == ModeGame::Rounded;
+  v.origin = builder->squares[0]->transform().position();
+  const int rows = static_cast<int>(builder->squares.size()) / BotBoard::kColumns;
+  v.board = BotBoard(rows, v.rounded);
+  const float topY = ms->TopBorder ? ms->TopBorder->transform().position().y : 1e9f;
+  for (GameObject* o : e.findAllOnLayer(ballLayers::Ball)) {
+    auto* b = o->getComponent<ball>();
+    if (!b || b->Destroyed()) continue;
+    Vec2 p = o->transform().position();
+    v.space.balls.push_back(p);
+    const int row = static_cast<int>(std::lround((v.origin.y - p.y) / kRowStep));
+    const float shift = row % 2 == 1 ? kOddShift : 0;
+    const int column = static_cast<int>(std::lround((p.x - v.origin.x - shift) / kColumnStep));
+    if (!v.board.inside(row, column)) continue;
+    const Piece piece = pieceOf(o->tag());
+    const bool anchor = v.rounded ? piece == Piece::Centre : topY - p.y <= 0.5f;
+    v.board.set(row, column, piece, anchor, b->isTarget && LevelData::mode == ModeGame::Vertical);
+  }
+  readWalls(e, v.space);
+  v.space.topStops = !v.rounded;
+  return v;
+}
+
+float boxDistance(Vec2 p, Vec2 centre) {
+  const float dx = std::max(std::abs(p.x - centre.x) - kCellHalf.x, 0.0f);
+  const float dy = std::max(std::abs(p.y - centre.y) - kCellHalf.y, 0.0f);
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+// The free cell a ball stopping at `stop` settles in: the highest free cell its
+// growing search circle (0.1, 0.2, 0.4 … wide) overlaps first. None when two
+// cells of one height tie: which one the physics query lists first is not known.
+std::optional<int> landingCell(const View& v, Vec2 stop) {
+  for (float r : {0.1f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f}) {
+    std::optional<int> best;
+    bool tie = false;
+    float bestY = -1e9f;
+    const int middle = static_cast<int>(std::lround((v.origin.y - stop.y) / kRowStep));
+    const int first = std::max(0, middle - 3) * BotBoard::kColumns;
+    const int last = std::min(v.board.size(), (middle + 4) * BotBoard::kColumns);
+    for (int c = first; c < last; ++c) {
+      if (!v.board.empty(c)) continue;
+      const Vec2 cp = v.cellPosition(c);
+      if (std::abs(cp.x - stop.x) > 1.5f) continue;
+      if (boxDistance(stop, cp) > r) continue;
+      if (cp.y > bestY + 1e-3f) {
+        best = c;
+        bestY = cp.y;
+        tie = false;
+      } else if (cp.y > bestY - 1e-3f) {
+        tie = true;
+      }
+    }
+    if (best) return tie ? std::nullopt : best;
+  }
+  return std::nullopt;
+}
+
+struct Landing {
+  int cell = 0;
   Vec2 dir;
+};
+
+// Every cell a shot can reach, straight or off one wall, each with the middle
+// direction of the widest range of directions that lands there.
+std::vector<Landing> reachableCells(const View& v, Vec2 from, int steps) {
+  struct Run {
+    int first = 0, last = -2;
+  };
+  std::map<int, std::pair<Run, Run>> runs;  // cell → (widest run, current run)
+  for (int i = 0; i < steps; ++i) {
+    const float deg = 30.0f + 120.0f * static_cast<float>(i) / static_cast<float>(steps - 1);
+    const Vec2 d{std::cos(deg * engine::kDeg2Rad), std::sin(deg * engine::kDeg2Rad)};
+    auto path = tracePath(v.space, from, d);
+    if (!path || !path->sure) continue;
+    auto cell = landingCell(v, path->stop);
+    if (!cell || landingCell(v, path->early) != cell || landingCell(v, path->late) != cell) continue;
+    auto& [widest, current] = runs[*cell];
+    if (current.last == i - 1)
+      current.last = i;
+    else
+      current = {i, i};
+    if (current.last - current.first > widest.last - widest.first) widest = current;
+  }
+  std::vector<Landing> out;
+  for (const auto& [cell, r] : runs) {
+    const float mid = 0.5f * static_cast<float>(r.first.first + r.first.last);
+    const float deg = 30.0f + 120.0f * mid / static_cast<float>(steps - 1);
+    out.push_back({cell, {std::cos(deg * engine::kDeg2Rad), std::sin(deg * engine::kDeg2Rad)}});
+  }
+  return out;
+}
+
+/// What the level still asks for.
+struct Goal {
+  ModeGame mode = ModeGame::Vertical;
+  int targetsLeft = 6;  ///< Vertical: targets; Animals: animals
+};
+
+Goal readGoal() {
+  Goal g;
+  g.mode = LevelData::mode;
+  auto* ms = mainscript::Instance;
+  if (!ms) return g;
+  if (g.mode == ModeGame::Vertical) g.targetsLeft = 6 - ms->TargetCounter;
+  if (g.mode == ModeGame::Animals) g.targetsLeft = ms->TotalTargets - ms->TargetCounter;
+  return g;
+}
+
+// How good a landing is: points first (bursts, falls), then the level's goal,
+// then small preferences that set up the next shots.
+float value(const View& v, const Goal& g, int cell, Piece piece, Piece next) {
+  const ShotOutcome o = v.board.shoot(cell, piece);
+  float score = 0;
+  if (o.burst > 0) {
+    score += 5.0f * static_cast<float>(o.burst * (o.burst + 1)) + 40.0f * static_cast<float>(o.falls);
+    switch (g.mode) {
+      case ModeGame::Vertical:
+        score += 500.0f * static_cast<float>(o.targets);
+        if (o.targets >= g.targetsLeft) score += kWin;
+        break;
+      case ModeGame::Animals:
+        score += 700.0f * static_cast<float>(o.animals);
+        if (g.targetsLeft > 0 && o.animals >= g.targetsLeft) score += kWin;
+        break;
+      case ModeGame::Rounded:
+        score += 15.0f * static_cast<float>(o.burst + o.falls);
+        if (o.left == 0) score += kWin;
+        break;
+    }
+  } else {
+    // A pair waits for a third; the waiting ball of that colour makes it sure.
+    if (o.group == 2) score += next == piece ? 40.0f : 25.0f;
+    int strangers = 0;
+    for (int n : v.board.neighbours(cell)) strangers += !v.board.empty(n) && v.board.at(n) != piece;
+    score -= 4.0f * static_cast<float>(strangers);
+  }
+  if (g.mode == ModeGame::Rounded) {
+    score -= 6.0f * static_cast<float>(o.centreSides);
+  } else {
+    // Higher landings dig towards the top row and the balls above the animals.
+    score -= 0.8f * static_cast<float>(cell / BotBoard::kColumns);
+  }
+  return score;
+}
+
+struct Choice {
+  Vec2 dir{0, 1};
   float value = -1e9f;
 };
 
-Field readField(engine::Engine& e) {
-  Field f;
-  for (GameObject* o : e.findAllOnLayer(ballLayers::Ball)) {
-    auto* b = o->getComponent<ball>();
-    if (b && !b->Destroyed()) f.balls.push_back({o->transform().position(), o->tag()});
-  }
-  if (creatorBall::Instance)
-    for (auto& ref : creatorBall::Instance->squares)
-      if (GameObject* c = ref.get())
-        if (auto* g = c->getComponent<Grid>(); g && !g->Busy())
-          f.freeCells.push_back(c->transform().position());
-  for (GameObject* o : e.findAllOnLayer(ballLayers::Border)) {
-    auto* box = o->getComponent<engine::BoxCollider>();
-    if (!box) continue;
-    Vec2 p = o->transform().position() + box->offset();
-    Vec2 half =
-        Vec2{box->size().x * o->transform().lossyScale().x, box->size().y * o->transform().lossyScale().y} *
-        0.5f;
-    if (o->name() == "TopBorder")
-      f.top = p.y - half.y - 0.3f;
-    else if (p.x < 0)
-      f.wallLeft = p.x + half.x + 0.3f;
-    else
-      f.wallRight = p.x - half.x - 0.3f;
-  }
-  return f;
-}
-
-// Distance along the ray to the first circle of radius r around c, if any.
-std::optional<float> rayCircle(Vec2 from, Vec2 d, Vec2 c, float r) {
-  Vec2 m = from - c;
-  float b = engine::dot(m, d);
-  float cc = engine::dot(m, m) - r * r;
-  if (cc > 0 && b > 0) return std::nullopt;
-  float disc = b * b - cc;
-  if (disc < 0) return std::nullopt;
-  float t = -b - std::sqrt(disc);
-  return t < 0 ? 0 : t;
-}
-
-// Where a ball shot from `from` along `d` stops, with at most one wall bank.
-std::optional<Vec2> stopPoint(const Field& f, Vec2 from, Vec2 d, bool& banked) {
-  banked = false;
-  for (int leg = 0; leg < 2; ++leg) {
-    float best = 1e9f;
-    for (auto& b : f.balls)
-      if (auto t = rayCircle(from, d, b.pos, kContact); t && *t < best) best = *t;
-    float tTop = d.y > 0 ? (f.top - from.y) / d.y : 1e9f;
-    float tWall = d.x < 0 ? (f.wallLeft - from.x) / d.x : d.x > 0 ? (f.wallRight - from.x) / d.x : 1e9f;
-    if (best <= tTop && best <= tWall) return from + d * best;
-    if (tTop <= tWall) return from + d * tTop;
-    if (leg == 1) return std::nullopt;
-    from = from + d * tWall;
-    d = {-d.x, d.y};
-    banked = true;
-  }
-  return std::nullopt;
-}
-
-std::optional<Vec2> landingCell(const Field& f, Vec2 stop) {
-  std::optional<Vec2> best;
-  float bestD = 0.8f;
-  for (Vec2 c : f.freeCells)
-    if (float d = engine::distance(c, stop); d < bestD) {
-      bestD = d;
-      best = c;
-    }
-  return best;
-}
-
-// Same-coloured balls connected to a ball placed at `at`.
-int groupSize(const Field& f, Vec2 at, const std::string& tag) {
-  std::vector<bool> seen(f.balls.size(), false);
-  std::deque<Vec2> open{at};
-  int n = 0;
-  while (!open.empty()) {
-    Vec2 p = open.front();
-    open.pop_front();
-    for (size_t i = 0; i < f.balls.size(); ++i)
-      if (!seen[i] && f.balls[i].tag == tag && engine::distance(p, f.balls[i].pos) <= kNeighbour) {
-        seen[i] = true;
-        ++n;
-        open.push_back(f.balls[i].pos);
-      }
-  }
-  return n;
-}
-
-float valueOf(const Field& f, Vec2 cell, const std::string& tag, bool banked) {
-  int n = groupSize(f, cell, tag);
-  float v = n >= 2 ? 100.0f + 10.0f * n : 5.0f * n;
-  return v + 0.1f * cell.y - (banked ? 0.5f : 0);
-}
-
-Aim chooseAim(const Field& f, Vec2 from, const std::string& tag, const BotOptions& o) {
-  Aim best{{0, 1}, -1e9f};
-  int steps = std::max(2, o.angleSteps);
-  for (int i = 0; i < steps; ++i) {
-    float deg = 30.0f + 120.0f * static_cast<float>(i) / static_cast<float>(steps - 1);
-    Vec2 d{std::cos(deg * engine::kDeg2Rad), std::sin(deg * engine::kDeg2Rad)};
-    bool banked = false;
-    auto stop = stopPoint(f, from, d, banked);
-    if (!stop) continue;
-    auto cell = landingCell(f, *stop);
-    if (!cell) continue;
-    float v = valueOf(f, *cell, tag, banked);
-    if (v > best.value) best = {d, v};
+Choice bestFor(const View& v, const Goal& g, const std::vector<Landing>& cells, Piece piece, Piece next) {
+  Choice best;
+  for (const Landing& l : cells) {
+    const float x = value(v, g, l.cell, piece, next);
+    if (x > best.value) best = {l.dir, x};
   }
   return best;
 }
 
-// A point on the shot line that a finger could touch: on screen and above the launcher.
-std::optional<Vec2> releasePoint(Vec2 from, Vec2 d) {
-  for (float t = 3.5f; t >= 2.0f; t -= 0.25f) {
+// A point on the shot line that a finger could touch: on screen and above the
+// launcher, `nudge` steps further along the line (a release over a widget does not shoot).
+std::optional<Vec2> releasePoint(Vec2 from, Vec2 d, int nudge) {
+  const float lowest = kLowestRelease + 0.3f * static_cast<float>(nudge);
+  for (float t = 3.5f; t <= 9.0f; t += 0.25f) {
     Vec2 p = from + d * t;
-    if (std::abs(p.x) <= 3.7f && p.y > kLowestRelease) return p;
+    if (std::abs(p.x) > 3.7f) break;
+    if (p.y > lowest) return p;
   }
-  float t = (kLowestRelease + 0.5f - from.y) / d.y;
-  Vec2 p = from + d * t;
-  if (std::abs(p.x) <= 3.8f) return p;
   return std::nullopt;
+}
+
+ball* slotBall(const engine::Ref<GameObject>& slot) {
+  auto* grid = slot ? slot->getComponent<Grid>() : nullptr;
+  GameObject* b = grid ? grid->Busy() : nullptr;
+  return b ? b->getComponent<ball>() : nullptr;
 }
 
 class Bot : public engine::Component {
@@ -181,8 +272,6 @@ class Bot : public engine::Component {
     if (pressedAt_) {
       engine().input().buttonReleased(0, *pressedAt_);
       pressedAt_.reset();
-      if (!tapping_) waitForShot_ = 30;
-      tapping_ = false;
       return;
     }
     if (gp->GameStatus() == GameState::PreTutorial) {
@@ -190,30 +279,26 @@ class Bot : public engine::Component {
       return;
     }
     taps_ = 0;
-    if (waitForShot_ > 0 && --waitForShot_ == 0 && ready()) ++misses_;
     if (!ready()) {
       idle_ = 0;
       return;
     }
     if (++idle_ < options_.thinkFrames) return;
     idle_ = 0;
-    shoot();
+    play();
   }
 
  private:
   ball* catapultBall() const {
     auto* ms = mainscript::Instance;
-    if (!ms || !ms->boxCatapult) return nullptr;
-    auto* slot = ms->boxCatapult->getComponent<Grid>();
-    GameObject* b = slot ? slot->Busy() : nullptr;
-    return b ? b->getComponent<ball>() : nullptr;
+    return ms ? slotBall(ms->boxCatapult) : nullptr;
   }
 
   bool ready() const {
     auto* ms = mainscript::Instance;
     ball* b = catapultBall();
     return ms && b && b->newBall && !b->launched && !b->setTarget && !ms->newBall2 && !ms->newBall &&
-           !ms->checkBall && GamePlay::Instance->GameStatus() == GameState::Playing;
+           !ms->checkBall && !Grid::waitForAnim && GamePlay::Instance->GameStatus() == GameState::Playing;
   }
 
   // The popup is closed by tapping its button, as a person would, so that a
@@ -228,37 +313,58 @@ class Bot : public engine::Component {
       return;
     }
     if (taps_ % kTapEvery != 1) return;
-    Vec2 screen = button->screenRect().center();
+    tap(button->screenRect().center());
+  }
+
+  void tap(Vec2 screen) {
     engine().input().pointerMoved(screen);
     engine().input().buttonPressed(0, screen);
     pressedAt_ = screen;
-    tapping_ = true;
   }
 
-  void shoot() {
+  void play() {
     ball* b = catapultBall();
     auto* cam = engine::Camera::main(engine());
-    if (!b || !cam) return;
-    Vec2 from = b->transform().position();
-    Field f = readField(engine());
-    Aim aim = chooseAim(f, from, b->gameObject().tag(), options_);
-    // A release that did not shoot (over a widget) is tried a little higher next time.
-    Vec2 d = aim.dir;
-    auto p = releasePoint(from, d);
-    if (!p) p = from + Vec2{0, 3.5f};
-    *p = *p + Vec2{0, 0.3f * static_cast<float>(misses_ % 5)};
-    Vec2 screen = cam->worldToScreen(*p);
+    auto view = readView(engine());
+    if (!b || !cam || !view) return;
+    const Vec2 from = b->transform().position();
+    const std::vector<Landing> cells = reachableCells(*view, from, options_.angleSteps);
+    const Goal goal = readGoal();
+    const Piece now = pieceOf(b->gameObject().tag());
+    ball* waiting = slotBall(mainscript::Instance->boxSecond);
+    const Piece later = waiting ? pieceOf(waiting->gameObject().tag()) : Piece::Other;
+    const Choice shot = bestFor(*view, goal, cells, now, later);
+    if (waiting && !swapped_ && later != now && later != Piece::Other && mainscript::Instance->boxSecond) {
+      const Choice other = bestFor(*view, goal, cells, later, now);
+      if (other.value > shot.value + kSwapMargin) {
+        swapped_ = true;
+        tap(cam->worldToScreen(mainscript::Instance->boxSecond->transform().position()));
+        return;
+      }
+    }
+    swapped_ = false;
+    shoot(*cam, from, shot.dir);
+  }
+
+  void shoot(engine::Camera& cam, Vec2 from, Vec2 d) {
+    // The last release did not shoot when no shot was counted since.
+    misses_ = pressedShots_ == ball::shots ? misses_ + 1 : 0;
+    pressedShots_ = ball::shots;
+    auto p = releasePoint(from, d, misses_ % 5);
+    if (!p) p = from + Vec2{0, 3.5f + 0.3f * static_cast<float>(misses_ % 5)};
+    Vec2 screen = cam.worldToScreen(*p);
     engine().input().pointerMoved(screen);
     engine().input().buttonPressed(0, screen);
     pressedAt_ = screen;
   }
 
+  static constexpr float kSwapMargin = 20.0f;
   BotOptions options_;
   std::optional<Vec2> pressedAt_;
   int idle_ = 0;
-  int waitForShot_ = 0;
   int misses_ = 0;
-  bool tapping_ = false;
+  int pressedShots_ = -1;
+  bool swapped_ = false;
   int taps_ = 0;
   static constexpr int kTapEvery = 10;
   static constexpr int kMaxTaps = 60;

@@ -1,8 +1,10 @@
 #pragma once
-// The built-in player (--autoplay): aims like a person at the largest group of
-// the launcher ball's colour it can reach, straight or off one wall, presses and
-// releases the pointer through engine::Input, and closes the pre-level popup so
-// a headless run plays to its end.
+// The built-in player (--autoplay): looks at every cell the launcher ball can
+// reach, straight or off one wall, weighs what settling there would burst and
+// drop and how it serves the level's goal, does the same for the waiting ball
+// (and swaps when that is better), then presses and releases the pointer through
+// engine::Input. It closes the pre-level popup so a headless run plays to its end.
+// The same field and seed give the same shots.
 
 #include <string>
 
@@ -15,8 +17,8 @@ namespace hexpop {
 struct BotOptions {
   /// Frames to wait after the launcher is ready before pressing (a person's pause).
   int thinkFrames = 6;
-  /// Angles tried between 30° and 150° for the straight and the banked path.
-  int angleSteps = 121;
+  /// Directions tried between 30° and 150°, straight and off a wall.
+  int angleSteps = 481;
 };
 
 /// Adds the player, and the stall guard, to the running scene (call after the game scene is

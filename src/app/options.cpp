@@ -144,6 +144,15 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
                  "Read progress from FILE into the saved progress and stop")
       ->type_name("FILE")
       ->excludes(exportTo);
+  auto* check = app.add_option("--check-levels", o.checkLevelsDir,
+                               "Play every level file of DIR (default: the shipped levels) with the "
+                               "built-in player and print a table")
+                    ->type_name("[DIR]")
+                    ->expected(0, 1)
+                    ->check(CLI::ExistingDirectory);
+  auto* seeds = app.add_option("--seeds", o.seeds, "With --check-levels: plays per level (default 10)")
+                    ->type_name("N")
+                    ->check(CLI::Range(1, 1000));
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -158,6 +167,11 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
     return kBadCommandLine;
   }
   if (!seed.empty()) o.seed = *wholeNumber(seed, std::numeric_limits<uint64_t>::max());
+  o.checkLevels = check->count() > 0;
+  if (seeds->count() > 0 && !o.checkLevels) {
+    err << "--seeds needs --check-levels\n";
+    return kBadCommandLine;
+  }
   o.framesGiven = !frames.empty();
   o.scene = startScene(o);
   bool playsToTheEnd = o.autoplay || !o.replay.empty();

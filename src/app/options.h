@@ -47,6 +47,11 @@ struct Options {
   std::string importProgress;
   /// --frames was given (otherwise an autoplay or replay run lasts until the level ends).
   bool framesGiven = false;
+  /// --check-levels [DIR]: play every level file of DIR (empty: the shipped levels) and tabulate.
+  bool checkLevels = false;
+  std::string checkLevelsDir;
+  /// Plays per level for --check-levels (seeds 1 … N).
+  int seeds = 10;
 };
 
 /// Reads the command line. Returns the options, or the exit code when the program should stop

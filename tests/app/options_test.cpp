@@ -42,6 +42,9 @@ TEST(Options, BadCommandLinesExitWithCodeTwo) {
       {"--boost", "fire"},
       {"--autoplay", "--boost", "ice"},
       {"--record", "a.jsonl", "--replay", __FILE__},  // one or the other
+      {"--check-levels", "/no/such/folder"},
+      {"--check-levels", "--seeds", "0"},
+      {"--seeds", "3"},  // only with --check-levels
   };
   for (const auto& args : cases) {
     std::string output;
@@ -78,6 +81,21 @@ TEST(Options, AnAutoplayRunLastsUntilTheLevelEnds) {
   EXPECT_EQ(o.boost, "fire");
   EXPECT_EQ(o.frames, 0) << "no frame limit: the run stops when the level is decided";
   EXPECT_FALSE(o.framesGiven);
+}
+
+TEST(Options, CheckLevelsTakesAnOptionalFolderAndSeeds) {
+  const Options shipped = std::get<Options>(parseArgs({"--check-levels"}));
+  EXPECT_TRUE(shipped.checkLevels);
+  EXPECT_TRUE(shipped.checkLevelsDir.empty()) << "no folder: the shipped levels";
+  EXPECT_EQ(shipped.seeds, 10);
+
+  const Options folder =
+      std::get<Options>(parseArgs({"--check-levels", "/tmp", "--seeds", "3", "--report", "rows.jsonl"}));
+  EXPECT_EQ(folder.checkLevelsDir, "/tmp");
+  EXPECT_EQ(folder.seeds, 3);
+  EXPECT_EQ(folder.report, "rows.jsonl");
+
+  EXPECT_FALSE(std::get<Options>(parseArgs({})).checkLevels);
 }
 
 TEST(Options, DefaultsDependOnHeadless) {

@@ -1,5 +1,4 @@
-#include "app/bot.h"
-
+#include "app/level_play.h"
 #include "game/GamePlay.h"
 #include "scenes/game_scene.h"
 
@@ -14,14 +13,9 @@
 
 namespace {
 
-hexpop::GameResult play(int level, uint64_t seed, long maxFrames = 60 * 60 * 6) {
-  engine::Engine e{seed};
+hexpop::GameResult play(int level, uint64_t seed) {
   std::string file = std::string(HEXPOP_ASSET_DIR) + "/Levels/" + std::to_string(level) + ".txt";
-  registerGameScene(e, {level, file});
-  if (!e.loadSceneNow("game")) return {};
-  hexpop::attachBot(e);
-  for (long f = 0; f < maxFrames && !hexpop::gameFinished(e); ++f) e.frame(1 / 60.f);
-  return hexpop::readGameResult(e);
+  return hexpop::playLevel(file, level, seed).result;
 }
 
 /// The shipped levels, 1 … n with no gap.
