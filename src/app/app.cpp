@@ -2,8 +2,8 @@
 
 #include "app/art_sheet.h"
 #include "app/game_session.h"
-#include "app/progress_transfer.h"
 #include "app/level_check.h"
+#include "app/progress_transfer.h"
 #include "app/run_report.h"
 #include "app/scenes_registry.h"
 

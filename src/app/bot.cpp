@@ -7,6 +7,8 @@
 #include "ball/ball.h"
 #include "ball/ball_physics.h"
 #include "board/creatorBall.h"
+#include "creatures/Bug.h"
+#include "creatures/creature_physics.h"
 #include "game/GamePlay.h"
 #include "game/PreTutorial.h"
 #include "game/mainscript.h"
@@ -103,6 +105,11 @@ std::optional<View> readView(engine::Engine& e) {
     v.board.set(row, column, piece, anchor, b->isTarget && LevelData::mode == ModeGame::Vertical);
   }
   readWalls(e, v.space);
+  for (GameObject* o : e.findAllOnLayer(creatureLayers::Creatures)) {
+    auto* c = o->getComponent<engine::Collider>();
+    if (o->getComponent<Bug>() && c && c->enabled() && !c->isTrigger())
+      v.space.blockers.push_back(o->transform().position());
+  }
   v.space.topStops = !v.rounded;
   return v;
 }

@@ -1,5 +1,6 @@
 #include "app/bot_aim.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -36,10 +37,14 @@ std::optional<ShotPath> tracePath(const ShotSpace& space, Vec2 from, Vec2 d) {
   for (int leg = 0; leg < 2; ++leg) {
     const auto [far, tFar] = firstBall(space, from, d, kContactFar);
     const auto [near, tNear] = firstBall(space, from, d, kContactNear);
+    float tBlock = 1e9f;
+    for (Vec2 b : space.blockers)
+      if (auto t = rayCircle(from, d, b, kBlockerContact); t && *t < tBlock) tBlock = *t;
     float tTop = d.y > 0 ? (space.top - from.y) / d.y : 1e9f;
     float tWall = d.x < 0   ? (space.wallLeft - from.x) / d.x
                   : d.x > 0 ? (space.wallRight - from.x) / d.x
                             : 1e9f;
+    if (tBlock < std::min({tFar, tTop, tWall})) return std::nullopt;
     if (far >= 0 && tFar <= tTop && tFar <= tWall) {
       const Vec2 ball = space.balls[far];
       const float t = rayCircle(from, d, ball, kContact).value_or(tFar);

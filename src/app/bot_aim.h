@@ -11,8 +11,9 @@
 namespace hexpop {
 
 struct ShotSpace {
-  std::vector<engine::Vec2> balls;  ///< centres of the field balls
-  float wallLeft = -3.55f;          ///< where a ball's centre turns at the left wall
+  std::vector<engine::Vec2> balls;     ///< centres of the field balls
+  std::vector<engine::Vec2> blockers;  ///< centres of what turns a ball away (landed spiders)
+  float wallLeft = -3.55f;             ///< where a ball's centre turns at the left wall
   float wallRight = 3.55f;
   float top = 5.2f;      ///< where a ball's centre meets the top border
   bool topStops = true;  ///< a ball reaching the top settles there (not in Rounded)
@@ -33,9 +34,11 @@ struct ShotPath {
 inline constexpr float kContactNear = 0.58f;
 inline constexpr float kContact = 0.66f;
 inline constexpr float kContactFar = 0.72f;
+/// Distance at which a flying ball meets a blocker, with a margin.
+inline constexpr float kBlockerContact = 0.7f;
 
 /// Where a ball shot from `from` in direction `dir` (unit length) stops, turned by
-/// at most one wall; none when it would turn twice or leave through the top.
+/// at most one wall; none when it would turn twice, leave through the top or meet a blocker.
 std::optional<ShotPath> tracePath(const ShotSpace& space, engine::Vec2 from, engine::Vec2 dir);
 
 }  // namespace hexpop

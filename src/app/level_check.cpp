@@ -61,7 +61,8 @@ std::string playLine(size_t job, const LevelPlay& p) {
                    {"result", p.result.result},
                    {"score", p.result.score},
                    {"stars", p.result.stars},
-                   {"shots", p.result.shots}};
+                   {"shots", p.result.shots},
+                   {"stalled", p.result.stalled}};
   return j.dump() + "\n";
 }
 
@@ -78,6 +79,7 @@ std::optional<std::pair<size_t, LevelPlay>> parsePlayLine(const std::string& lin
   p.result.score = j.value("score", 0);
   p.result.stars = j.value("stars", 0);
   p.result.shots = j.value("shots", 0);
+  p.result.stalled = j.value("stalled", false);
   return std::pair{j["job"].get<size_t>(), p};
 }
 
