@@ -202,7 +202,7 @@ LevelCheckRow tabulate(const std::string& file, int level, const std::vector<Lev
   LevelCheckRow row;
   row.file = file;
   row.level = level;
-  std::vector<double> scores, left, stars;
+  std::vector<double> scores, left, stars, shots;
   for (const LevelPlay& p : plays) {
     if (!p.built) {
       if (row.error.empty()) row.error = p.error;
@@ -216,11 +216,13 @@ LevelCheckRow tabulate(const std::string& file, int level, const std::vector<Lev
     row.wins += won;
     scores.push_back(p.result.score);
     stars.push_back(p.result.stars);
+    shots.push_back(p.result.shots);
     left.push_back(won ? std::max(0, p.moves - p.result.shots) : 0);
   }
   row.medianScore = median(scores);
   row.medianMovesLeft = median(left);
   row.medianStars = median(stars);
+  row.medianShots = median(shots);
   return row;
 }
 
@@ -239,7 +241,8 @@ nlohmann::json rowJson(const LevelCheckRow& r) {
                    {"win_rate", r.plays ? static_cast<double>(r.wins) / r.plays : 0.0},
                    {"median_score", r.medianScore},
                    {"median_moves_left", r.medianMovesLeft},
-                   {"median_stars", r.medianStars}};
+                   {"median_stars", r.medianStars},
+                   {"median_shots", r.medianShots}};
   if (!r.error.empty()) j["error"] = r.error;
   return j;
 }

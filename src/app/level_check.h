@@ -32,6 +32,7 @@ struct LevelCheckRow {
   double medianScore = 0;
   double medianMovesLeft = 0;  ///< moves not needed: moves − shots, 0 for a loss
   double medianStars = 0;
+  double medianShots = 0;
 };
 
 struct LevelPlay;
