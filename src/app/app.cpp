@@ -3,9 +3,9 @@
 #include "app/art_sheet.h"
 #include "app/game_session.h"
 #include "app/level_check.h"
-#include "app/progress_transfer.h"
 #include "app/run_report.h"
 #include "app/scenes_registry.h"
+#include "profile/progress_transfer.h"
 
 #include "engine/audio/audio_device.h"
 #include "engine/engine.h"
@@ -19,12 +19,12 @@
 #include "engine/store/settings_store.h"
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
 namespace hexpop {
 
@@ -51,14 +51,14 @@ engine::RunStats runFrames(engine::Engine& engine, const Options& o, engine::sdl
 int transferProgress(engine::SettingsStore& store, const Options& o) {
   std::string problem;
   if (!o.exportProgress.empty()) {
-    if (!exportProgress(store, o.exportProgress, problem)) {
+    if (!progress::exportTo(store, o.exportProgress, problem)) {
       engine::log::error("app", "cannot export the progress: '{}' {}", o.exportProgress, problem);
       return kFailed;
     }
     engine::log::info("app", "progress written to '{}'", o.exportProgress);
     return 0;
   }
-  if (!importProgress(store, o.importProgress, problem)) {
+  if (!progress::importFrom(store, o.importProgress, problem)) {
     engine::log::error("app", "cannot import the progress: '{}' {}", o.importProgress, problem);
     return kFailed;
   }

@@ -49,6 +49,13 @@ bool InitScript::exitTime(engine::DateTime& out) {
 
 // --- Storage ------------------------------------------------------------------
 
+void InitScript::LoadSaved(const engine::SettingsStore& store) {
+  RestLifeTimer = store.getFloat("RestLifeTimer", 0);
+  DateOfExit = store.getString("DateOfExit");
+  Gems = store.getInt("Gems");
+  Lifes = store.getInt("Lifes");
+}
+
 engine::SettingsStore* InitScript::store() const {
   return engine().store();
 }
@@ -171,10 +178,13 @@ void InitScript::awake() {
   Instance = this;
   if (ui::inScene("map") && ui::canvasChildShown("MenuPlay")) ui::showCanvasChild("MenuPlay", false);
   engine::SettingsStore* s = store();
-  RestLifeTimer = s ? s->getFloat("RestLifeTimer", 0) : 0;
-  DateOfExit = s ? s->getString("DateOfExit") : "";
-  Gems = ui::storedInt("Gems");
-  Lifes = ui::storedInt("Lifes");
+  if (s) {
+    LoadSaved(*s);
+  } else {
+    RestLifeTimer = 0;
+    DateOfExit.clear();
+    Gems = Lifes = 0;
+  }
   if (s && s->getInt("Lauched", 0) == 0) {
     Lifes = CapOfLife;
     Gems = 100;

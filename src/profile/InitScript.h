@@ -54,6 +54,9 @@ class InitScript : public engine::Component {
   /// Uses one boost: five more moves, or the boost on the ball in the catapult.
   void SpendBoost(BoostType boostType);
   void ReloadBoosts();
+  /// Reads the class-wide values (lives, gems, life timer, exit date) from `store` again, as at a
+  /// scene's start; used when the stored progress was replaced under a running scene.
+  static void LoadSaved(const engine::SettingsStore& store);
   int boostCount(BoostType type) const;
   /// The map's level-selected handler: stores "OpenLevel" and opens "MenuPlay".
   void OnLevelClicked(const void* sender, const LevelReachedEventArgs& args);

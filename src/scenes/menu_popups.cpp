@@ -13,6 +13,7 @@
 #include "ui/SoundBase.h"
 #include "ui/TriggerAnimator.h"
 #include "ui/animationClick.h"
+#include "ui/progress_buttons.h"
 #include "ui/settingBtn.h"
 #include "ui/ui_lookup.h"
 
@@ -246,7 +247,7 @@ void buildSettings(engine::Engine& e, GameObject& canvas) {
   corner.transform().setLocalPosition(inLevel ? Vec2{226, -46} : Vec2{-64, 64});
   const float open = inLevel ? -1.0f : 1.0f;  // the panel unfolds downwards in a level, upwards elsewhere
   const float size = inLevel ? 76 : 96, step = size + 12;
-  const int items = inLevel ? 5 : 4;
+  const int items = inLevel ? 5 : 6;
   const float length = step * static_cast<float>(items) + 16;
 
   // Kept clear of the screen's edge.
@@ -279,9 +280,20 @@ void buildSettings(engine::Engine& e, GameObject& canvas) {
                 });
   pictureButton(e, setting, "ShareScreenshot", cameraSprite(e, static_cast<int>(size * 0.5f)), next(), size,
                 ButtonKind::Green, call(m, &AnimationManager::ShareClick));
-  if (inLevel)
+  if (inLevel) {
     iconButton(e, setting, "Home", Icon::Home, next(), size, ButtonKind::Red,
                call(m, &AnimationManager::GoHome));
+  } else {
+    // Carrying progress to another machine; not offered inside a level, whose values are in play.
+    iconButton(e, setting, "Export", Icon::ArrowUp, next(), size, ButtonKind::Blue, [&e] {
+      ui::playClick();
+      ui::exportProgress(e);
+    });
+    iconButton(e, setting, "Import", Icon::ArrowDown, next(), size, ButtonKind::Blue, [&e] {
+      ui::playClick();
+      ui::importProgress(e);
+    });
+  }
 }
 
 }  // namespace menu

@@ -151,3 +151,37 @@ TEST_F(Settings, TheOneButtonMuteFlipsMutedAndTheEffectsVolume) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Settings, ExportAndImportCarryTheProgressThroughAFileInTheDataFolder) {
+  platform.services.dataDir = dir;
+  load("map");
+  openPanel();
+  tap("Settings/Setting/Export");
+  const std::filesystem::path file = dir / "progress.json";
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_TRUE(shown("Notice")) << "the player is told where it went";
+
+  // The progress of another machine: more gems, fewer lives, a won level.
+  std::ofstream(file, std::ios::trunc)
+      << R"({"format":"hexpop-progress","version":1,"values":{"Gems":777,"Lifes":2,"Level.001.StarsCount":2}})";
+  tap("Settings/Setting/Import");
+  frames(3);
+  EXPECT_EQ(scene(), "map");
+  EXPECT_EQ(InitScript::Gems, 777);
+  EXPECT_EQ(InitScript::Lifes, 2);
+  EXPECT_EQ(store.getInt("Gems"), 777) << "the old scene's save on its way out keeps the new values";
+  EXPECT_EQ(store.getInt("Level.001.StarsCount"), 2);
+
+  // A damaged file changes nothing and says so.
+  std::ofstream(file, std::ios::trunc) << R"({"format":"hexpop-progress","version":1,"values":{"Gems":-5}})";
+  openPanel();
+  tap("Settings/Setting/Import");
+  frames(3);
+  EXPECT_EQ(store.getInt("Gems"), 777);
+  EXPECT_EQ(InitScript::Gems, 777);
+  EXPECT_TRUE(shown("Notice"));
+}
+
+}  // namespace

@@ -142,6 +142,8 @@ float shapeOf(Icon which, Vec2f p) {
       return speakerOffShape(p);
     case Icon::ArrowUp:
       return arrowUpShape(p);
+    case Icon::ArrowDown:
+      return arrowUpShape({p.x, -p.y});
     case Icon::PlusFive:
       return sdf::circle(p, {}, 0.9f);
     case Icon::Lock:
@@ -184,6 +186,8 @@ std::string_view iconName(Icon which) {
       return "speaker_off";
     case Icon::ArrowUp:
       return "arrow_up";
+    case Icon::ArrowDown:
+      return "arrow_down";
     case Icon::PlusFive:
       return "plus_five";
     case Icon::Lock:

@@ -18,13 +18,15 @@ enum class Icon {
   Speaker,
   SpeakerOff,
   ArrowUp,
+  ArrowDown,
   PlusFive,  ///< a round badge in the colour with "+5" cut out in white
   Lock,
 };
 
 inline constexpr Icon kAllIcons[] = {Icon::Play,       Icon::Pause,   Icon::Home,      Icon::Close,
                                      Icon::Heart,      Icon::Gem,     Icon::MusicNote, Icon::Speaker,
-                                     Icon::SpeakerOff, Icon::ArrowUp, Icon::PlusFive,  Icon::Lock};
+                                     Icon::SpeakerOff, Icon::ArrowUp, Icon::ArrowDown, Icon::PlusFive,
+                                     Icon::Lock};
 
 /// A flat, anti-aliased icon of one colour in a size×size picture with a small margin.
 Image icon(Icon which, int size, Color color);

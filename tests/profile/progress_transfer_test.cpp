@@ -1,4 +1,4 @@
-#include "app/progress_transfer.h"
+#include "profile/progress_transfer.h"
 
 #include "app/app.h"
 
@@ -31,7 +31,7 @@ class ProgressTransfer : public ::testing::Test {
   void write(const fs::path& file, const std::string& text) const {
     std::ofstream(file, std::ios::binary) << text;
   }
-  static std::string progressFile(const std::string& values, int version = kProgressFormatVersion) {
+  static std::string progressFile(const std::string& values, int version = progress::kFormatVersion) {
     return R"({"format":"hexpop-progress","version":)" + std::to_string(version) + R"(,"values":)" + values +
            "}";
   }
@@ -60,11 +60,11 @@ TEST_F(ProgressTransfer, ExportThenImportIntoAFreshFolderGivesTheSameValues) {
   fillPlayer(old);
   old.setInt("SomeoneElsesKey", 7);  // not the player's: stays behind
   std::string problem;
-  ASSERT_TRUE(exportProgress(old, dir / "progress.json", problem)) << problem;
+  ASSERT_TRUE(progress::exportTo(old, dir / "progress.json", problem)) << problem;
 
   engine::SettingsStore fresh;
   ASSERT_TRUE(fresh.open(dir / "new" / "settings.db"));
-  ASSERT_TRUE(importProgress(fresh, dir / "progress.json", problem)) << problem;
+  ASSERT_TRUE(progress::importFrom(fresh, dir / "progress.json", problem)) << problem;
   fresh.close();
   ASSERT_TRUE(fresh.open(dir / "new" / "settings.db"));  // what reached the file, not the memory copy
 
@@ -86,7 +86,7 @@ TEST_F(ProgressTransfer, ABadFileIsRefusedWholeAndChangesNothing) {
   const std::vector<Case> cases = {
       {"not json", "Gems = 999999"},
       {"another program's json", R"({"values":{"Gems":5}})"},
-      {"a newer format", progressFile(R"({"Gems":5})", kProgressFormatVersion + 1)},
+      {"a newer format", progressFile(R"({"Gems":5})", progress::kFormatVersion + 1)},
       {"no version", R"({"format":"hexpop-progress","values":{"Gems":5}})"},
       {"an unknown key", progressFile(R"({"Gems":5,"DebugUnlockAll":1})")},
       {"a text for a number", progressFile(R"({"Gems":"5"})")},
@@ -108,15 +108,15 @@ TEST_F(ProgressTransfer, ABadFileIsRefusedWholeAndChangesNothing) {
   for (const Case& c : cases) {
     write(dir / "tampered.json", c.text);
     std::string problem;
-    EXPECT_FALSE(importProgress(store, dir / "tampered.json", problem)) << c.what;
+    EXPECT_FALSE(progress::importFrom(store, dir / "tampered.json", problem)) << c.what;
     EXPECT_NE(problem.find("nothing was changed"), std::string::npos) << c.what << ": " << problem;
     EXPECT_EQ(store.keys(), keysBefore) << c.what;
     EXPECT_EQ(store.getInt("Gems"), 250) << c.what;
     EXPECT_EQ(store.getInt("Lifes"), 3) << c.what;
   }
   std::string problem;
-  EXPECT_FALSE(importProgress(store, dir, problem)) << "a folder is not a file";
-  EXPECT_FALSE(importProgress(store, dir / "missing.json", problem));
+  EXPECT_FALSE(progress::importFrom(store, dir, problem)) << "a folder is not a file";
+  EXPECT_FALSE(progress::importFrom(store, dir / "missing.json", problem));
 }
 
 TEST_F(ProgressTransfer, AnImportNeverLowersABestValue) {
@@ -126,7 +126,7 @@ TEST_F(ProgressTransfer, AnImportNeverLowersABestValue) {
   write(dir / "older.json", progressFile(R"({"Level.001.StarsCount":1,"Score1":900,)"
                                          R"("Level.002.StarsCount":2,"Score2":2000,"Score9":50,"Gems":40})"));
   std::string problem;
-  ASSERT_TRUE(importProgress(store, dir / "older.json", problem)) << problem;
+  ASSERT_TRUE(progress::importFrom(store, dir / "older.json", problem)) << problem;
   EXPECT_EQ(store.getInt("Level.001.StarsCount"), 3);  // kept
   EXPECT_EQ(store.getInt("Score1"), 4210);             // kept
   EXPECT_EQ(store.getInt("Level.002.StarsCount"), 2);  // raised

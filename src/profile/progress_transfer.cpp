@@ -1,4 +1,4 @@
-#include "app/progress_transfer.h"
+#include "profile/progress_transfer.h"
 
 #include "engine/store/settings_store.h"
 
@@ -13,7 +13,7 @@
 #include <sstream>
 #include <system_error>
 
-namespace hexpop {
+namespace progress {
 
 namespace {
 
@@ -174,7 +174,7 @@ std::optional<nlohmann::json> checkedValues(const std::string& text, std::string
     problem = "has no valid format version";
     return std::nullopt;
   }
-  if (version->get<long long>() > kProgressFormatVersion) {
+  if (version->get<long long>() > kFormatVersion) {
     problem = "was written by a newer hexpop (format " + std::to_string(version->get<long long>()) + ")";
     return std::nullopt;
   }
@@ -220,19 +220,18 @@ void storeValue(engine::SettingsStore& store, const std::string& key, const nloh
 
 }  // namespace
 
-bool isProgressKey(std::string_view key) {
+bool isPlayerKey(std::string_view key) {
   return ruleFor(key) != nullptr;
 }
 
-bool exportProgress(const engine::SettingsStore& store, const std::filesystem::path& file,
-                    std::string& problem) {
+bool exportTo(const engine::SettingsStore& store, const std::filesystem::path& file, std::string& problem) {
   nlohmann::json values = nlohmann::json::object();
   for (const std::string& key : store.keys()) {
     const KeyRule* rule = ruleFor(key);
     if (!rule) continue;
     if (auto value = exportedValue(store, key, rule->kind)) values[key] = *value;
   }
-  nlohmann::json doc{{"format", kFormatName}, {"version", kProgressFormatVersion}, {"values", values}};
+  nlohmann::json doc{{"format", kFormatName}, {"version", kFormatVersion}, {"values", values}};
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << doc.dump(2) << '\n';
   out.close();
@@ -243,7 +242,7 @@ bool exportProgress(const engine::SettingsStore& store, const std::filesystem::p
   return true;
 }
 
-bool importProgress(engine::SettingsStore& store, const std::filesystem::path& file, std::string& problem) {
+bool importFrom(engine::SettingsStore& store, const std::filesystem::path& file, std::string& problem) {
   auto text = readSmallFile(file, problem);
   auto values = text ? checkedValues(*text, problem) : std::nullopt;
   if (!values) {
@@ -258,4 +257,4 @@ bool importProgress(engine::SettingsStore& store, const std::filesystem::path& f
   return true;
 }
 
-}  // namespace hexpop
+}  // namespace progress
