@@ -49,55 +49,39 @@ void fillPx(Image& img, Distance&& d, Shade&& shade) {
   engine::paintShape(img, d, shade);
 }
 
+// A disc and a centred ring in unit space (the picture's middle at 0, half its side 1).
+void unitDisc(Image& img, Vec2f centre, float radius, Color c) {
+  engine::paintUnit(
+      img, [=](Vec2f p) { return sdf::circle(p, centre, radius); }, c);
+}
+void unitRing(Image& img, float radius, float halfWidth, Color c) {
+  engine::paintUnit(
+      img,
+      [=](Vec2f p) {
+        return sdf::ring(p, {0, 0}, radius, halfWidth);
+      },
+      c);
+}
+
 Image node(Color face) {
   Image img(128, 128);
-  engine::paintUnit(
-      img,
-      [](Vec2f p) {
-        return sdf::circle(p, {0, 0.04f}, 0.96f);
-      },
-      hex(0x000000, 0.25f));
-  engine::paintUnit(
-      img,
-      [](Vec2f p) {
-        return sdf::circle(p, {0, 0}, 0.94f);
-      },
-      face.darker(0.45f));
+  unitDisc(img, {0, 0.04f}, 0.96f, hex(0x000000, 0.25f));
+  unitDisc(img, {0, 0}, 0.94f, face.darker(0.45f));
   img.blendImage(engine::shadedSphere(104, face), 12, 12);
-  engine::paintUnit(
-      img,
-      [](Vec2f p) {
-        return sdf::ring(p, {0, 0}, 0.66f, 0.035f);
-      },
-      hex(0xffffff, 0.45f));
+  unitRing(img, 0.66f, 0.035f, hex(0xffffff, 0.45f));
   return img;
 }
 
 Image lockCover() {
   Image img(128, 128);
-  engine::paintUnit(
-      img,
-      [](Vec2f p) {
-        return sdf::circle(p, {0, 0}, 0.95f);
-      },
-      hex(0x59606e, 0.88f));
-  engine::paintUnit(
-      img,
-      [](Vec2f p) {
-        return sdf::ring(p, {0, 0}, 0.66f, 0.035f);
-      },
-      hex(0xffffff, 0.2f));
+  unitDisc(img, {0, 0}, 0.95f, hex(0x59606e, 0.88f));
+  unitRing(img, 0.66f, 0.035f, hex(0xffffff, 0.2f));
   return img;
 }
 
 Image padlock() {
   Image img(64, 64);
-  engine::paintUnit(
-      img,
-      [](Vec2f p) {
-        return sdf::circle(p, {0, 0}, 0.98f);
-      },
-      hex(0x3a3f4b));
+  unitDisc(img, {0, 0}, 0.98f, hex(0x3a3f4b));
   img.blendImage(engine::icon(engine::Icon::Lock, 44, hex(0xffd36b)), 10, 9);
   return img;
 }

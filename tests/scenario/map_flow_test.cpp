@@ -103,6 +103,21 @@ TEST_F(MapFlow, AFingerDraggingOverANodeScrollsTheMapWithoutChoosingIt) {
   EXPECT_EQ(store.getInt("OpenLevel"), 7);
 }
 
+TEST_F(MapFlow, TheGiftOfLevels177And349IsGivenOncePerInstall) {
+  for (int level : {177, 349}) {
+    SCOPED_TRACE(level);
+    store.setInt("OpenLevel", level);
+    load("map");
+    int gems = InitScript::Gems;
+    for (int visit = 0; visit < 2; ++visit) {
+      start();  // a new run of the program, or just another visit of the map
+      load("map");
+    }
+    EXPECT_EQ(InitScript::Gems, gems);
+  }
+  EXPECT_EQ(InitScript::Gems, 100 + 2 * 100);
+}
+
 TEST_F(MapFlow, TheBackKeyOnTheMapAsksBeforeQuitting) {
   load("map");
   back();
