@@ -1,8 +1,8 @@
 // The program killed with SIGKILL at random moments while the built-in player wins levels: every
 // value the store reported saved is in the file afterwards, and the file is never damaged.
 //
-// ./test runs a few kills; HEXPOP_KILL_ROUNDS=750 runs the long form (a release build takes about a
-// second a round).
+// ./test runs a few kills; HEXPOP_KILL_ROUNDS=750 runs the long form (build/release/test_app
+// --gtest_filter='KillNine*': about 1.5 s a round, 750 rounds in 19 minutes).
 #include "app/app.h"
 #include "support/child_process.h"
 
