@@ -37,17 +37,12 @@ std::string shippedLevel(int n) {
 }
 
 bool armed() {
-  auto* ms = mainscript::Instance;
-  if (!ms || !ms->boxCatapult) return false;
-  auto* g = ms->boxCatapult->getComponent<Grid>();
-  auto* b = g && g->Busy() ? g->Busy()->getComponent<ball>() : nullptr;
-  return b && b->newBall && !ms->newBall && !ms->checkBall &&
-         GamePlay::Instance->GameStatus() == GameState::Playing;
+  return mainscript::launcherReady();
 }
 
 void runUntilArmed(engine::Engine& e) {
   for (int i = 0; i < 3000 && !armed(); ++i) {
-    if (GamePlay::Instance && GamePlay::Instance->GameStatus() == GameState::PreTutorial)
+    if (GamePlay::is(GameState::PreTutorial))
       if (auto* p = e.findComponent<PreTutorial>()) p->Stop();
     e.frame(1 / 60.f);
   }

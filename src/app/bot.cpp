@@ -301,12 +301,7 @@ class Bot : public engine::Component {
     return ms ? slotBall(ms->boxCatapult) : nullptr;
   }
 
-  bool ready() const {
-    auto* ms = mainscript::Instance;
-    ball* b = catapultBall();
-    return ms && b && b->newBall && !b->launched && !b->setTarget && !ms->newBall2 && !ms->newBall &&
-           !ms->checkBall && !Grid::waitForAnim && GamePlay::Instance->GameStatus() == GameState::Playing;
-  }
+  bool ready() const { return mainscript::launcherReady(); }
 
   // The popup is closed by tapping its button, as a person would, so that a
   // recording of the run holds the tap and its replay closes the popup too.

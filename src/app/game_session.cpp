@@ -39,9 +39,8 @@ class BoostFirstBall final : public engine::Component {
  public:
   explicit BoostFirstBall(BoostType type) : type_(type) {}
   void update() override {
-    if (!GamePlay::Instance || GamePlay::Instance->GameStatus() != GameState::Playing) return;
-    if (!mainscript::Instance || !mainscript::Instance->boxCatapult) return;
-    Grid* slot = mainscript::Instance->boxCatapult->getComponent<Grid>();
+    if (!GamePlay::is(GameState::Playing)) return;
+    Grid* slot = mainscript::catapult();
     engine::GameObject* b = slot ? slot->Busy() : nullptr;
     ball* shot = b ? b->getComponent<ball>() : nullptr;
     if (!shot) return;

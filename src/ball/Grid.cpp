@@ -3,6 +3,7 @@
 #include "ball/ball.h"
 #include "ball/ball_context.h"
 #include "ball/bouncer.h"
+#include "game/GamePlay.h"
 #include "game/mainscript.h"
 #include "level/level_data.h"
 
@@ -73,8 +74,7 @@ void Grid::refill() {
     if (auto* bo = b->getComponent<bouncer>()) bo->bounceToCatapult(transform().position());
     busy = b;
   } else if (n == "boxSecond") {
-    using ballContext::stateIs;
-    if (!stateIs({GameState::Playing, GameState::Win, GameState::WaitForTarget2})) return;
+    if (!GamePlay::stateIn({GameState::Playing, GameState::Win, GameState::WaitForTarget2})) return;
     if (LevelData::LimitAmount() <= 0 || !mainscript::Instance) return;
     busy = mainscript::Instance->createFirstBall(transform().position());
   }

@@ -5,8 +5,10 @@
 #include "ball/ball_physics.h"
 #include "ball/bouncer.h"
 #include "board/creatorBall.h"
+#include "game/GamePlay.h"
 #include "game/mainscript.h"
 #include "level/level_data.h"
+#include "ui/SoundBase.h"
 
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"
@@ -123,7 +125,7 @@ bool ball::shotStep() {
   if (engine::ui::pointerOverUI(engine())) return false;
   auto* ms = mainscript::Instance;
   if (launched || setTarget || !newBall || !ms || ms->newBall2 || ms->gameOver) return true;
-  if (!stateIs({GameState::Playing, GameState::WaitForTarget2})) return true;
+  if (!GamePlay::stateIn({GameState::Playing, GameState::WaitForTarget2})) return true;
   auto* cam = engine::Camera::main(engine());
   if (!cam) return true;
   worldPos = cam->screenToWorld(screen);
@@ -134,7 +136,7 @@ bool ball::shotStep() {
 void ball::launch(Vec2 world) {
   launched = true;
   ++shots;
-  playSwish(0);
+  SoundBase::play(&SoundBase::swish, 0);
   Vec2 p = transform().position();
   mTouchOffsetX = world.x - p.x;
   mTouchOffsetY = world.y - p.y;
@@ -220,8 +222,8 @@ void ball::contact(GameObject& o) {
   if (nameHas(o, "ball") && setTarget && !nameHas(self, "bug")) {
     auto* other = o.getComponent<ball>();
     if (other && other->enabled()) return;
-    if (o.compareTag("black_hole") && stateIs({GameState::Playing})) {
-      playBlackHole();
+    if (o.compareTag("black_hole") && GamePlay::stateIn({GameState::Playing})) {
+      SoundBase::play(&SoundBase::black_hole);
       DestroySingle(&self);
     }
     if (!fireBall) {

@@ -8,8 +8,10 @@
 #include "ball/bouncer.h"
 #include "ball/colour_flood.h"
 #include "game/AnimationCurve.h"
+#include "game/GamePlay.h"
 #include "game/mainscript.h"
 #include "level/level_data.h"
+#include "ui/SoundBase.h"
 
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"
@@ -104,7 +106,7 @@ void ball::DestroySingle(GameObject* obj, float) {
   if (nameStarts(*obj, "ball")) obj->setLayer(ballLayers::Default);
   ob->startRoutine(ob->explode());
   if (obj->compareTag("light")) {
-    playSpark();
+    SoundBase::play(&SoundBase::spark);
     ob->DestroyLine();
   }
   ob->setDestroyed(true);
@@ -216,7 +218,7 @@ void ball::FindLight(GameObject* activatedByBall) {
   size_t count = std::min<size_t>(hits.size(), 10);
   for (size_t i = 0; i < count; ++i) {
     GameObject& o = hits[i]->gameObject();
-    if (!stateIs({GameState::Playing})) continue;
+    if (!GamePlay::stateIn({GameState::Playing})) continue;
     if (o.compareTag("light")) {
       DestroySingle(&o);
       DestroySingle(activatedByBall);

@@ -4,6 +4,7 @@
 #include "ball/ball.h"
 #include "ball/ball_context.h"
 #include "ball/ball_physics.h"
+#include "ui/SoundBase.h"
 
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"
@@ -87,12 +88,12 @@ engine::Routine ball::PlayHitAnimCor(Vec2 newBallPos, float force, AnimTable ani
 
 engine::Routine ball::SoundDiffrent() {
   for (int i = 0; i < 8; ++i) {
-    playPops();
+    SoundBase::play(&SoundBase::pops);
     co_await engine::wait::seconds(0.05);
   }
 }
 
 void ball::ShowFirework() {
   ++fireworks;
-  if (fireworks <= 2) playHit();
+  if (fireworks <= 2) SoundBase::play(&SoundBase::hit);
 }

@@ -4,6 +4,7 @@
 #include "ball/ball.h"
 #include "ball/ball_context.h"
 #include "ball/colour_flood.h"
+#include "game/GamePlay.h"
 #include "game/mainscript.h"
 
 #include "engine/engine.h"
@@ -39,10 +40,9 @@ void bouncer::bounceToCatapult(Vec2 v) {
 
 void bouncer::bounceTo(Vec2 v) {
   beginGlide(v);
-  using ballContext::state;
-  if (state() == GameState::Playing)
+  if (GamePlay::state() == GameState::Playing)
     engine().tweens().moveTo(gameObject(), targetPrepare, 0.3f);
-  else if (state() == GameState::Win)
+  else if (GamePlay::state() == GameState::Win)
     engine().tweens().moveTo(gameObject(), targetPrepare, 0.00001f);
 }
 

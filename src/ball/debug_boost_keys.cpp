@@ -16,8 +16,7 @@ void DebugBoostKeys::update() {
 }
 
 bool DebugBoostKeys::boostCatapultBall(BoostType type) {
-  auto* ms = mainscript::Instance;
-  auto* slot = ms && ms->boxCatapult ? ms->boxCatapult->getComponent<Grid>() : nullptr;
+  auto* slot = mainscript::catapult();
   engine::GameObject* o = slot ? slot->Busy() : nullptr;
   ball* b = o ? o->getComponent<ball>() : nullptr;
   // A ball boosted once carries the tag "Ball"; a second boost would stack effects.

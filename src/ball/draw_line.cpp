@@ -129,9 +129,7 @@ void DrawLine::setLinePoint(size_t index, Vec2 p) {
 }
 
 void DrawLine::takeCatapultColour() {
-  auto* ms = mainscript::Instance;
-  if (!ms || !ms->boxCatapult) return;
-  auto* slot = ms->boxCatapult->getComponent<Grid>();
+  auto* slot = mainscript::catapult();
   GameObject* b = slot ? slot->Busy() : nullptr;
   auto* sr = b ? b->getComponent<engine::SpriteRenderer>() : nullptr;
   if (!sr || !sr->sprite || !sr->sprite->image || sr->sprite->image->empty()) return;

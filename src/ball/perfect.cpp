@@ -27,9 +27,9 @@ void Perfect::onEnable() {
     img->setNativeSize();
   }
   startRoutine(PerfectAction());
-  SoundBase* s = SoundBase::Instance;
-  if (!s) return;
-  s->PlayOneShot(k == 2 ? s->WonderfulSound : k == 1 ? s->PerfectSound : s->GoodSound);
+  SoundBase::play(k == 2   ? &SoundBase::WonderfulSound
+                  : k == 1 ? &SoundBase::PerfectSound
+                           : &SoundBase::GoodSound);
 }
 
 engine::Routine Perfect::PerfectAction() {

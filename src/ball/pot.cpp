@@ -58,8 +58,7 @@ void Pot::catchBall(GameObject& o, Vec2 contact) {
 void Pot::PlaySplashSound() {
   startRoutine(SoundsCounter());
   auto* ms = mainscript::Instance;
-  if (ms && ms->potSounds <= kSoundsPerWindow && SoundBase::Instance)
-    SoundBase::Instance->PlayOneShot(SoundBase::Instance->pops);
+  if (ms && ms->potSounds <= kSoundsPerWindow) SoundBase::play(&SoundBase::pops);
 }
 
 void Pot::PlaySplash(Vec2) {

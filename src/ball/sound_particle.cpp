@@ -3,10 +3,9 @@
 #include "ui/SoundBase.h"
 
 void SoundParticle::Stop() {
-  SoundBase* s = SoundBase::Instance;
-  if (s && !s->swish.empty()) s->PlayOneShot(s->swish.front());
+  SoundBase::play(&SoundBase::swish, 0);
 }
 
 void SoundParticle::Hit() {
-  if (SoundBase* s = SoundBase::Instance) s->PlayOneShot(s->hit);
+  SoundBase::play(&SoundBase::hit);
 }

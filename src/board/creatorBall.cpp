@@ -33,14 +33,6 @@ namespace {
 
 constexpr std::string_view kTag = "board";
 
-GameState state() {
-  return GamePlay::Instance ? GamePlay::Instance->GameStatus() : GameState::Playing;
-}
-
-void setState(GameState s) {
-  if (GamePlay::Instance) GamePlay::Instance->setGameStatus(s);
-}
-
 int drawKey(engine::Random& random, const std::map<int, BallColor>& dict) {
   return random.range(0, static_cast<int>(dict.size()));
 }
@@ -71,7 +63,7 @@ void creatorBall::start() {
     }
     meshes->transform().translate({0, 3});
     meshes->addComponent<LockLevelRounded>();
-    setState(GameState::PreTutorial);
+    GamePlay::request(GameState::PreTutorial);
   } else {
     startRoutine(MoveUpDownCor(false));
   }
@@ -224,7 +216,7 @@ engine::GameObject* creatorBall::createBall(engine::Vec2 vec, BallColor color, b
   if (color == BallColor::random && !LevelData::colorsDict.empty())
     color = LevelData::colorsDict[drawKey(random, LevelData::colorsDict)];
   if (newball && !mainscript::colorsDict.empty()) {
-    if (state() == GameState::Playing) {
+    if (GamePlay::state() == GameState::Playing) {
       if (mainscript::Instance) mainscript::Instance->GetColorsInGame();
       if (!mainscript::colorsDict.empty())
         color = mainscript::colorsDict[drawKey(random, mainscript::colorsDict)];
@@ -312,7 +304,7 @@ void creatorBall::MoveLevelDown() {
 
 engine::Routine creatorBall::MoveUpDownCor(bool inGameCheck) {
   co_await engine::wait::seconds(0.1);
-  if (!inGameCheck) setState(GameState::BlockedGame);
+  if (!inGameCheck) GamePlay::request(GameState::BlockedGame);
 
   engine::GameObject* top = mainscript::Instance ? mainscript::Instance->TopBorder.get() : nullptr;
   if (!top) top = engine::find("TopBorder");
@@ -357,11 +349,11 @@ engine::Routine creatorBall::MoveUpDownCor(bool inGameCheck) {
     }
   }
 
-  GameState s = state();
+  GameState s = GamePlay::state();
   if (s == GameState::BlockedGame) {
-    setState(GameState::PreTutorial);
+    GamePlay::request(GameState::PreTutorial);
   } else if (s != GameState::GameOver && s != GameState::Win) {
-    setState(GameState::Playing);
+    GamePlay::request(GameState::Playing);
   }
 }
 

@@ -28,10 +28,6 @@ constexpr int kMaxHitSounds = 4;
 // Contacts of one ball within two physics steps are one hit (a ball has two colliders).
 constexpr double kSameHit = 0.045;
 
-void play(const engine::AudioClip& clip) {
-  if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(clip);
-}
-
 float clamp01(float v) {
   return std::clamp(v, 0.0f, 1.0f);
 }
@@ -106,8 +102,7 @@ engine::Routine Bug::MoveToPlace(engine::Ref<GameObject> place) {
       if (sr) sr->sortingLayer = seatedLayer;
       co_return;
     }
-    if (progress > 0.8f && progress < 0.81f && SoundBase::Instance && !SoundBase::Instance->swish.empty())
-      play(SoundBase::Instance->swish[0]);
+    if (progress > 0.8f && progress < 0.81f) SoundBase::play(&SoundBase::swish, 0);
     progress = static_cast<float>(engine().time().time - started) * speed;
     transform().setLocalPosition({x.evaluate(progress), y.evaluate(progress)});
   }
@@ -129,7 +124,7 @@ void Bug::hit(GameObject& ballObject) {
   mainscript* ms = mainscript::Instance;
   if (ms) {
     ms->startRoutine(SoundsCounter());
-    if (ms->bugSounds <= kMaxHitSounds && SoundBase::Instance) play(SoundBase::Instance->bug);
+    if (ms->bugSounds <= kMaxHitSounds) SoundBase::play(&SoundBase::bug);
   }
   int n = 0;
   auto* b = ballObject.getComponent<ball>();
@@ -141,7 +136,7 @@ void Bug::hit(GameObject& ballObject) {
   if (ms) ms->PopupScore(score * n * (level + 1), transform().position());
   startRoutine(StartAnim(ballObject.transform().position()));
   if (level == 2) {
-    if (SoundBase::Instance && SoundBase::Instance->combo.size() > 5) play(SoundBase::Instance->combo[5]);
+    SoundBase::play(&SoundBase::combo, 5);
     ChangeColor(1);
     dropBall();
   }
@@ -221,7 +216,7 @@ void Bug::MoveOut() {
 }
 
 engine::Routine Bug::MoveOutCor() {
-  if (SoundBase::Instance) play(SoundBase::Instance->power2);
+  SoundBase::play(&SoundBase::power2);
   float y = transform().position().y;
   AnimationCurve curve{{0, y}, {0.5f, y + 3}, {1, 10}};
   double started = engine().time().time;

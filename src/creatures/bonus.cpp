@@ -50,11 +50,11 @@ void bonus::onTriggerEnter(engine::Collider& other) {
   mainscript* ms = mainscript::Instance;
   if (ms && named(gameObject(), "bonus_liana") && !mainscript::ElectricBoost) {
     ms->SwitchLianaBoost();
-    if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->power3);
+    SoundBase::play(&SoundBase::power3);
   }
   if (ms && named(gameObject(), "bonus_score")) {
     ms->PopupScore(kScore, transform().position());
-    if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->coins);
+    SoundBase::play(&SoundBase::coins);
   }
   engine().destroy(&gameObject());
 }

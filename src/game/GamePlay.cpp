@@ -38,10 +38,6 @@ void showChild(std::string_view root, std::string_view name, bool on) {
   }
 }
 
-void playClip(const engine::AudioClip SoundBase::*clip) {
-  if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->*clip);
-}
-
 void startFall(engine::GameObject* o) {
   if (!o) return;
   if (auto* b = o->getComponent<ball>()) b->StartFall();
@@ -128,7 +124,7 @@ engine::Routine GamePlay::WinAction() {
   if (onAddLife) onAddLife(1);
   showChild("Canvas", "LevelCleared", true);
   if (engine::GameObject* music = engine::find("Music")) music->setActive(false);
-  playClip(&SoundBase::winSound);
+  SoundBase::play(&SoundBase::winSound);
   co_await engine::wait::seconds(1);
 
   if (LevelData::mode == ModeGame::Vertical) {
@@ -146,7 +142,7 @@ engine::Routine GamePlay::WinAction() {
   // Every move left becomes a bonus shot, one a frame while the launcher refills.
   while (LevelData::LimitAmount() > 0) {
     mainscript* m = mainscript::Instance;
-    Grid* slot = m && m->boxCatapult ? m->boxCatapult->getComponent<Grid>() : nullptr;
+    Grid* slot = mainscript::catapult();
     engine::GameObject* shot = slot ? slot->Busy() : nullptr;
     if (shot) {
       LevelData::LimitAmount(LevelData::LimitAmount() - 1);
@@ -163,14 +159,14 @@ engine::Routine GamePlay::WinAction() {
   co_await engine::wait::seconds(2);
   while (!engine().findAllWithTag("Ball").empty()) co_await engine::wait::seconds(0.1);
 
-  playClip(&SoundBase::aplauds);
+  SoundBase::play(&SoundBase::aplauds);
   StoreLevelResult();
   showChild("Canvas", "LevelCleared", false);
   showChild("Canvas", "MenuComplete", true);
 }
 
 engine::Routine GamePlay::LoseAction() {
-  playClip(&SoundBase::OutOfMoves);
+  SoundBase::play(&SoundBase::OutOfMoves);
   showChild("Canvas", "OutOfMoves", true);
   co_await engine::wait::seconds(1.5);
   showChild("Canvas", "OutOfMoves", false);

@@ -7,6 +7,7 @@
 #include "engine/component.h"
 
 #include <functional>
+#include <initializer_list>
 
 class GamePlay : public engine::Component {
  public:
@@ -22,6 +23,22 @@ class GamePlay : public engine::Component {
   bool winStarted = false;
 
   GameState GameStatus() const { return gameStatus; }
+  /// The state of the running game scene, or `otherwise` when none is running.
+  static GameState state(GameState otherwise = GameState::Playing) {
+    return Instance ? Instance->gameStatus : otherwise;
+  }
+  /// True when a game scene is running and its state is `s`.
+  static bool is(GameState s) { return Instance && Instance->gameStatus == s; }
+  /// True when `state()` is one of `states` (so Playing counts when no game scene runs).
+  static bool stateIn(std::initializer_list<GameState> states) {
+    for (GameState s : states)
+      if (s == state()) return true;
+    return false;
+  }
+  /// Asks the running game scene for a state change; nothing when none is running.
+  static void request(GameState s) {
+    if (Instance) Instance->setGameStatus(s);
+  }
   /// The state rules: repeats are ignored (WaitAfterClose restarts its timer), Win starts its
   /// sequence once, Tutorial only from Playing, PreTutorial shows the popup unless Playing.
   void setGameStatus(GameState v);

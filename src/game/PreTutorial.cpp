@@ -22,14 +22,13 @@ void PreTutorial::onEnable() {
   }
   if (engine::GameObject* t = gameObject().findChild("Text"); t && mode < goals.size())
     if (auto* text = t->getComponent<engine::UIText>()) text->text = goals[mode];
-  if (SoundBase::Instance && !SoundBase::Instance->swish.empty())
-    SoundBase::Instance->PlayOneShot(SoundBase::Instance->swish[0]);
+  SoundBase::play(&SoundBase::swish, 0);
   ready_ = false;
   setPlayButton(false, kWaitingAlpha);
 }
 
 void PreTutorial::update() {
-  GameState s = GamePlay::Instance ? GamePlay::Instance->GameStatus() : GameState::PreTutorial;
+  GameState s = GamePlay::state(GameState::PreTutorial);
   double now = engine().time().time;
   // Play went on without the button (development keys, a test): the popup has nothing to wait for.
   if (s != GameState::BlockedGame && s != GameState::PreTutorial) {
@@ -56,8 +55,7 @@ void PreTutorial::setPlayButton(bool interactable, float alpha) {
 }
 
 void PreTutorial::Stop() {
-  if (SoundBase::Instance && SoundBase::Instance->swish.size() > 1)
-    SoundBase::Instance->PlayOneShot(SoundBase::Instance->swish[1]);
-  if (GamePlay::Instance) GamePlay::Instance->setGameStatus(GameState::Playing);
+  SoundBase::play(&SoundBase::swish, 1);
+  GamePlay::request(GameState::Playing);
   gameObject().setActive(false);
 }

@@ -10,7 +10,7 @@
 void SmoothMove::start() {
   engine::GameObject* star = gameObject().parent() ? gameObject().parent() : &gameObject();
   if (engine::GameObject* meshes = engine::find("-Meshes")) star->setParent(meshes, true);
-  bool playing = GamePlay::Instance && GamePlay::Instance->GameStatus() == GameState::Playing;
+  bool playing = GamePlay::is(GameState::Playing);
   if (mainscript::Instance) ++mainscript::Instance->TargetCounter;
   if (!playing) return;
   for (auto* sr : star->getComponentsInChildren<engine::SpriteRenderer>()) sr->sortingLayer = "UI layer";

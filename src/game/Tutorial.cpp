@@ -23,7 +23,7 @@ void Tutorial::start() {
   bool inMenus = ui::inScene("map") || ui::inScene("menu");
   if (entry < 0 && inMenus) entry = 0;
   if (entry < 0 || static_cast<size_t>(entry) >= labels.size()) {
-    if (GamePlay::Instance) GamePlay::Instance->setGameStatus(GameState::Playing);
+    GamePlay::request(GameState::Playing);
     gameObject().setActive(false);
     return;
   }

@@ -31,24 +31,12 @@ namespace {
 
 constexpr std::string_view kTag = "game";
 
-GameState state() {
-  return GamePlay::Instance ? GamePlay::Instance->GameStatus() : GameState::Playing;
-}
-
-void setState(GameState s) {
-  if (GamePlay::Instance) GamePlay::Instance->setGameStatus(s);
-}
-
 bool isBallName(const engine::GameObject& o) {
   return o.name().rfind("ball", 0) == 0;
 }
 
 ball* ballOf(engine::GameObject* o) {
   return o ? o->getComponent<ball>() : nullptr;
-}
-
-void playClip(const engine::AudioClip& clip) {
-  if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(clip);
 }
 
 BallList childrenOf(engine::GameObject* parent) {
@@ -101,7 +89,7 @@ void mainscript::start() {
   score = 0;
   engine::SettingsStore* store = engine().store();
   noSound = store && store->getInt("noSound", 0) == 1;
-  setState(GameState::BlockedGame);
+  GamePlay::request(GameState::BlockedGame);
   startRoutine(startButterfly());
   startRoutine(startBonusLiana());
   startRoutine(startBonusScore());
@@ -116,7 +104,8 @@ void mainscript::update() {
   if (auto* src = gameObject().getComponent<engine::AudioSource>()) src->setVolume(noSound ? 0.0f : 0.5f);
   if (gameOver && !gameOverShown) gameOverShown = true;
 
-  if (checkBall && (state() == GameState::Playing || state() == GameState::WaitForTarget2)) {
+  if (checkBall &&
+      (GamePlay::state() == GameState::Playing || GamePlay::state() == GameState::WaitForTarget2)) {
     bool boostShot = checkBall->compareTag("Ball");
     if (ball* b = ballOf(checkBall.get())) b->checkNearestColor();
     countShotForBugs(boostShot);
@@ -133,7 +122,7 @@ void mainscript::update() {
     }
   }
 
-  if (arcadeMode && now >= ArcadedropDownTime && state() == GameState::Playing) {
+  if (arcadeMode && now >= ArcadedropDownTime && GamePlay::state() == GameState::Playing) {
     bounceCounter = 0;
     ArcadedropDownTime = now + 10;
     dropDownTime = now + 0.2;
@@ -156,16 +145,16 @@ void mainscript::update() {
 // --- End checks and stars -----------------------------------------------------
 
 void mainscript::CheckEnd() {
-  GameState s = state();
+  GameState s = GamePlay::state();
   ModeGame mode = LevelData::mode;
   if (mode == ModeGame::Vertical && TargetCounter >= 6 && s == GameState::Playing) {
-    setState(GameState::Win);
+    GamePlay::request(GameState::Win);
   } else if (mode == ModeGame::Rounded && TargetCounter >= 1 && s == GameState::WaitForTarget2) {
-    setState(GameState::Win);
+    GamePlay::request(GameState::Win);
   } else if (mode == ModeGame::Animals && TargetCounter == TotalTargets && s == GameState::Playing) {
-    setState(GameState::Win);
+    GamePlay::request(GameState::Win);
   } else if (LevelData::LimitAmount() <= 0 && s == GameState::Playing && !newBall) {
-    setState(GameState::GameOver);
+    GamePlay::request(GameState::GameOver);
   }
 }
 
@@ -339,7 +328,7 @@ void mainscript::GetColorsInGame() {
 }
 
 void mainscript::SetColorsForNewBall() {
-  Grid* slot = boxCatapult ? boxCatapult->getComponent<Grid>() : nullptr;
+  Grid* slot = catapult();
   engine::GameObject* b = slot ? slot->Busy() : nullptr;
   if (!b || colorsDict.empty()) return;
   bool boost = b->compareTag("Ball");
@@ -368,20 +357,22 @@ engine::Routine mainscript::CheckColors() {
 
 void mainscript::CheckFreeChicken() {
   if (LevelData::mode == ModeGame::Animals ||
-      (LevelData::mode == ModeGame::Rounded && state() == GameState::Playing))
+      (LevelData::mode == ModeGame::Rounded && GamePlay::state() == GameState::Playing))
     startRoutine(FreeChicken());
 }
 
 engine::Routine mainscript::FreeChicken() {
   // A won or lost game keeps its state: the sequences of those states are running.
-  auto settled = [] { return state() == GameState::Win || state() == GameState::GameOver; };
+  auto settled = [] {
+    return GamePlay::state() == GameState::Win || GamePlay::state() == GameState::GameOver;
+  };
   co_await engine::wait::endOfFrame();
-  if (!settled()) setState(GameState::WaitForTarget2);
+  if (!settled()) GamePlay::request(GameState::WaitForTarget2);
   co_await engine::wait::seconds(3);
   if (settled()) co_return;
   if (LevelData::mode != ModeGame::Rounded) {
     GetColorsInGame();
-    setState(GameState::Playing);
+    GamePlay::request(GameState::Playing);
     co_return;
   }
   for (auto& ref : childrenOf(Balls.get())) {
@@ -390,11 +381,11 @@ engine::Routine mainscript::FreeChicken() {
     ball* b = ballOf(o);
     if (b && !b->Destroyed()) {
       GetColorsInGame();
-      setState(GameState::Playing);
+      GamePlay::request(GameState::Playing);
       co_return;
     }
   }
-  setState(GameState::WaitForTarget2);
+  GamePlay::request(GameState::WaitForTarget2);
   // A cleared field without a centre ball still counts: otherwise play would stay held forever.
   ++TargetCounter;
   if (engine::GameObject* centre = engine().findWithTag("centerball")) startRoutine(FlyCenterBall(centre));
@@ -436,10 +427,10 @@ bool mainscript::findInArray(const BallList& b, const engine::GameObject* destOb
 // --- Launcher -------------------------------------------------------------------------
 
 bool mainscript::launcherSettled() const {
-  Grid* catapult = boxCatapult ? boxCatapult->getComponent<Grid>() : nullptr;
+  Grid* slot = catapult();
   Grid* second = boxSecond ? boxSecond->getComponent<Grid>() : nullptr;
-  if (!catapult || !second || Grid::waitForAnim) return false;
-  engine::GameObject* front = catapult->Busy();
+  if (!slot || !second || Grid::waitForAnim) return false;
+  engine::GameObject* front = slot->Busy();
   engine::GameObject* back = second->Busy();
   if (!front || !back || front == back) return false;
   ball* f = ballOf(front);
@@ -448,15 +439,28 @@ bool mainscript::launcherSettled() const {
   return engine::distance(back->transform().position(), boxSecond->transform().position()) <= kAtRest;
 }
 
+Grid* mainscript::catapult() {
+  return Instance && Instance->boxCatapult ? Instance->boxCatapult->getComponent<Grid>() : nullptr;
+}
+
+bool mainscript::launcherReady() {
+  Grid* slot = catapult();
+  engine::GameObject* o = slot ? slot->Busy() : nullptr;
+  ball* b = ballOf(o);
+  auto* ms = Instance;
+  return b && b->newBall && !b->launched && !b->setTarget && !ms->newBall2 && !ms->newBall &&
+         !ms->checkBall && !Grid::waitForAnim && GamePlay::is(GameState::Playing);
+}
+
 void mainscript::ChangeBoost() {
   // A tap during a glide or during the swap itself would exchange a ball with itself or leave two
   // balls armed; it does nothing.
   if (!launcherSettled()) return;
-  Grid* catapult = boxCatapult->getComponent<Grid>();
+  Grid* slot = catapult();
   Grid* second = boxSecond->getComponent<Grid>();
-  if (SoundBase::Instance && !SoundBase::Instance->swish.empty()) playClip(SoundBase::Instance->swish[0]);
+  SoundBase::play(&SoundBase::swish, 0);
   Grid::waitForAnim = true;
-  engine::GameObject* front = catapult->Busy();
+  engine::GameObject* front = slot->Busy();
   engine::GameObject* back = second->Busy();
   if (ball* b = ballOf(front)) b->newBall = false;
   engine::Ref<engine::GameObject> backRef(back);
@@ -469,7 +473,7 @@ void mainscript::ChangeBoost() {
   invoke("UnlockSwap", 0.35f, [backRef] {
     if (!backRef) Grid::waitForAnim = false;
   });
-  catapult->setBusy(back);
+  slot->setBusy(back);
   second->setBusy(front);
 }
 
@@ -482,7 +486,7 @@ void mainscript::SwitchLianaBoost() {
 engine::Routine mainscript::ShowArrows() {
   for (;;) {
     co_await engine::wait::seconds(30);
-    if (state() == GameState::Playing && arrows) arrows->setActive(true);
+    if (GamePlay::state() == GameState::Playing && arrows) arrows->setActive(true);
   }
 }
 

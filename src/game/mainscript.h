@@ -21,6 +21,7 @@ class GameObject;
 class AudioSource;
 }  // namespace engine
 class creatorBall;
+class Grid;
 
 class mainscript : public engine::Component {
  public:
@@ -77,6 +78,11 @@ class mainscript : public engine::Component {
 
   // Scene references.
   engine::Ref<engine::GameObject> boxCatapult;
+  /// The slot of the running scene's "boxCatapult"; nullptr when there is none.
+  static Grid* catapult();
+  /// A fresh ball waits in the catapult, nothing is in flight, being checked or gliding in, and
+  /// the game is Playing: a tap now would shoot.
+  static bool launcherReady();
   engine::Ref<engine::GameObject> boxFirst;
   engine::Ref<engine::GameObject> boxSecond;
   /// The board builder on "Creator" (write the class as ::creatorBall inside this class).

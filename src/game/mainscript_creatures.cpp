@@ -14,7 +14,7 @@ namespace {
 constexpr int kMissesBeforeLeaving = 3;
 
 bool playing() {
-  return GamePlay::Instance && GamePlay::Instance->GameStatus() == GameState::Playing;
+  return GamePlay::is(GameState::Playing);
 }
 
 // A bonus keeps the place its template gives it (a liana bonus its height).

@@ -105,7 +105,7 @@ void InitScript::AddGems(int count) {
 }
 
 void InitScript::SpendGems(int count) {
-  if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->coins);
+  SoundBase::play(&SoundBase::coins);
   Gems -= count;
   ui::storeInt("Gems", Gems);
 }
@@ -144,8 +144,8 @@ void InitScript::SpendBoost(BoostType boostType) {
   BoostActivated = true;
   if (boostType == BoostType::FiveBallsBoost) {
     LevelData::LimitAmount(LevelData::LimitAmount() + 5);
-  } else if (mainscript::Instance && mainscript::Instance->boxCatapult) {
-    Grid* slot = mainscript::Instance->boxCatapult->getComponent<Grid>();
+  } else {
+    Grid* slot = mainscript::catapult();
     engine::GameObject* waiting = slot ? slot->Busy() : nullptr;
     if (ball* b = waiting ? waiting->getComponent<ball>() : nullptr) b->SetBoost(boostType);
   }

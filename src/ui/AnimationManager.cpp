@@ -34,10 +34,6 @@ GamePlay* game() {
   return ui::inScene("game") ? GamePlay::Instance : nullptr;
 }
 
-void setState(GameState s) {
-  if (GamePlay::Instance) GamePlay::Instance->setGameStatus(s);
-}
-
 int openLevel() {
   return PlayedLevel::number(ui::store());
 }
@@ -74,7 +70,7 @@ void AnimationManager::onDestroy() {
 
 void AnimationManager::onEnable() {
   finishedThisShowing_ = false;
-  if (PlayOnEnable) ui::playSwish(0);
+  if (PlayOnEnable) SoundBase::play(&SoundBase::swish, 0);
   if (nameOf(*this) == "MenuPlay") showMenuPlayStars();
   if (engine::GameObject* image = ui::descendant(gameObject(), "Image"))
     if (engine::GameObject* video = image->findChild("Video")) {
@@ -159,7 +155,7 @@ engine::Routine AnimationManager::StarReveal() {
   for (int i = 1; i <= stars && i <= 3; ++i) {
     if (engine::GameObject* inner = completeInner())
       if (engine::GameObject* star = inner->findChild(fmt::format("Star{}", i))) star->setActive(true);
-    if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->scoringStar);
+    SoundBase::play(&SoundBase::scoringStar);
     co_await engine::wait::seconds(0.5f);
   }
 }
@@ -189,7 +185,7 @@ void AnimationManager::Play() {
     }
     if (InitScript::Instance) InitScript::Instance->SpendGems(kContinuePrice);
     LevelData::LimitAmount(LevelData::LimitAmount() + kContinueMoves);
-    setState(GameState::WaitAfterClose);
+    GamePlay::request(GameState::WaitAfterClose);
     gameObject().setActive(false);
   } else if (name == "MenuGameOver") {
     loadScene("game");
@@ -228,12 +224,12 @@ void AnimationManager::CloseMenu() {
   if (name == "MenuGameOver") loadScene("map");
   if (GamePlay* g = game(); g && g->GameStatus() == GameState::Pause)
     g->setGameStatus(GameState::WaitAfterClose);
-  ui::playSwish(1);
+  SoundBase::play(&SoundBase::swish, 1);
   gameObject().setActive(false);
 }
 
 void AnimationManager::ShowGameOver() {
-  if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->gameOver);
+  SoundBase::play(&SoundBase::gameOver);
   ui::showCanvasChild("MenuGameOver", true);
   gameObject().setActive(false);
   ui::showInterstitial();
@@ -241,7 +237,7 @@ void AnimationManager::ShowGameOver() {
 
 void AnimationManager::GoOnFailed() {
   LevelData::LimitAmount(LevelData::LimitAmount() + kContinueMoves);
-  setState(GameState::WaitAfterClose);
+  GamePlay::request(GameState::WaitAfterClose);
   gameObject().setActive(false);
 }
 
@@ -263,7 +259,7 @@ void AnimationManager::Info() {
 }
 
 void AnimationManager::PlayTutorial() {
-  setState(GameState::Playing);
+  GamePlay::request(GameState::Playing);
 }
 
 // --- Shops ------------------------------------------------------------------------------------
@@ -307,7 +303,7 @@ void AnimationManager::BuyGemsAddFree10Coin() {
   bool shown = ui::showRewardedVideo("rewardedVideo", [](bool watched) {
     if (!watched || !InitScript::Instance) return;
     InitScript::Instance->AddGems(10);
-    if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->coins);
+    SoundBase::play(&SoundBase::coins);
   });
   if (!shown) Notice::Show("No video to watch right now. Try again later.");
 }
@@ -395,7 +391,7 @@ void AnimationManager::FireBallBoost() {
 }
 
 void AnimationManager::boostButton(BoostType type) {
-  if (!GamePlay::Instance || GamePlay::Instance->GameStatus() != GameState::Playing) return;
+  if (!GamePlay::is(GameState::Playing)) return;
   InitScript* profile = InitScript::Instance;
   if (!profile) return;
   ui::playClick();

@@ -19,15 +19,14 @@ size_t indexOf(BoostType t) {
 
 bool BoostShop::canTake(BoostType type) {
   if (type == BoostType::FiveBallsBoost) return true;
-  if (!mainscript::Instance || !mainscript::Instance->boxCatapult) return false;
-  Grid* slot = mainscript::Instance->boxCatapult->getComponent<Grid>();
+  Grid* slot = mainscript::catapult();
   engine::GameObject* waiting = slot ? slot->Busy() : nullptr;
   // A boosted ball is tagged "Ball"; a second boost on it would be lost.
   return waiting && waiting->tag() != "Ball";
 }
 
 void BoostShop::SetBoost(BoostType _boostType) {
-  if (GamePlay::Instance) GamePlay::Instance->setGameStatus(GameState::Pause);
+  GamePlay::request(GameState::Pause);
   boostType = _boostType;
   gameObject().setActive(true);
   size_t i = indexOf(boostType);
@@ -44,5 +43,5 @@ void BoostShop::BuyBoost() {
 
 void BoostShop::update() {
   if (usersCoins) usersCoins->text = std::to_string(ui::storedInt("Gems"));
-  if (GamePlay::Instance) GamePlay::Instance->setGameStatus(GameState::Pause);
+  GamePlay::request(GameState::Pause);
 }

@@ -24,7 +24,7 @@ void Button::update() {
 }
 
 void Button::ChangeBoost() {
-  if (!GamePlay::Instance || GamePlay::Instance->GameStatus() != GameState::Playing || goChange) return;
+  if (!GamePlay::is(GameState::Playing) || goChange) return;
   engine::log::info("game", "Change in Button Scripts.");
   if (mainscript::Instance) mainscript::Instance->ChangeBoost();
 }

@@ -98,13 +98,11 @@ void Counter::update() {
 }
 
 void Counter::warnFewMoves() {
-  if (LevelData::LimitAmount() > kFewMoves || !GamePlay::Instance ||
-      GamePlay::Instance->GameStatus() != GameState::Playing)
-    return;
+  if (LevelData::LimitAmount() > kFewMoves || !GamePlay::is(GameState::Playing)) return;
   label->color = engine::Color::fromHex(0xff3b30);
   // The warning pulse is the label's animation: it plays, and sounds, once at a time.
   if (engine().tweens().isTweening(gameObject())) return;
-  if (!warned_ && SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->alert);
+  if (!warned_) SoundBase::play(&SoundBase::alert);
   warned_ = true;
   engine::Vec2 rest = transform().localScale();
   engine::Ref<engine::GameObject> self(&gameObject());

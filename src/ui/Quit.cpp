@@ -9,8 +9,7 @@
 void Quit::Quit_Close(engine::GameObject& QuitPanel) {
   ui::playClick();
   QuitPanel.setActive(false);
-  if (GamePlay::Instance && GamePlay::Instance->GameStatus() == GameState::Pause)
-    GamePlay::Instance->setGameStatus(GameState::WaitAfterClose);
+  if (GamePlay::is(GameState::Pause)) GamePlay::Instance->setGameStatus(GameState::WaitAfterClose);
 }
 
 void Quit::Quit_Home() {

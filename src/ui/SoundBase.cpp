@@ -85,3 +85,11 @@ void SoundBase::PlayOneShot(const engine::AudioClip& clip) {
   if (clip.empty()) return;
   if (auto* s = source()) s->playOneShot(clip);
 }
+
+void SoundBase::play(engine::AudioClip SoundBase::*clip) {
+  if (Instance) Instance->PlayOneShot(Instance->*clip);
+}
+
+void SoundBase::play(std::vector<engine::AudioClip> SoundBase::*list, size_t index) {
+  if (Instance && index < (Instance->*list).size()) Instance->PlayOneShot((Instance->*list)[index]);
+}

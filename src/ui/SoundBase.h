@@ -29,6 +29,11 @@ class SoundBase : public engine::Component {
   /// The clip field with this name ("combo3", "swish0" for list entries); nullptr if none.
   engine::AudioClip* clipNamed(std::string_view name);
 
+  /// Plays the running scene's `clip` once; nothing when there is no holder.
+  static void play(engine::AudioClip SoundBase::*clip);
+  /// Plays entry `index` of a list of clips; nothing without a holder or past the list's end.
+  static void play(std::vector<engine::AudioClip> SoundBase::*list, size_t index);
+
   /// Plays the clip once on the holder's source; nothing without a source or for an empty clip.
   void PlayOneShot(const engine::AudioClip& clip);
   /// The effects source on the holder's object (nullptr if none).

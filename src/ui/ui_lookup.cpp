@@ -53,12 +53,7 @@ void storeInt(std::string_view key, int value) {
 }
 
 void playClick() {
-  if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->click);
-}
-
-void playSwish(int i) {
-  if (!SoundBase::Instance || i < 0 || static_cast<size_t>(i) >= SoundBase::Instance->swish.size()) return;
-  SoundBase::Instance->PlayOneShot(SoundBase::Instance->swish[static_cast<size_t>(i)]);
+  SoundBase::play(&SoundBase::click);
 }
 
 bool inScene(std::string_view name) {

@@ -27,7 +27,6 @@ void storeInt(std::string_view key, int value);
 /// The `click` clip of the sound holder.
 void playClick();
 /// Entry `i` of the sound holder's `swish` list.
-void playSwish(int i);
 /// True when the running scene has this name.
 bool inScene(std::string_view name);
 

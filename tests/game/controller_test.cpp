@@ -151,7 +151,7 @@ TEST_F(Controller, PopupScoreAddsAndFloatsUnderCanvasScore) {
 
 TEST_F(Controller, CatapultBallTakesAColourStillOnTheField) {
   play("MODE 0\nSIZE 11/70\nLIMIT 0/20\nCOLOR LIMIT 3\nSTARS 10/20/30\n3 1 3 1 3 1\n");
-  Grid* slot = m->boxCatapult->getComponent<Grid>();
+  Grid* slot = mainscript::catapult();
   engine::GameObject* b = creatorBall::Instance->createBall({0, -4.6f}, BallColor::yellow, true, 1);
   b->getComponent<ColorBallScript>()->SetColor(BallColor::yellow);
   if (engine::GameObject* old = slot->Busy()) engine_->destroy(old);
@@ -168,7 +168,7 @@ TEST_F(Controller, CatapultBallTakesAColourStillOnTheField) {
 
 TEST_F(Controller, SwapTappedTwiceDuringItsMoveSwapsOnce) {
   play(kVerticalLevel);
-  Grid* catapult = m->boxCatapult->getComponent<Grid>();
+  Grid* catapult = mainscript::catapult();
   Grid* second = m->boxSecond->getComponent<Grid>();
   auto ready = [&] {
     return catapult->Busy() && second->Busy() && catapult->Busy()->getComponent<ball>()->newBall;

@@ -61,10 +61,10 @@ class GameScene : public ::testing::Test {
   /// Steps until the state is `s` (at most `limit` frames); true when reached.
   bool runUntil(GameState s, int limit = 600) {
     for (int i = 0; i < limit; ++i) {
-      if (GamePlay::Instance && GamePlay::Instance->GameStatus() == s) return true;
+      if (GamePlay::is(s)) return true;
       frames(1);
     }
-    return GamePlay::Instance && GamePlay::Instance->GameStatus() == s;
+    return GamePlay::is(s);
   }
   GameState state() const { return GamePlay::Instance->GameStatus(); }
   engine::GameObject* find(std::string_view name) const { return engine_->find(name); }

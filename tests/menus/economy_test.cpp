@@ -172,7 +172,7 @@ class Boosts : public Menus {
     ASSERT_TRUE(runUntil([&] { return waitingBall() != nullptr; }, 300));
   }
   engine::GameObject* waitingBall() const {
-    auto* slot = mainscript::Instance->boxCatapult->getComponent<Grid>();
+    auto* slot = mainscript::catapult();
     return slot ? slot->Busy() : nullptr;
   }
 };

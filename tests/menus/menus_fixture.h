@@ -121,9 +121,9 @@ class Menus : public ::testing::Test {
   /// Plays the loaded game scene up to the point where shots can be made.
   void untilPlaying() {
     ASSERT_TRUE(runUntil([&] {
-      if (GamePlay::Instance && GamePlay::Instance->GameStatus() == GameState::PreTutorial)
+      if (GamePlay::is(GameState::PreTutorial))
         if (auto* p = e->findComponent<PreTutorial>()) p->Stop();
-      return GamePlay::Instance && GamePlay::Instance->GameStatus() == GameState::Playing;
+      return GamePlay::is(GameState::Playing);
     }));
   }
   GameState state() const { return GamePlay::Instance->GameStatus(); }

@@ -16,7 +16,7 @@ struct Launcher {
 
 Launcher launcher() {
   auto* ms = mainscript::Instance;
-  return {ms->boxCatapult->getComponent<Grid>()->Busy(), ms->boxSecond->getComponent<Grid>()->Busy(),
+  return {mainscript::catapult()->Busy(), ms->boxSecond->getComponent<Grid>()->Busy(),
           ms->boxCatapult->transform().position(), ms->boxSecond->transform().position()};
 }
 

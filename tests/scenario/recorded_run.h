@@ -85,14 +85,7 @@ class RecordedRun {
 
   bool decided() { return hexpop::gameFinished(e) || hexpop::stalled(e); }
 
-  bool ready() const {
-    auto* ms = mainscript::Instance;
-    if (!ms || !ms->boxCatapult || !GamePlay::Instance) return false;
-    engine::GameObject* b = ms->boxCatapult->getComponent<Grid>()->Busy();
-    auto* bc = b ? b->getComponent<ball>() : nullptr;
-    return bc && bc->newBall && !ms->newBall && !ms->newBall2 &&
-           GamePlay::Instance->GameStatus() == GameState::Playing;
-  }
+  bool ready() const { return mainscript::launcherReady(); }
 
   static constexpr long kMaxFrames = 60L * 60 * 10;
   engine::Engine e;

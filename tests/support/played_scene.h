@@ -73,7 +73,7 @@ class PlayedScene : public ::testing::Test {
 
   GameState state() const { return GamePlay::Instance->GameStatus(); }
   mainscript& ms() const { return *mainscript::Instance; }
-  engine::GameObject* catapult() const { return ms().boxCatapult->getComponent<Grid>()->Busy(); }
+  engine::GameObject* catapult() const { return mainscript::catapult()->Busy(); }
   ball* catapultBall() const { return catapult() ? catapult()->getComponent<ball>() : nullptr; }
   bool armed() const { return catapultBall() && catapultBall()->newBall && !ms().newBall; }
   /// Waits for the shot's clean-up to end and the next ball to be armed.

@@ -66,7 +66,7 @@ inline void checkCells(engine::Engine& e, long frame, std::vector<std::string>& 
 inline bool quiet() {
   auto* ms = mainscript::Instance;
   return ms && !ms->newBall && !ms->newBall2 && !ms->checkBall && !ms->destringAloneBall &&
-         GamePlay::Instance && GamePlay::Instance->GameStatus() == GameState::Playing;
+         GamePlay::is(GameState::Playing);
 }
 
 }  // namespace randomPlayDetail
