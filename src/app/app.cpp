@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "ads/AdPreview.h"
 #include "app/art_sheet.h"
 #include "app/game_session.h"
 #include "app/level_check.h"
@@ -76,7 +77,8 @@ int runApp(const Options& o, const StoreHook& storeOpened) {
   engine::sdl::installSvgRasterizer();
   if (!o.artSheet.empty()) return writeArtSheet(o.artSheet) ? 0 : kFailed;
   std::filesystem::path dataDir = o.dataDir.empty() ? engine::defaultDataDir() : o.dataDir;
-  engine::PlatformServices services = engine::makeDesktopServices(dataDir);
+  engine::PlatformServices services =
+      engine::makeDesktopServices(dataDir, engine::parseAdsMode(o.ads).value_or(engine::AdsMode::On));
   engine::SettingsStore store;
   store.open(dataDir / "settings.db");
   if (storeOpened) storeOpened(store);
@@ -110,6 +112,7 @@ int runApp(const Options& o, const StoreHook& storeOpened) {
       return kBadCommandLine;
     }
     engine.loadSceneNow(scene);
+    startAdPreview(engine, o.adPreview);
     if (int failed = session.begin(engine)) return failed;
 
     engine::RunStats stats = runFrames(engine, o, window.get());

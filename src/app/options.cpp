@@ -130,6 +130,13 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
   app.add_option("--boost", o.boost, "With --autoplay: the first ball is a rainbow or fire ball")
       ->type_name("rainbow|fire")
       ->check(CLI::IsMember({"rainbow", "fire"}));
+  app.add_option("--ads", o.ads, "Desktop adverts: on, off (none offered) or fail (every load fails)")
+      ->type_name("on|off|fail")
+      ->check(CLI::IsMember({"on", "off", "fail"}));
+  app.add_option("--ad-preview", o.adPreview,
+                 "Open an interstitial, a rewarded video or the rate-us popup at the start, to look at")
+      ->type_name("interstitial|video|rateus")
+      ->check(CLI::IsMember({"interstitial", "video", "rateus"}));
   auto* record = app.add_option("--record", o.record, "Write every pointer event to FILE")
                      ->type_name("FILE")
                      ->check(outputFile());

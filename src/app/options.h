@@ -45,6 +45,10 @@ struct Options {
   /// Progress written to / read from a file instead of playing (then the program ends).
   std::string exportProgress;
   std::string importProgress;
+  /// The desktop ad service: "on", "off" (nothing offered) or "fail" (every load fails).
+  std::string ads = "on";
+  /// "interstitial", "video" or "rateus": shown at the start, to look at; empty for none.
+  std::string adPreview;
   /// --frames was given (otherwise an autoplay or replay run lasts until the level ends).
   bool framesGiven = false;
   /// --check-levels [DIR]: play every level file of DIR (empty: the shipped levels) and tabulate.

@@ -1,5 +1,7 @@
 #include "scenes/game_scene.h"
 
+#include "ads/AdScreen.h"
+#include "ads/ChangePOT_PosInPLAYScr.h"
 #include "art/music.h"
 #include "ball/Grid.h"
 #include "ball/ball.h"
@@ -308,6 +310,13 @@ void buildCamera(engine::Engine& e) {
   }
 }
 
+// The adverts above every scene, and the online check that lifts the pots when online.
+void buildAds(engine::Engine& e) {
+  ensureAdsObject(e);
+  auto& check = e.createObject("OnlineCheck").addComponent<ChangePOT_PosInPLAYScr>();
+  check.PotGroup = e.find("CanvasPots/PotGroup");
+}
+
 void buildGameScene(engine::Engine& e) {
   creatorBall::levelFile = PlayedLevel::file;
   creatorBall::loadError.clear();
@@ -334,6 +343,7 @@ void buildGameScene(engine::Engine& e) {
   buildAimingLine(e);
   registerBoostTemplates(e);
   buildCreatures(e);
+  buildAds(e);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "scenes/map_scene.h"
 
+#include "ads/AdScreen.h"
+#include "ads/RateUsOpen.h"
 #include "board/BoardSizeController.h"
 #include "board/CameraSize.h"
 #include "map/CharacterClick.h"
@@ -239,6 +241,7 @@ void buildCanvas(engine::Engine& e) {
   fit.gameBoardScaler = &width;
   fit.gameBoard = &barRect;
   fit.mainCanvas = &canvas;
+  buildRateUs(e, root);
 }
 
 void buildMapScene(engine::Engine& e) {
@@ -287,6 +290,7 @@ void buildMapScene(engine::Engine& e) {
   // The wallet rides in the top bar beside the home button, so a narrow screen shrinks both.
   if (GameObject* wallet = e.find("Canvas/Wallet"))
     if (GameObject* bar = e.find("Canvas/TopBar")) wallet->setParent(bar, false);
+  ensureAdsObject(e);
   mapObject.setActive(true);
 }
 

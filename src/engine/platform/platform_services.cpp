@@ -9,7 +9,7 @@
 
 namespace engine {
 
-PlatformServices makeDesktopServices(const std::filesystem::path& dataDir) {
+PlatformServices makeDesktopServices(const std::filesystem::path& dataDir, AdsMode ads) {
   std::error_code error;
   std::filesystem::create_directories(dataDir, error);
   if (error)
@@ -23,6 +23,7 @@ PlatformServices makeDesktopServices(const std::filesystem::path& dataDir) {
   services.reachability = std::make_unique<DesktopReachability>();
   services.clock = std::make_unique<SystemClock>();
   services.ads = std::make_unique<NoAdService>();
+  services.adNetwork = std::make_unique<DesktopAdNetwork>(ads);
   return services;
 }
 
@@ -32,7 +33,8 @@ TestServices makeTestServices(const std::filesystem::path& dataDir) {
   auto reachability = std::make_unique<FakeReachability>();
   auto clock = std::make_unique<FakeClock>();
   auto quit = std::make_unique<QuitService>();
-  TestServices test{{}, *urlOpener, *share, *reachability, *clock, *quit};
+  auto adNetwork = std::make_unique<DesktopAdNetwork>();
+  TestServices test{{}, *urlOpener, *share, *reachability, *clock, *quit, *adNetwork};
   test.services.dataDir = dataDir;
   test.services.urlOpener = std::move(urlOpener);
   test.services.share = std::move(share);
@@ -41,6 +43,7 @@ TestServices makeTestServices(const std::filesystem::path& dataDir) {
   test.services.clock = std::move(clock);
   test.services.ads = std::make_unique<NoAdService>();
   test.services.clipboard = std::make_unique<Clipboard>();
+  test.services.adNetwork = std::move(adNetwork);
   return test;
 }
 

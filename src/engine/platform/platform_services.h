@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/platform/ad_network.h"
 #include "engine/platform/ad_service.h"
 #include "engine/platform/clipboard.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/data_dir.h"
+#include "engine/platform/desktop_ad_network.h"
 #include "engine/platform/fake_reachability.h"
 #include "engine/platform/fake_share_service.h"
 #include "engine/platform/fake_url_opener.h"
@@ -31,10 +33,11 @@ struct PlatformServices {
   std::unique_ptr<AdService> ads;
   /// The desktop share service copies texts here.
   std::unique_ptr<Clipboard> clipboard;
+  std::unique_ptr<AdNetwork> adNetwork;
 };
 
 /// The desktop services, keeping their files in `dataDir` (created if missing).
-PlatformServices makeDesktopServices(const std::filesystem::path& dataDir);
+PlatformServices makeDesktopServices(const std::filesystem::path& dataDir, AdsMode ads = AdsMode::On);
 
 /// Recording fakes, with typed references to them for the test to drive and inspect. The references
 /// stay valid while `services` lives (moving the struct is fine).
@@ -45,9 +48,11 @@ struct TestServices {
   FakeReachability& reachability;
   FakeClock& clock;
   QuitService& quit;
+  DesktopAdNetwork& adNetwork;
 };
 
-/// Fakes only: nothing is opened, shared or sent. `dataDir` is only recorded, not created.
+/// Fakes only: nothing is opened, shared or sent; adverts are the desktop ones (no network there). `dataDir`
+/// is only recorded, not created.
 TestServices makeTestServices(const std::filesystem::path& dataDir = {});
 
 }  // namespace engine

@@ -1,0 +1,32 @@
+#include "ads/AdPreview.h"
+
+#include "ads/AdNetworkController.h"
+#include "ads/AdScreen.h"
+#include "ads/Rate_DontDestroy.h"
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+
+void AdPreview::update() {
+  auto* ads = AdNetworkController::instance;
+  bool shown = false;
+  if (what == "rateus") {
+    if (engine::GameObject* popup = engine().find("Canvas/RateUs")) {
+      popup->setActive(true);
+      shown = true;
+    } else {
+      shown = gameObject().addComponent<Rate_DontDestroy>().LoadDD() != nullptr;
+    }
+  } else if (ads && what == "interstitial") {
+    shown = ads->ShowInterstitial();
+  } else if (ads && what == "video" && ads->rewardBasedVideoLoaded()) {
+    ads->ShowRewardBasedVideo();
+    shown = true;
+  }
+  if (shown) setEnabled(false);
+}
+
+void startAdPreview(engine::Engine& e, const std::string& what) {
+  if (what.empty()) return;
+  ensureAdsObject(e).addComponent<AdPreview>().what = what;
+}

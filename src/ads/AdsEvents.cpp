@@ -1,0 +1,113 @@
+#include "ads/AdsEvents.h"
+
+#include "ads/LevelEditorBase.h"
+#include "ads/RewardIcon.h"
+#include "ads/WatchCompleteApp.h"
+#include "ads/ad_rewards.h"
+#include "game/GamePlay.h"
+#include "game/mainscript.h"
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/platform/log.h"
+#include "engine/platform/platform_services.h"
+
+namespace {
+
+engine::AdNetwork* zones() {
+  if (!engine::Engine::hasCurrent()) return nullptr;
+  engine::PlatformServices* p = engine::current().platform();
+  return p ? p->adNetwork.get() : nullptr;
+}
+
+}  // namespace
+
+void AdsEvents::awake() {
+  gameObject().dontDestroyOnLoad();
+  THIS = this;
+}
+
+void AdsEvents::onDestroy() {
+  if (THIS == this) THIS = nullptr;
+}
+
+bool AdsEvents::GetRewardedZoneVideoReady() {
+  engine::AdNetwork* n = zones();
+  rewardedVideoZone = "rewardedVideo";
+  if (n && n->isZoneReady(rewardedVideoZone)) return true;
+  rewardedVideoZone = "rewardedVideoZone";
+  return n && n->isZoneReady(rewardedVideoZone);
+}
+
+bool AdsEvents::offerZoneVideo() {
+  return LevelEditorBase::THIS && LevelEditorBase::THIS->enableZoneVideoAds && GetRewardedZoneVideoReady();
+}
+
+void AdsEvents::ShowRewardedAds(RewardedAdsType reward) {
+  currentReward = reward;
+  ShowRewardedAds();
+}
+
+void AdsEvents::ShowRewardedAds() {
+  if (!GetRewardedZoneVideoReady()) return;
+  engine::Ref<AdsEvents> self(this);
+  zones()->showZone(rewardedVideoZone, [self](engine::ZoneVideoResult result) {
+    if (!self) return;
+    if (result == engine::ZoneVideoResult::Finished) return self->CheckRewardedAds();
+    engine::log::info("ads", "rewarded zone video not watched to the end: no reward");
+    if (WatchCompleteApp::instance) WatchCompleteApp::instance->ShowNotCompleteWatch();
+  });
+}
+
+void AdsEvents::CheckRewardedAds() {
+  engine::Engine& e = engine();
+  RewardIcon* icon = nullptr;
+  if (e.sceneName() == "map")
+    if (engine::GameObject* reward = e.find("Canvas/Reward")) icon = reward->getComponent<RewardIcon>();
+  auto showIcon = [icon](int sprite) {
+    if (!icon) return;
+    icon->SetIconSprite(sprite);
+    icon->gameObject().setActive(true);
+  };
+  // Outside the map there is no reward icon; the reward is still given.
+  switch (currentReward) {
+    case RewardedAdsType::GetLifes:
+      showIcon(1);
+      ads::grantLifes();
+      ads::closeMenu("LiveShop");
+      break;
+    case RewardedAdsType::GetGems:
+      showIcon(0);
+      ads::grantGems(LevelEditorBase::THIS ? LevelEditorBase::THIS->rewardedGems : 0);
+      ads::closeMenu("GemsShop");
+      break;
+    case RewardedAdsType::GetGoOn:
+      if (ads::Rewards::goOnFailed)
+        ads::Rewards::goOnFailed();
+      else
+        engine::log::warn("ads", "no continue offer to continue the level from");
+      break;
+  }
+}
+
+void AdsEvents::CheckAdsEvents(GameState state) {
+  if (!LevelEditorBase::THIS) return;
+  const int counted = LevelCounter::levelsCounted;
+  for (const AdEvents& rule : LevelEditorBase::THIS->adsEvents) {
+    if (rule.gameEvent != state || counted < 1 || rule.everyLevel < 1 || counted % rule.everyLevel != 0)
+      continue;
+    if (rule.adType == AdType::ZoneVideo) ShowVideo();
+  }
+}
+
+void AdsEvents::ShowVideo() {
+  const GameState state = GamePlay::Instance ? GamePlay::Instance->GameStatus() : GameState::Playing;
+  engine::log::info("ads", "zone video for the game state {}", gameStateName(state));
+  engine::AdNetwork* n = zones();
+  if (!n) return;
+  for (const char* zone : {"video", "defaultZone"})
+    if (n->isZoneReady(zone)) {
+      n->showZone(zone, nullptr);
+      return;
+    }
+}

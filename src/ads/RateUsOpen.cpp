@@ -1,0 +1,69 @@
+#include "ads/RateUsOpen.h"
+
+#include "ads/LevelEditorBase.h"
+#include "ads/Rate_DontDestroy.h"
+#include "ads/store_links.h"
+#include "ui/widgets.h"
+
+#include "engine/engine.h"
+#include "engine/platform/platform_services.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_element.h"
+
+void RateUsOpen::awake() {
+  instance = this;
+  if (url.empty() && LevelEditorBase::THIS) url = LevelEditorBase::THIS->storeDetailsUrl;
+}
+
+void RateUsOpen::rateLink() {
+  engine::PlatformServices* p = engine().platform();
+  const std::string id = p ? p->applicationId : std::string(engine::kDefaultApplicationId);
+  ads::openAddress(url + id);
+}
+
+void RateUsOpen::quarryLink() {
+  if (LevelEditorBase::THIS) ads::openAddress(url + LevelEditorBase::THIS->promotedAppC);
+}
+
+void RateDialog::rateCancel(engine::GameObject* popup) {
+  if (popup) popup->setActive(false);
+}
+
+engine::GameObject& buildRateUs(engine::Engine& e, engine::GameObject& canvas) {
+  engine::GameObject& root = e.createObject("RateUs", &canvas);
+  root.addComponent<engine::UIElement>().stretchToParent();
+  ui::dimmer(e, root);
+  engine::GameObject& card = ui::panel(e, root, "Panel", {460, 600});
+  ui::label(e, card, "Title", "Rate hexpop", {0, 225}, ui::TextRole::Title);
+  ui::label(e, card, "Text", "A few stars in the store", {0, 150}, ui::TextRole::Body);
+  ui::label(e, card, "Text2", "help us make more levels", {0, 115}, ui::TextRole::Body);
+  auto& rate = root.addComponent<RateUsOpen>();
+  root.addComponent<RateDialog>();
+  engine::Ref<RateUsOpen> ref(&rate);
+  engine::Ref<engine::GameObject> self(&root);
+  ui::button(e, card, "Rate", "Rate it", {0, 20}, art::ButtonStyle::Primary, [ref] {
+    if (ref) ref->rateLink();
+  });
+  ui::button(e, card, "Later", "Not now", {0, -80}, art::ButtonStyle::Secondary,
+             [self] { RateDialog::rateCancel(self.get()); });
+  ui::label(e, card, "Other", "Or try another of our puzzles", {0, -160}, ui::TextRole::Caption);
+  ui::button(e, card, "More", "Quarry", {0, -225}, art::ButtonStyle::Warm,
+             [ref] {
+               if (ref) ref->quarryLink();
+             },
+             {200, 64});
+  ui::roundButton(e, card, "Close", engine::Icon::Close, {200, 270}, art::ButtonStyle::Danger,
+                  [self] { RateDialog::rateCancel(self.get()); });
+  root.setActive(false);
+  return root;
+}
+
+engine::GameObject* Rate_DontDestroy::LoadDD() {
+  engine::Engine& e = engine();
+  engine::GameObject& holder = e.createObject("RateUsKept");
+  holder.addComponent<engine::Canvas>().sortOrder = 50;
+  holder.dontDestroyOnLoad();
+  engine::GameObject& popup = buildRateUs(e, holder);
+  popup.setActive(true);
+  return &popup;
+}

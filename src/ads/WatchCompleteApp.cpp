@@ -1,0 +1,7 @@
+#include "ads/WatchCompleteApp.h"
+
+#include "engine/game_object.h"
+
+void WatchCompleteApp::ShowNotCompleteWatch() {
+  if (NotCompleteWatch) NotCompleteWatch->setActive(true);
+}
