@@ -3,6 +3,7 @@
 #include "ads/AdNetworkController.h"
 #include "ads/AdScreen.h"
 #include "ads/Rate_DontDestroy.h"
+#include "ads/ad_rewards.h"
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -11,7 +12,7 @@ void AdPreview::update() {
   auto* ads = AdNetworkController::instance;
   bool shown = false;
   if (what == "rateus") {
-    if (engine::GameObject* popup = engine().find("Canvas/RateUs")) {
+    if (engine::GameObject* popup = ads::underCanvas("RateUs")) {
       popup->setActive(true);
       shown = true;
     } else {

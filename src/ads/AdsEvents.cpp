@@ -63,7 +63,7 @@ void AdsEvents::CheckRewardedAds() {
   engine::Engine& e = engine();
   RewardIcon* icon = nullptr;
   if (e.sceneName() == "map")
-    if (engine::GameObject* reward = e.find("Canvas/Reward")) icon = reward->getComponent<RewardIcon>();
+    if (engine::GameObject* reward = ads::underCanvas("Reward")) icon = reward->getComponent<RewardIcon>();
   auto showIcon = [icon](int sprite) {
     if (!icon) return;
     icon->SetIconSprite(sprite);

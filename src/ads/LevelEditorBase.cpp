@@ -59,7 +59,9 @@ LevelEditorBase LevelEditorBase::parse(std::string_view text) {
       ok = number(value, flag) && (flag == 0 || flag == 1);
       if (ok) b.enableZoneVideoAds = flag == 1;
     } else if (key == "rewardedGems") {
-      ok = number(value, b.rewardedGems) && b.rewardedGems >= 0;
+      int gems = 0;
+      ok = number(value, gems) && gems >= 0;
+      if (ok) b.rewardedGems = gems;
     } else if (key == "rule") {
       ok = rule(value, r);
       if (ok) b.adsEvents.push_back(r);

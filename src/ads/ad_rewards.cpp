@@ -16,6 +16,12 @@ engine::SettingsStore* store() {
 }
 }  // namespace
 
+engine::GameObject* underCanvas(std::string_view name) {
+  if (!engine::Engine::hasCurrent()) return nullptr;
+  engine::GameObject* canvas = engine::current().find("Canvas");
+  return canvas ? canvas->findChild(name) : nullptr;
+}
+
 void grantGems(int gems) {
   if (Rewards::addGems) return Rewards::addGems(gems);
   if (auto* s = store()) s->setInt("Gems", s->getInt("Gems", 0) + gems);
@@ -28,8 +34,7 @@ void grantLifes() {
 
 void closeMenu(const char* menu) {
   if (Rewards::closeMenu) return Rewards::closeMenu(menu);
-  if (!engine::Engine::hasCurrent()) return;
-  if (engine::GameObject* m = engine::current().find(std::string("Canvas/") + menu)) m->setActive(false);
+  if (engine::GameObject* m = underCanvas(menu)) m->setActive(false);
 }
 
 }  // namespace ads

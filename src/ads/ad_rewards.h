@@ -3,6 +3,11 @@
 // profile or menu headers: the profile and the menus plug in their own operations when they exist.
 
 #include <functional>
+#include <string_view>
+
+namespace engine {
+class GameObject;
+}
 
 namespace ads {
 
@@ -16,6 +21,9 @@ struct Rewards {
   /// Closes a menu under "Canvas" by name. Unset: the menu is hidden.
   static inline std::function<void(const char* menu)> closeMenu;
 };
+
+/// The child `name` of "Canvas" in the current scene, shown or hidden; null when there is none.
+engine::GameObject* underCanvas(std::string_view name);
 
 void grantGems(int gems);
 void grantLifes();

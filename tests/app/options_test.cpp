@@ -41,6 +41,8 @@ TEST(Options, BadCommandLinesExitWithCodeTwo) {
       {"--level-file", "/no/such/level.txt"},
       {"--boost", "fire"},
       {"--autoplay", "--boost", "ice"},
+      {"--ads", "sometimes"},
+      {"--ad-preview", "banner"},
       {"--record", "a.jsonl", "--replay", __FILE__},  // one or the other
       {"--check-levels", "/no/such/folder"},
       {"--check-levels", "--seeds", "0"},

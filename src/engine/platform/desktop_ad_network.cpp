@@ -66,7 +66,7 @@ bool DesktopAdNetwork::isZoneReady(std::string_view zone) const {
 
 bool DesktopAdNetwork::showZone(std::string_view zone, std::function<void(ZoneVideoResult)> done) {
   if (!isZoneReady(zone)) return false;
-  zones_ = {Load::Loading, timing_.loadDelay};
+  zones_.state = Load::None;  // the next loads once this one has ended
   zoneDone_ = std::move(done);
   open(AdShowing::What::ZoneVideo, std::string(zone), timing_.videoLength);
   return true;
@@ -133,6 +133,7 @@ void DesktopAdNetwork::end(bool finished) {
       });
       break;
     case AdShowing::What::ZoneVideo:
+      zones_ = {Load::Loading, timing_.loadDelay};
       if (auto done = std::move(zoneDone_)) {
         zoneDone_ = nullptr;
         const auto result = finished ? ZoneVideoResult::Finished : ZoneVideoResult::Skipped;

@@ -12,7 +12,8 @@ namespace engine {
 /// or are never offered, by the mode), and a shown advert runs on the game's screen: an
 /// interstitial with a countdown before it can be closed, a rewarded or zone video that plays for
 /// `videoLength` seconds and may be skipped (no reward). A finished video fires `rewarded` and
-/// closes by itself. Every zone has a video once the service has loaded; a shown zone loads again.
+/// closes by itself. Every zone has a video once the service has loaded; after a zone video ends
+/// the next one loads.
 class DesktopAdNetwork final : public AdNetwork {
  public:
   struct Timing {
