@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -36,6 +37,24 @@ bool rule(std::string_view value, AdEvents& out) {
   return true;
 }
 
+// Settings that are taken as written.
+std::string* textSetting(LevelEditorBase& b, std::string_view key) {
+  const std::pair<std::string_view, std::string LevelEditorBase::*> keys[] = {
+      {"androidBanner", &LevelEditorBase::androidBanner},
+      {"androidInterstitial", &LevelEditorBase::androidInterstitial},
+      {"androidRewarded", &LevelEditorBase::androidRewarded},
+      {"storeDetailsUrl", &LevelEditorBase::storeDetailsUrl},
+      {"moreGamesUrl", &LevelEditorBase::moreGamesUrl},
+      {"promotedAppA", &LevelEditorBase::promotedAppA},
+      {"promotedAppB", &LevelEditorBase::promotedAppB},
+      {"promotedAppC", &LevelEditorBase::promotedAppC},
+      {"pingAddress", &LevelEditorBase::pingAddress},
+  };
+  for (const auto& [name, member] : keys)
+    if (name == key) return &(b.*member);
+  return nullptr;
+}
+
 }  // namespace
 
 LevelEditorBase LevelEditorBase::parse(std::string_view text) {
@@ -65,26 +84,10 @@ LevelEditorBase LevelEditorBase::parse(std::string_view text) {
     } else if (key == "rule") {
       ok = rule(value, r);
       if (ok) b.adsEvents.push_back(r);
-    } else if (key == "androidBanner") {
-      b.androidBanner = value;
-    } else if (key == "androidInterstitial") {
-      b.androidInterstitial = value;
-    } else if (key == "androidRewarded") {
-      b.androidRewarded = value;
+    } else if (std::string* text = textSetting(b, key)) {
+      *text = value;
     } else if (key == "testDevice") {
       b.testDevices.emplace_back(value);
-    } else if (key == "storeDetailsUrl") {
-      b.storeDetailsUrl = value;
-    } else if (key == "moreGamesUrl") {
-      b.moreGamesUrl = value;
-    } else if (key == "promotedAppA") {
-      b.promotedAppA = value;
-    } else if (key == "promotedAppB") {
-      b.promotedAppB = value;
-    } else if (key == "promotedAppC") {
-      b.promotedAppC = value;
-    } else if (key == "pingAddress") {
-      b.pingAddress = value;
     } else if (key == "pingWaitingTime") {
       float t = 0;
       ok = number(value, t) && t > 0 && t <= 30;
