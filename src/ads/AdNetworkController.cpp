@@ -110,6 +110,11 @@ bool AdNetworkController::ShowInterstitial() {
   return n && n->isLoaded(AdKind::Interstitial) && n->show(AdKind::Interstitial);
 }
 
+bool AdNetworkController::interstitialLoaded() const {
+  engine::AdNetwork* n = network();
+  return n && n->isLoaded(AdKind::Interstitial);
+}
+
 bool AdNetworkController::rewardBasedVideoLoaded() const {
   engine::AdNetwork* n = network();
   return n && n->isLoaded(AdKind::Rewarded);

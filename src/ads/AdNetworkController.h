@@ -26,6 +26,7 @@ class AdNetworkController : public engine::Component {
   bool ShowInterstitial();
   void ShowRewardBasedVideo();
   bool rewardBasedVideoLoaded() const;
+  bool interstitialLoaded() const;
 
   void HandleAdLoaded();
   void HandleAdFailedToLoad(const std::string& message);

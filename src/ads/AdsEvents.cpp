@@ -5,7 +5,7 @@
 #include "ads/WatchCompleteApp.h"
 #include "ads/ad_rewards.h"
 #include "game/GamePlay.h"
-#include "game/mainscript.h"
+#include "ui/LevelCounter.h"
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -82,10 +82,7 @@ void AdsEvents::CheckRewardedAds() {
       ads::closeMenu("GemsShop");
       break;
     case RewardedAdsType::GetGoOn:
-      if (ads::Rewards::goOnFailed)
-        ads::Rewards::goOnFailed();
-      else
-        engine::log::warn("ads", "no continue offer to continue the level from");
+      ads::goOnFailed();
       break;
   }
 }

@@ -1,18 +1,18 @@
 #include "ads/ad_rewards.h"
 
+#include "profile/InitScript.h"
+#include "ui/AnimationManager.h"
+
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/log.h"
-#include "engine/store/settings_store.h"
-
-#include <string>
 
 namespace ads {
 
 namespace {
-constexpr int kMaxLifes = 5;
-engine::SettingsStore* store() {
-  return engine::Engine::hasCurrent() ? engine::current().store() : nullptr;
+AnimationManager* menuController(std::string_view menu) {
+  engine::GameObject* m = underCanvas(menu);
+  return m ? m->getComponentInChildren<AnimationManager>(true) : nullptr;
 }
 }  // namespace
 
@@ -23,18 +23,33 @@ engine::GameObject* underCanvas(std::string_view name) {
 }
 
 void grantGems(int gems) {
-  if (Rewards::addGems) return Rewards::addGems(gems);
-  if (auto* s = store()) s->setInt("Gems", s->getInt("Gems", 0) + gems);
+  if (InitScript::Instance)
+    InitScript::Instance->AddGems(gems);
+  else
+    engine::log::warn("ads", "no profile to add {} gems to", gems);
 }
 
 void grantLifes() {
-  if (Rewards::restoreLifes) return Rewards::restoreLifes();
-  if (auto* s = store()) s->setInt("Lifes", kMaxLifes);
+  if (InitScript::Instance)
+    InitScript::Instance->RestoreLifes();
+  else
+    engine::log::warn("ads", "no profile to refill the lives of");
 }
 
-void closeMenu(const char* menu) {
-  if (Rewards::closeMenu) return Rewards::closeMenu(menu);
-  if (engine::GameObject* m = underCanvas(menu)) m->setActive(false);
+void goOnFailed() {
+  if (AnimationManager* offer = menuController("MenuPreGameOver"))
+    offer->GoOnFailed();
+  else
+    engine::log::warn("ads", "no continue offer to continue the level from");
+}
+
+void closeMenu(std::string_view menu) {
+  engine::GameObject* m = underCanvas(menu);
+  if (!m || !m->activeInHierarchy()) return;
+  if (AnimationManager* controller = menuController(menu))
+    controller->CloseMenu();
+  else
+    m->setActive(false);
 }
 
 }  // namespace ads

@@ -1,7 +1,6 @@
 #include "scenes/map_scene.h"
 
 #include "ads/AdScreen.h"
-#include "ads/RateUsOpen.h"
 #include "board/BoardSizeController.h"
 #include "board/CameraSize.h"
 #include "map/CharacterClick.h"
@@ -241,7 +240,6 @@ void buildCanvas(engine::Engine& e) {
   fit.gameBoardScaler = &width;
   fit.gameBoard = &barRect;
   fit.mainCanvas = &canvas;
-  buildRateUs(e, root);
 }
 
 void buildMapScene(engine::Engine& e) {

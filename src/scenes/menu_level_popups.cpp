@@ -52,12 +52,8 @@ GameObject& buildMenuPreGameOver(engine::Engine& e, GameObject& canvas) {
         Palette::light(), true, 60);
   // The watch-a-video way to continue; shown only when a video is ready.
   GameObject& image = node(e, p, "Image", {0, -165});
-  engine::Ref<AnimationManager> ref(&m);
-  button(e, image, "Video", "Watch a video", {0, 0}, {300, 84}, ButtonKind::Blue, [ref] {
-    ui::showRewardedVideo("rewardedVideo", [ref](bool watched) {
-      if (watched && ref) ref->GoOnFailed();
-    });
-  });
+  button(e, image, "Video", "Watch a video", {0, 0}, {300, 84}, ButtonKind::Blue,
+         [] { ui::showRewardedZoneVideo(RewardedAdsType::GetGoOn); });
   closeButton(e, p, m);
   return root(p);
 }

@@ -1,5 +1,6 @@
 #include "scenes/menu_popups.h"
 
+#include "ads/RateUsOpen.h"
 #include "art/music.h"
 #include "profile/InitScript.h"
 #include "profile/LIFESAddCounter.h"
@@ -109,21 +110,6 @@ GameObject& buildExitGame(engine::Engine& e, GameObject& canvas) {
   return dialog;
 }
 
-GameObject& buildRateUs(engine::Engine& e, GameObject& canvas) {
-  GameObject& p = popup(e, canvas, "RateUs", "Enjoying hexpop?", {460, 420});
-  AnimationManager& m = manager(p);
-  starRow(e, p, "Stars", {0, 60}, 72, 3);
-  label(e, p, "Text", "Tell others with a rating", {0, -20}, kSmallSize);
-  engine::Ref<AnimationManager> ref(&m);
-  button(e, p, "Rate", "Rate", {0, -120}, {260, 88}, ButtonKind::Green, [ref] {
-    if (!ref) return;
-    ref->RateClick();
-    ref->CloseMenu();
-  });
-  closeButton(e, p, m);
-  return root(p);
-}
-
 GameObject& buildNotice(engine::Engine& e, GameObject& canvas) {
   engine::UIImage& back = plate(e, canvas, "Notice", {500, 90}, {0, -380});
   back.raycastTarget = false;
@@ -148,7 +134,7 @@ GameObject* buildPopup(engine::Engine& e, GameObject& canvas, std::string_view n
   if (name == "GemsShop") return &buildGemsShop(e, canvas);
   if (name == "LiveShop") return &buildLiveShop(e, canvas);
   if (name == "ExitGame") return &buildExitGame(e, canvas);
-  if (name == "RateUs") return &buildRateUs(e, canvas);
+  if (name == "RateUs") return &::buildRateUs(e, canvas);
   if (name == "Notice") return &buildNotice(e, canvas);
   if (GameObject* more = buildLevelPopup(e, canvas, name)) return more;
   engine::log::warn("menu", "no popup named '{}'", name);

@@ -1,5 +1,6 @@
 #include "scenes/menu_scene.h"
 
+#include "ads/AdScreen.h"
 #include "art/ball_art.h"
 #include "scenes/game_art.h"
 #include "scenes/menu_popup_parts.h"
@@ -80,6 +81,7 @@ void buildMenu(engine::Engine& e) {
     buildPopup(e, canvas, name);
   GameObject& exit = e.createObject("ExitFirstPage");
   exit.addComponent<Exit_first_Page>().Exit_Dialog = canvas.findChild("ExitGame");
+  ensureAdsObject(e);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/AnimationManager.h"
 
+#include "ads/LevelEditorBase.h"
 #include "game/GamePlay.h"
 #include "game/PlayedLevel.h"
 #include "game/mainscript.h"
@@ -75,7 +76,7 @@ void AnimationManager::onEnable() {
   if (engine::GameObject* image = ui::descendant(gameObject(), "Image"))
     if (engine::GameObject* video = image->findChild("Video")) {
       if (InitScript::Instance) InitScript::Instance->rewardedVideoZone = "rewardedVideo";
-      video->setActive(ui::rewardedVideoReady("rewardedVideo"));
+      video->setActive(ui::rewardedVideoReady());
     }
   if (nameOf(*this) == "MenuComplete" || nameOf(*this) == "MenuComplete_in") {
     if (engine::GameObject* inner = completeInner())
@@ -300,12 +301,8 @@ void AnimationManager::BuyLife(engine::GameObject& button) {
 
 void AnimationManager::BuyGemsAddFree10Coin() {
   ui::playClick();
-  bool shown = ui::showRewardedVideo("rewardedVideo", [](bool watched) {
-    if (!watched || !InitScript::Instance) return;
-    InitScript::Instance->AddGems(10);
-    SoundBase::play(&SoundBase::coins);
-  });
-  if (!shown) Notice::Show("No video to watch right now. Try again later.");
+  // The ad network's video: its reward handler adds the gems, plays the coins and closes the shop.
+  if (!ui::showRewardBasedVideo()) Notice::Show("No video to watch right now. Try again later.");
 }
 
 // --- Settings and links --------------------------------------------------------------------------
@@ -326,13 +323,18 @@ void AnimationManager::ExitClose(engine::GameObject& go) {
 }
 
 void AnimationManager::RateClick() {
+  // The addresses are settings (LevelEditorBase); the fields are the fallback without the file.
+  const LevelEditorBase* settings = LevelEditorBase::THIS;
   if (engine::PlatformServices* p = engine().platform(); p && p->urlOpener)
-    p->urlOpener->open(url + p->applicationId);
+    p->urlOpener->open((settings ? settings->storeDetailsUrl : url) + p->applicationId);
   ui::storeInt("Rated", 1);
 }
 
 void AnimationManager::More_us() {
-  if (engine::PlatformServices* p = engine().platform(); p && p->urlOpener) p->urlOpener->open(moreAppsUrl);
+  const LevelEditorBase* settings = LevelEditorBase::THIS;
+  const std::string& address =
+      settings && !settings->moreGamesUrl.empty() ? settings->moreGamesUrl : moreAppsUrl;
+  if (engine::PlatformServices* p = engine().platform(); p && p->urlOpener) p->urlOpener->open(address);
 }
 
 void AnimationManager::PlaySoundButton() {

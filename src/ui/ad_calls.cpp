@@ -1,31 +1,29 @@
 #include "ui/ad_calls.h"
 
-#include "engine/engine.h"
-#include "engine/platform/platform_services.h"
+#include "ads/AdNetworkController.h"
+#include "ads/AdsEvents.h"
 
 namespace ui {
 
-namespace {
-engine::AdService* ads() {
-  if (!engine::Engine::hasCurrent()) return nullptr;
-  engine::PlatformServices* p = engine::current().platform();
-  return p ? p->ads.get() : nullptr;
-}
-}  // namespace
-
 bool showInterstitial() {
-  engine::AdService* a = ads();
-  return a && a->showInterstitial();
+  return AdNetworkController::instance && AdNetworkController::instance->ShowInterstitial();
 }
 
-bool rewardedVideoReady(std::string_view zone) {
-  engine::AdService* a = ads();
-  return a && a->rewardedReady(zone);
+bool rewardedVideoReady() {
+  return AdsEvents::THIS && AdsEvents::THIS->offerZoneVideo();
 }
 
-bool showRewardedVideo(std::string_view zone, std::function<void(bool)> done) {
-  engine::AdService* a = ads();
-  return a && a->showRewarded(zone, std::move(done));
+bool showRewardedZoneVideo(RewardedAdsType reward) {
+  if (!rewardedVideoReady()) return false;
+  AdsEvents::THIS->ShowRewardedAds(reward);
+  return true;
+}
+
+bool showRewardBasedVideo() {
+  if (!AdNetworkController::instance || !AdNetworkController::instance->rewardBasedVideoLoaded())
+    return false;
+  AdNetworkController::instance->ShowRewardBasedVideo();
+  return true;
 }
 
 }  // namespace ui

@@ -1,16 +1,18 @@
 #pragma once
-// Every advert the menus ask for goes through the platform's ad service; with none, nothing shows
-// and the flow goes on.
+// The adverts the menus ask for, through the game's ad controller and zone-video service; with no
+// advert ready nothing shows and the flow goes on.
 
-#include <functional>
-#include <string_view>
+#include "ads/AdType.h"
 
 namespace ui {
 
-/// False when nothing was shown.
+/// The ad network's interstitial; false when none was shown.
 bool showInterstitial();
-bool rewardedVideoReady(std::string_view zone = "rewardedVideo");
-/// `done(true)` once watched to the end. False, with `done` never called, when none is ready.
-bool showRewardedVideo(std::string_view zone, std::function<void(bool watched)> done);
+/// Whether a rewarded zone-video button should be offered now (zone videos on and one ready).
+bool rewardedVideoReady();
+/// A rewarded zone video that grants `reward` when watched to the end; false when none is ready.
+bool showRewardedZoneVideo(RewardedAdsType reward);
+/// The ad network's rewarded video (10 gems when watched); false when none has loaded.
+bool showRewardBasedVideo();
 
 }  // namespace ui

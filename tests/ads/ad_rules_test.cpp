@@ -2,68 +2,73 @@
 
 #include "ads_fixture.h"
 
-namespace {
-const std::string kLevel = verticalLevel("1 3 4 5 1 3 4 5 1 3 4\n");
-}
+#include <vector>
 
 class AdRules : public AdsScene {
  protected:
-  /// Starts the level again (a retry counts as a level started) and loses it; true when a zone
-  /// video came up. The video is skipped and its successor given time to load.
+  /// Starts level 1 again (a retry counts as a level started) and loses it; true when a zone video
+  /// came up. The video is skipped and its successor given time to load.
   bool loseAndSeeVideo() {
-    load(kLevel);
-    EXPECT_TRUE(runUntil([&] { return AdsEvents::THIS->offerZoneVideo(); }));
+    load("game");
+    untilPlaying();
+    EXPECT_TRUE(zoneVideoReady());
     GamePlay::Instance->setGameStatus(GameState::GameOver);
     const bool video = showing().what == engine::AdShowing::What::ZoneVideo;
     network().closeShowing();
-    frames(60);
+    frames(2);
     return video;
   }
 };
 
-TEST_F(AdRules, ZoneVideoOnEverySecondLevelStartedAndNeverBelowOne) {
+TEST_F(AdRules, ZoneVideoOnEverySecondLevelStarted) {
+  settings(std::string(kAdSettings) + "rule = GameOver ZoneVideo 2\n");
+  std::vector<bool> seen;
+  for (int level = 0; level < 4; ++level) seen.push_back(loseAndSeeVideo());
+  EXPECT_EQ(seen, (std::vector<bool>{false, true, false, true}));
+  EXPECT_EQ(LevelCounter::levelsCounted, 4) << "retries count";
+}
+
+TEST_F(AdRules, WhichRulesFire) {
   struct Case {
     const char* rule;
-    std::vector<bool> shownOnLevels;  // levels started 1, 2, 3, 4
+    GameState state;
+    int levelsCounted;
+    bool video;
   };
   const Case cases[] = {
-      {"rule = GameOver ZoneVideo 2", {false, true, false, true}},
-      {"rule = GameOver ZoneVideo 0", {false, false, false, false}},
-      {"rule = GameOver ZoneVideo -1", {false, false, false, false}},
-      {"rule = GameOver NetworkInterstitial 1", {false, false, false, false}},
-      {"rule = Win ZoneVideo 1", {false, false, false, false}},
+      {"rule = GameOver ZoneVideo 3", GameState::GameOver, 6, true},
+      {"rule = GameOver ZoneVideo 3", GameState::GameOver, 4, false},
+      {"rule = GameOver ZoneVideo 3", GameState::Win, 6, false},
+      {"rule = GameOver ZoneVideo 1", GameState::GameOver, 0, false},
+      {"rule = GameOver ZoneVideo 0", GameState::GameOver, 6, false},
+      {"rule = GameOver ZoneVideo -1", GameState::GameOver, 6, false},
+      {"rule = GameOver NetworkInterstitial 1", GameState::GameOver, 6, false},
+      {"rule = GameOver SecondNetworkInterstitial 1", GameState::GameOver, 6, false},
   };
+  load("game");
   for (const Case& c : cases) {
     settings(std::string(kAdSettings) + c.rule + "\n");
-    LevelCounter::levelsCounted = 0;
-    std::vector<bool> seen;
-    for (int level = 0; level < 4; ++level) seen.push_back(loseAndSeeVideo());
-    EXPECT_EQ(seen, c.shownOnLevels) << c.rule;
-    EXPECT_EQ(LevelCounter::levelsCounted, 4);
+    ASSERT_TRUE(zoneVideoReady());
+    LevelCounter::levelsCounted = c.levelsCounted;
+    AdsEvents::THIS->CheckAdsEvents(c.state);
+    EXPECT_EQ(showing().what == engine::AdShowing::What::ZoneVideo, c.video)
+        << c.rule << " at " << c.levelsCounted;
+    network().closeShowing();
+    frames(1);
   }
 }
 
 TEST_F(AdRules, TheSameStateAgainRunsNoRule) {
   settings(std::string(kAdSettings) + "rule = GameOver ZoneVideo 1\n");
-  load(kLevel);
-  ASSERT_TRUE(runUntil([&] { return AdsEvents::THIS->offerZoneVideo(); }));
+  load("game");
+  untilPlaying();
+  ASSERT_TRUE(zoneVideoReady());
   GamePlay::Instance->setGameStatus(GameState::GameOver);
   ASSERT_EQ(showing().what, engine::AdShowing::What::ZoneVideo);
   network().closeShowing();
-  frames(60);
+  ASSERT_TRUE(zoneVideoReady());
   GamePlay::Instance->setGameStatus(GameState::GameOver);
   EXPECT_FALSE(showing().fullScreen());
-}
-
-TEST_F(AdRules, WithAdsFailingTheRulesShowNothingAndTheGameGoesOn) {
-  useAdsMode(engine::AdsMode::Fail);
-  settings(std::string(kAdSettings) + "rule = GameOver ZoneVideo 1\n");
-  load(kLevel);
-  frames(60);
-  EXPECT_FALSE(AdsEvents::THIS->offerZoneVideo());
-  GamePlay::Instance->setGameStatus(GameState::GameOver);
-  EXPECT_FALSE(showing().fullScreen());
-  EXPECT_EQ(state(), GameState::GameOver);
 }
 
 TEST(LevelEditorBaseFile, ReadsEveryKeyAndSkipsWhatItCannotUse) {

@@ -7,17 +7,13 @@
 
 #include <chrono>
 
-namespace {
-const std::string kLevel = verticalLevel("1 3 4 5 1 3 4 5 1 3 4\n");
-}
-
 class OnlineCheck : public AdsScene {
  protected:
-  ChangePOT_PosInPLAYScr& check() { return *e.findComponent<ChangePOT_PosInPLAYScr>(); }
-  float potsY() { return e.find("CanvasPots/PotGroup")->transform().position().y; }
+  ChangePOT_PosInPLAYScr& check() { return *e->findComponent<ChangePOT_PosInPLAYScr>(); }
+  float potsY() { return e->find("CanvasPots/PotGroup")->transform().position().y; }
   /// Runs until the check has run `seconds` since its ping went out.
   void runTo(double seconds) {
-    runUntil([&] { return e.time().time - check().pingStartTime >= seconds - 1e-6; }, 600);
+    runUntil([&] { return e->time().time - check().pingStartTime >= seconds - 1e-6; }, 600);
   }
 };
 
@@ -25,30 +21,30 @@ TEST_F(OnlineCheck, PotsRiseOnlyForAnAnswerWithinTheWaitingTime) {
   struct Case {
     const char* name;
     bool lan;
-    double answerAt;  // seconds after the ping; < 0: never
+    double answerAt;  // seconds after the ping
     bool answerOk;
     bool online;
   };
   const Case cases[] = {
-      {"mobile data or none: no ping", false, -1, true, false},
+      {"mobile data or none: no ping", false, 0, true, false},
       {"answer after 1.5 s", true, 1.5, true, true},
       {"still pending at 2 s, a late answer changes nothing", true, 2.5, true, false},
       {"a ping that failed at once is no answer", true, 0.1, false, false},
   };
+  auto& net = platform.reachability;
   for (const Case& c : cases) {
-    services.reachability.reachable = c.lan;
-    services.reachability.pingOutcome = {engine::PingResult::State::Pending, false, 0};
-    services.reachability.startedAddresses.clear();
-    load(kLevel);
+    net.reachable = c.lan;
+    net.pingOutcome = {engine::PingResult::State::Pending, false, 0};
+    net.startedAddresses.clear();
+    load("game");
     const float startY = potsY();
     if (!c.lan) {
       frames(200);
-      EXPECT_TRUE(services.reachability.startedAddresses.empty()) << c.name;
+      EXPECT_TRUE(net.startedAddresses.empty()) << c.name;
     } else {
-      ASSERT_EQ(services.reachability.startedAddresses, std::vector<std::string>{"203.0.113.5:443"})
-          << c.name;
+      ASSERT_EQ(net.startedAddresses, std::vector<std::string>{"203.0.113.5:443"}) << c.name;
       runTo(c.answerAt);
-      services.reachability.answerPings(c.answerOk, static_cast<int>(c.answerAt * 1000));
+      net.answerPings(c.answerOk, static_cast<int>(c.answerAt * 1000));
       frames(180);
     }
     EXPECT_EQ(check().check(),
@@ -72,16 +68,16 @@ TEST(OnlineCheckRealPing, NoAnswerIsOfflineWithinTheTimeoutWithoutBlockingAFrame
   using Clock = std::chrono::steady_clock;
   Clock::duration slowest{};
   int frames = 0;
-  for (; frames < 600 && check.check() != ChangePOT_PosInPLAYScr::Check::Offline &&
-         check.check() != ChangePOT_PosInPLAYScr::Check::Online;
-       ++frames) {
+  auto done = [&] {
+    return check.check() == ChangePOT_PosInPLAYScr::Check::Offline ||
+           check.check() == ChangePOT_PosInPLAYScr::Check::Online;
+  };
+  for (; frames < 600 && !done(); ++frames) {
     const auto t = Clock::now();
     e.frame(1 / 60.f);
     slowest = std::max(slowest, Clock::now() - t);
   }
-  if (!engine::DesktopReachability().isLocalNetworkReachable())
-    EXPECT_EQ(check.check(), ChangePOT_PosInPLAYScr::Check::Offline);
-  EXPECT_NE(check.check(), ChangePOT_PosInPLAYScr::Check::Online) << "nothing answers in that range";
+  EXPECT_EQ(check.check(), ChangePOT_PosInPLAYScr::Check::Offline) << "nothing answers in that range";
   EXPECT_LE(frames, 2 * 60 + 2) << "gives up after its two seconds";
   EXPECT_LT(std::chrono::duration<double>(slowest).count(), 0.1) << "a frame waited for the network";
   EXPECT_FLOAT_EQ(e.find("Pots")->transform().position().y, 0.0f);

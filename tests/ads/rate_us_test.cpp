@@ -4,51 +4,49 @@
 #include "ads/Rate_DontDestroy.h"
 #include "ads/promotion.h"
 #include "ads_fixture.h"
-#include "scenes/map_scene.h"
 
 #include <array>
 
 class RateUs : public AdsScene {
  protected:
-  void openMap() {
-    registerMapScene(e);
-    ASSERT_TRUE(e.loadSceneNow("map"));
-    frames(2);
-    ads::underCanvas("RateUs")->setActive(true);
-    frames(1);
+  void openRateUs() {
+    load("map");
+    ui("RateUs")->setActive(true);
+    frames(20);
   }
 };
 
 TEST_F(RateUs, OpensTheGamesOwnStorePageAndTheOtherApp) {
-  services.services.applicationId = "com.hexpop.game";
-  openMap();
-  tap("Canvas/RateUs/Panel/Rate");
-  tap("Canvas/RateUs/Panel/More");
-  EXPECT_EQ(services.urlOpener.requested,
+  platform.services.applicationId = "com.hexpop.game";
+  openRateUs();
+  tap("RateUs/Panel/Rate");
+  tap("RateUs/Panel/More");
+  EXPECT_EQ(platform.urlOpener.requested,
             (std::vector<std::string>{"https://store.example/details?id=com.hexpop.game",
                                       "https://store.example/details?id=com.example.pebble"}));
-  EXPECT_TRUE(shown("Canvas/RateUs")) << "rating does not close the popup by itself";
-  tap("Canvas/RateUs/Panel/Later");
-  EXPECT_FALSE(shown("Canvas/RateUs"));
+  EXPECT_TRUE(shown("RateUs")) << "rating does not close the popup by itself";
+  tap("RateUs/Panel/Later");
+  EXPECT_FALSE(shown("RateUs"));
 }
 
 TEST_F(RateUs, AStoreAddressThatIsNotHttpsIsNotOpened) {
   settings("storeDetailsUrl = file:///etc/passwd?id=\n");
-  openMap();
-  tap("Canvas/RateUs/Panel/Rate");
-  ASSERT_EQ(services.urlOpener.requested.size(), 1u);
-  EXPECT_FALSE(engine::isOpenableUrl(services.urlOpener.requested[0])) << "the opener refuses it";
-  tap("Canvas/RateUs/Panel/Close");
-  EXPECT_FALSE(shown("Canvas/RateUs"));
+  openRateUs();
+  tap("RateUs/Panel/Rate");
+  ASSERT_EQ(platform.urlOpener.requested.size(), 1u);
+  EXPECT_FALSE(engine::isOpenableUrl(platform.urlOpener.requested[0])) << "the opener refuses it";
+  tap("RateUs/Panel/Close");
+  EXPECT_FALSE(shown("RateUs"));
 }
 
 TEST_F(RateUs, AKeptCopySurvivesASceneChange) {
-  openMap();
-  auto& keeper = e.createObject("Keeper").addComponent<Rate_DontDestroy>();
+  load("map");
+  auto& keeper = e->createObject("Keeper").addComponent<Rate_DontDestroy>();
   ASSERT_NE(keeper.LoadDD(), nullptr);
-  ASSERT_TRUE(e.loadSceneNow("map"));
-  frames(1);
-  EXPECT_TRUE(shown("RateUsKept/RateUs"));
+  load("menu");
+  engine::GameObject* kept = e->find("RateUsKept");
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(kept->findChild("RateUs")->activeInHierarchy());
 }
 
 TEST(Promotion, OnePanelOfThreeTwoSecondsAfterTheCallAboutEvenly) {

@@ -13,6 +13,7 @@
 
 #include "engine/audio/null_audio_device.h"
 #include "engine/engine.h"
+#include "engine/platform/desktop_ad_network.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
 #include "engine/store/settings_store.h"
@@ -51,6 +52,8 @@ class Menus : public ::testing::Test {
     e.reset();
     e = std::make_unique<engine::Engine>(3);
     e->setStore(&store);
+    // Menus are tested without adverts in the way (tests/ads turn them on).
+    platform.services.adNetwork = std::make_unique<engine::DesktopAdNetwork>(engine::AdsMode::Off);
     e->setPlatform(&platform.services);
     e->resources().setAssetDir(HEXPOP_ASSET_DIR);
     auto device = std::make_unique<engine::NullAudioDevice>();

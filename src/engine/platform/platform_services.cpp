@@ -22,7 +22,6 @@ PlatformServices makeDesktopServices(const std::filesystem::path& dataDir, AdsMo
   services.quit = std::make_unique<QuitService>();
   services.reachability = std::make_unique<DesktopReachability>();
   services.clock = std::make_unique<SystemClock>();
-  services.ads = std::make_unique<NoAdService>();
   services.adNetwork = std::make_unique<DesktopAdNetwork>(ads);
   return services;
 }
@@ -41,7 +40,6 @@ TestServices makeTestServices(const std::filesystem::path& dataDir) {
   test.services.quit = std::move(quit);
   test.services.reachability = std::move(reachability);
   test.services.clock = std::move(clock);
-  test.services.ads = std::make_unique<NoAdService>();
   test.services.clipboard = std::make_unique<Clipboard>();
   test.services.adNetwork = std::move(adNetwork);
   return test;

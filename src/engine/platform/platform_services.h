@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/platform/ad_network.h"
-#include "engine/platform/ad_service.h"
 #include "engine/platform/clipboard.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/data_dir.h"
@@ -30,7 +29,6 @@ struct PlatformServices {
   std::unique_ptr<QuitService> quit;
   std::unique_ptr<Reachability> reachability;
   std::unique_ptr<Clock> clock;
-  std::unique_ptr<AdService> ads;
   /// The desktop share service copies texts here.
   std::unique_ptr<Clipboard> clipboard;
   std::unique_ptr<AdNetwork> adNetwork;
