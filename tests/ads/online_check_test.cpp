@@ -54,9 +54,10 @@ TEST_F(OnlineCheck, PotsRiseOnlyForAnAnswerWithinTheWaitingTime) {
   }
 }
 
-// A real TCP ping to an address that never answers (a documentation range): the check gives up
-// after its waiting time of game time, and no frame waits for the network meanwhile.
-TEST(OnlineCheckRealPing, NoAnswerIsOfflineWithinTheTimeoutWithoutBlockingAFrame) {
+// A real TCP ping to an address of a documentation range, which answers only where a proxy
+// pretends to be everyone: whatever happens, the check ends within its waiting time of game time,
+// no frame waits for the network, and the pots move only for an answer.
+TEST(OnlineCheckRealPing, EndsWithinItsTimeoutWithoutBlockingAFrame) {
   engine::Engine e;
   engine::PlatformServices services = engine::makeTestServices().services;
   services.reachability = std::make_unique<engine::DesktopReachability>();
@@ -77,9 +78,10 @@ TEST(OnlineCheckRealPing, NoAnswerIsOfflineWithinTheTimeoutWithoutBlockingAFrame
     e.frame(1 / 60.f);
     slowest = std::max(slowest, Clock::now() - t);
   }
-  EXPECT_EQ(check.check(), ChangePOT_PosInPLAYScr::Check::Offline) << "nothing answers in that range";
+  EXPECT_TRUE(done());
   EXPECT_LE(frames, 2 * 60 + 2) << "gives up after its two seconds";
   EXPECT_LT(std::chrono::duration<double>(slowest).count(), 0.1) << "a frame waited for the network";
-  EXPECT_FLOAT_EQ(e.find("Pots")->transform().position().y, 0.0f);
+  const bool online = check.check() == ChangePOT_PosInPLAYScr::Check::Online;
+  EXPECT_FLOAT_EQ(e.find("Pots")->transform().position().y, online ? 0.5f : 0.0f);
   e.setPlatform(nullptr);
 }
