@@ -39,9 +39,27 @@ std::string fontDir(engine::Engine& engine) {
   return engine.resources().assetDir() + "/fonts";
 }
 
+engine::sdl::RendererChoice rendererChoice(const std::string& name) {
+  if (name == "gpu") return engine::sdl::RendererChoice::Gpu;
+  if (name == "software") return engine::sdl::RendererChoice::Software;
+  return engine::sdl::RendererChoice::Auto;
+}
+
+nlohmann::json reportOf(engine::Engine& engine, const GameSession& session, const engine::RunStats& stats) {
+  nlohmann::json report = makeReport(stats);
+  report["scene"] = engine.sceneName();
+  session.addToReport(engine, report);
+  return report;
+}
+
 /// Runs the frames in the window, or headless when there is none.
-engine::RunStats runFrames(engine::Engine& engine, const Options& o, engine::sdl::WindowBackend* window) {
-  engine::RunLimits limits{o.frames, o.screenshot};
+engine::RunStats runFrames(engine::Engine& engine, const Options& o, const GameSession& session,
+                           engine::sdl::WindowBackend* window) {
+  engine::RunLimits limits{o.frames, o.screenshot, {}};
+  if (!o.report.empty())
+    limits.onProgress = [&](const engine::RunStats& stats) {
+      appendReport(reportOf(engine, session, stats), o.report);
+    };
   // A headless run that plays to the level's end still stops if the level never ends.
   if (o.headless && limits.frames == 0) limits.frames = kHeadlessSafetyFrames;
   if (!window) return engine::headless::run(engine, limits, {o.windowWidth, o.windowHeight, fontDir(engine)});
@@ -93,8 +111,9 @@ int runApp(const Options& o, const StoreHook& storeOpened) {
     engine.setPlatform(&services);
     engine.setScreenSize({static_cast<float>(o.windowWidth), static_cast<float>(o.windowHeight)});
     if (!o.headless) {
-      window = std::make_unique<engine::sdl::WindowBackend>(engine::sdl::WindowSettings{
-          o.windowWidth, o.windowHeight, "hexpop", fontDir(engine), session.livePointer()});
+      window = std::make_unique<engine::sdl::WindowBackend>(
+          engine::sdl::WindowSettings{o.windowWidth, o.windowHeight, "hexpop", fontDir(engine),
+                                      session.livePointer(), rendererChoice(o.renderer)});
       if (!window->open()) return kFailed;
       // With a window there is a system clipboard for the text share.
       services.clipboard->system = [](std::string_view text) {
@@ -115,16 +134,11 @@ int runApp(const Options& o, const StoreHook& storeOpened) {
     startAdPreview(engine, o.adPreview);
     if (int failed = session.begin(engine)) return failed;
 
-    engine::RunStats stats = runFrames(engine, o, window.get());
+    engine::RunStats stats = runFrames(engine, o, session, window.get());
     engine.notifyQuit();
     if (!stats.screenshotOk) code = kFailed;
     if (int failed = session.end(engine)) code = failed;
-    if (!o.report.empty()) {
-      nlohmann::json report = makeReport(stats);
-      report["scene"] = engine.sceneName();
-      session.addToReport(engine, report);
-      if (!writeReport(report, o.report)) code = kFailed;
-    }
+    if (!o.report.empty() && !writeReport(reportOf(engine, session, stats), o.report)) code = kFailed;
   }  // the scene ends here, saving what it keeps, before the store is closed
   // Changes a locked or full file refused are tried again for a moment; what is still unsaved is named.
   store.close();

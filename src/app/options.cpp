@@ -137,6 +137,11 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
                  "Open an interstitial, a rewarded video or the rate-us popup at the start, to look at")
       ->type_name("interstitial|video|rateus")
       ->check(CLI::IsMember({"interstitial", "video", "rateus"}));
+  app.add_option(
+         "--renderer", o.renderer,
+         "Renderer of the window: auto (the GPU unless its driver draws in software), gpu or software")
+      ->type_name("auto|gpu|software")
+      ->check(CLI::IsMember({"auto", "gpu", "software"}));
   auto* record = app.add_option("--record", o.record, "Write every pointer event to FILE")
                      ->type_name("FILE")
                      ->check(outputFile());

@@ -49,6 +49,8 @@ struct Options {
   std::string ads = "on";
   /// "interstitial", "video" or "rateus": shown at the start, to look at; empty for none.
   std::string adPreview;
+  /// "auto", "gpu" or "software": which renderer draws the window.
+  std::string renderer = "auto";
   /// --frames was given (otherwise an autoplay or replay run lasts until the level ends).
   bool framesGiven = false;
   /// --check-levels [DIR]: play every level file of DIR (empty: the shipped levels) and tabulate.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sys/resource.h>
 
 namespace hexpop {
@@ -31,24 +32,45 @@ double peakRssMb() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux reports KiB
 }
 
+double rssMb() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "VmRSS:") {
+      double kib = 0;
+      status >> kib;
+      return kib / 1024.0;
+    }
+    status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  }
+  return 0;
+}
+
 nlohmann::json makeReport(const engine::RunStats& stats) {
-  return {
+  nlohmann::json report = {
       {"frames", stats.frames},
+      {"frames_drawn", stats.framesDrawn},
       {"sim_seconds", rounded(stats.simSeconds, 4)},
       {"wall_seconds", rounded(stats.wallSeconds, 4)},
       {"frame_ms_p50", rounded(percentile(stats.frameMs, 50), 4)},
       {"frame_ms_p99", rounded(percentile(stats.frameMs, 99), 4)},
+      {"rss_mb", rounded(rssMb(), 1)},
       {"peak_rss_mb", rounded(peakRssMb(), 1)},
+      {"renderer", stats.renderer},
   };
+  if (stats.windowShownSeconds >= 0) report["window_shown_seconds"] = rounded(stats.windowShownSeconds, 3);
+  if (stats.firstFrameSeconds >= 0) report["first_frame_seconds"] = rounded(stats.firstFrameSeconds, 3);
+  return report;
 }
 
-bool writeReport(const nlohmann::json& report, const std::string& target) {
+namespace {
+bool writeLine(const nlohmann::json& report, const std::string& target, std::ios::openmode mode) {
   std::string line = report.dump();
   if (target == "-") {
     std::cout << line << std::endl;
     return true;
   }
-  std::ofstream out(target, std::ios::trunc);
+  std::ofstream out(target, mode);
   out << line << '\n';
   out.close();
   if (!out) {
@@ -56,6 +78,15 @@ bool writeReport(const nlohmann::json& report, const std::string& target) {
     return false;
   }
   return true;
+}
+}  // namespace
+
+bool writeReport(const nlohmann::json& report, const std::string& target) {
+  return writeLine(report, target, std::ios::trunc);
+}
+
+bool appendReport(const nlohmann::json& report, const std::string& target) {
+  return writeLine(report, target, std::ios::app);
 }
 
 }  // namespace hexpop

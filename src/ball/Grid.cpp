@@ -59,6 +59,17 @@ void Grid::BounceFrom(GameObject* box) {
   other->busy = mine;
 }
 
+Grid::Slot Grid::slot() const {
+  if (slot_ == Slot::Unknown) {
+    const std::string& n = gameObject().name();
+    slot_ = n == "boxCatapult" ? Slot::Catapult
+            : n == "boxSecond" ? Slot::Second
+            : n == "boxFirst"  ? Slot::First
+                               : Slot::Cell;
+  }
+  return slot_;
+}
+
 void Grid::update() {
   if (!busy) refill();
   if (busy && !waitForAnim) release();
@@ -66,14 +77,14 @@ void Grid::update() {
 
 void Grid::refill() {
   if (waitForAnim) return;
-  const std::string& n = gameObject().name();
-  if (n == "boxCatapult") {
+  Slot role = slot();
+  if (role == Slot::Catapult) {
     auto* second = boxSecond ? boxSecond->getComponent<Grid>() : nullptr;
     GameObject* b = second ? second->busy.get() : nullptr;
     if (!b) return;
     if (auto* bo = b->getComponent<bouncer>()) bo->bounceToCatapult(transform().position());
     busy = b;
-  } else if (n == "boxSecond") {
+  } else if (role == Slot::Second) {
     if (!GamePlay::stateIn({GameState::Playing, GameState::Win, GameState::WaitForTarget2})) return;
     if (LevelData::LimitAmount() <= 0 || !mainscript::Instance) return;
     busy = mainscript::Instance->createFirstBall(transform().position());
@@ -81,17 +92,18 @@ void Grid::refill() {
 }
 
 void Grid::release() {
-  const std::string& n = gameObject().name();
+  Slot role = slot();
+  if (role == Slot::Cell) return;
   GameObject* b = busy.get();
   float d = engine::distance(b->transform().position(), transform().position());
-  if (n == "boxCatapult") {
+  if (role == Slot::Catapult) {
     auto* bc = b->getComponent<ball>();
     // A shot that meets a field ball in its first physics step stops before any frame sees it
     // flying; the slot must still let it go, or the launcher never refills.
     if (bc && (bc->setTarget || bc->launched)) busy = nullptr;
-  } else if (n == "boxFirst") {
+  } else if (role == Slot::First) {
     if (d > 2) busy = nullptr;
-  } else if (n == "boxSecond") {
+  } else if (role == Slot::Second) {
     if (d > 0.9f) busy = nullptr;
   }
 }

@@ -40,8 +40,14 @@ class Grid : public engine::Component {
   void onCollisionEnter(const engine::Collision& c) override;
 
  private:
+  /// What this Grid is, from its object's name (read once: every cell asks each frame).
+  enum class Slot { Unknown, Cell, Catapult, Second, First };
+  Slot slot() const;
+
   void refill();
   void release();
   void touchedBy(engine::GameObject& other);
   bool standsHere(const engine::GameObject& b) const;
+
+  mutable Slot slot_ = Slot::Unknown;
 };

@@ -19,15 +19,20 @@ void GameObject::setLayer(int layer) {
 }
 
 bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
-  return true;
+  // Every hook of every component asks this each frame; the walk up runs once per change.
+  if (activeCheckedAt_ == hierarchyChanges_) return activeCached_;
+  bool active = true;
+  for (const GameObject* o = this; o && active; o = o->parent_) active = o->active_;
+  activeCached_ = active;
+  activeCheckedAt_ = hierarchyChanges_;
+  return active;
 }
 
 void GameObject::setActive(bool on) {
   if (active_ == on) return;
   bool was = activeInHierarchy();
   active_ = on;
+  ++hierarchyChanges_;
   bool now = activeInHierarchy();
   if (was != now) propagateActive(now);
 }
@@ -59,6 +64,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
   bool was = activeInHierarchy();
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
+  ++hierarchyChanges_;
   if (parent_) parent_->children_.push_back(this);
   Transform::noteChange();
   if (keepWorld) {

@@ -8,6 +8,7 @@
 #include "engine/transform.h"
 
 #include <cassert>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -104,6 +105,10 @@ class GameObject final : public Referable {
     for (auto* ch : children_) ch->collectInChildren<T>(out, includeInactive);
   }
 
+  /// Rises whenever an object is switched on or off or re-parented: the cached answers of
+  /// activeInHierarchy stay good until then.
+  static inline uint64_t hierarchyChanges_ = 1;
+
   Engine& engine_;
   std::string name_;
   std::string tag_ = "Untagged";
@@ -111,6 +116,8 @@ class GameObject final : public Referable {
   bool active_ = true;
   bool surviveLoad_ = false;
   bool destroyRequested_ = false;
+  mutable bool activeCached_ = false;
+  mutable uint64_t activeCheckedAt_ = 0;  // hierarchyChanges_ when activeCached_ was found
   Transform transform_;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;

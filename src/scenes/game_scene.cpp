@@ -88,7 +88,8 @@ GameObject& spriteObject(engine::Engine& e, std::string name, std::string_view l
 }
 
 engine::AudioClip musicClip() {
-  static engine::AudioClip clip("music", art::musicLoop());
+  // Sixteen seconds of music take a while to make: the sound device makes them in the background.
+  static engine::AudioClip clip = engine::AudioClip::lazy("music", art::musicLoop);
   return clip;
 }
 

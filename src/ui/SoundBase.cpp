@@ -2,7 +2,9 @@
 
 #include "art/sounds.h"
 
+#include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
+#include "engine/engine.h"
 #include "engine/game_object.h"
 
 #include <fmt/format.h>
@@ -11,11 +13,13 @@
 
 namespace {
 
-// Synthesis takes a moment, so each clip is made once per run and shared by every scene.
+// Synthesis takes a moment, so each clip is made once per run, when first needed (or by the
+// sound device in the background), and shared by every scene.
 const engine::AudioClip& synthesised(const std::string& name) {
   static std::map<std::string, engine::AudioClip, std::less<>> cache;
   auto it = cache.find(name);
-  if (it == cache.end()) it = cache.emplace(name, engine::AudioClip(name, art::makeClip(name))).first;
+  if (it == cache.end())
+    it = cache.emplace(name, engine::AudioClip::lazy(name, [name] { return art::makeClip(name); })).first;
   return it->second;
 }
 
@@ -36,6 +40,11 @@ void SoundBase::loadSynthesisedClips() {
   for (int i = 0; i < art::kSwishClipCount; ++i) swish.push_back(synthesised(fmt::format("swish{}", i)));
   for (const std::string& name : art::clipNames())
     if (engine::AudioClip* field = clipNamed(name)) *field = synthesised(name);
+  engine::AudioDevice& device = engine().audio();
+  for (const engine::AudioClip* clip : {&click, &pops, &hit}) device.prepare(*clip);
+  for (const auto& clip : combo) device.prepare(clip);
+  for (const std::string& name : art::clipNames())
+    if (engine::AudioClip* field = clipNamed(name)) device.prepare(*field);
 }
 
 engine::AudioClip* SoundBase::clipNamed(std::string_view name) {

@@ -47,6 +47,7 @@ TEST(Options, BadCommandLinesExitWithCodeTwo) {
       {"--check-levels", "/no/such/folder"},
       {"--check-levels", "--seeds", "0"},
       {"--seeds", "3"},  // only with --check-levels
+      {"--renderer", "fast"},
   };
   for (const auto& args : cases) {
     std::string output;
@@ -58,9 +59,9 @@ TEST(Options, BadCommandLinesExitWithCodeTwo) {
 }
 
 TEST(Options, GoodValuesAreRead) {
-  auto result =
-      parseArgs({"--data-dir", "/tmp/x", "--headless", "--frames", "12", "--seed", "99", "--screenshot",
-                 "a.png", "--report", "-", "--window", "720x1280", "--scene", "menu"});
+  auto result = parseArgs({"--data-dir", "/tmp/x", "--headless", "--frames", "12", "--seed", "99",
+                           "--screenshot", "a.png", "--report", "-", "--window", "720x1280", "--scene",
+                           "menu", "--renderer", "software"});
   ASSERT_TRUE(std::holds_alternative<Options>(result));
   const Options& o = std::get<Options>(result);
   EXPECT_EQ(o.dataDir, "/tmp/x");
@@ -72,6 +73,7 @@ TEST(Options, GoodValuesAreRead) {
   EXPECT_EQ(o.windowWidth, 720);
   EXPECT_EQ(o.windowHeight, 1280);
   EXPECT_EQ(o.scene, "menu");
+  EXPECT_EQ(o.renderer, "software");
 }
 
 TEST(Options, AnAutoplayRunLastsUntilTheLevelEnds) {

@@ -15,6 +15,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <pthread.h>
 #include <sys/resource.h>
 #include <thread>
@@ -110,6 +111,70 @@ TEST_F(RunAppTest, UnwritableScreenshotOrUnknownSceneFail) {
   Options scene = headless(2);
   scene.scene = "no-such-scene";
   EXPECT_EQ(runApp(scene), 2);
+}
+
+/// Sets an environment variable (or removes it, for nullptr) until the end of the scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST_F(RunAppTest, AStillWindowIsDrawnOnceAndItsScreenshotShowsIt) {
+  ScopedEnv video("SDL_VIDEODRIVER", "dummy");
+  Options o = headless(50);
+  o.headless = false;
+  o.windowWidth = 270;
+  o.windowHeight = 480;
+  o.report = (dir / "report.json").string();
+  o.screenshot = (dir / "shot.png").string();
+  ASSERT_EQ(runApp(o), 0);
+
+  nlohmann::json r = readJson(o.report);
+  EXPECT_EQ(r["frames"], 50);
+  EXPECT_EQ(r["renderer"], "software");
+  EXPECT_GE(r["frames_drawn"].get<long>(), 1);
+  EXPECT_LE(r["frames_drawn"].get<long>(), 10) << "the opening popup holds still: its frames are not drawn";
+  EXPECT_GT(r["first_frame_seconds"].get<double>(), 0.0);
+  EXPECT_LE(r["window_shown_seconds"].get<double>(), r["first_frame_seconds"].get<double>());
+
+  // The last frame drew nothing; the screenshot still shows the picture on screen.
+  SDL_Surface* picture = IMG_Load(o.screenshot.c_str());
+  ASSERT_NE(picture, nullptr) << IMG_GetError();
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
+  const auto* px = static_cast<const Uint8*>(rgba->pixels) + (rgba->h / 2) * rgba->pitch + rgba->w / 2 * 4;
+  EXPECT_GT(px[0] + px[1] + px[2], 200) << "the popup's light panel, not an empty picture";
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(picture);
+}
+
+TEST_F(RunAppTest, WithoutADisplayAWindowedRunPointsToHeadlessAndEndsWithOne) {
+  ScopedEnv video("SDL_VIDEODRIVER", nullptr), x("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
+  std::vector<std::string> lines;
+  engine::log::setSink(
+      [&](engine::log::Level, std::string_view, std::string_view m) { lines.emplace_back(m); });
+  Options o = headless(5);
+  o.headless = false;
+  EXPECT_EQ(runApp(o), 1);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("--headless"), std::string::npos) << lines[0];
 }
 
 bool quitHandlerInstalled() {

@@ -51,7 +51,7 @@ struct Offscreen {
   Offscreen()
       : surface(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32)),
         renderer(SDL_CreateSoftwareRenderer(surface)),
-        scene(renderer, std::string(HEXPOP_ASSET_DIR) + "/fonts") {}
+        scene(renderer, std::string(HEXPOP_ASSET_DIR) + "/fonts", surface->format->format) {}
   ~Offscreen() {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);

@@ -18,6 +18,7 @@ struct Color {
   static Color black() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
 
   Color withAlpha(float alpha) const { return {r, g, b, alpha}; }
+  bool operator==(const Color&) const = default;
   /// Towards white by t (0 keeps the colour, 1 is white); alpha is kept.
   Color lighter(float t) const;
   /// Towards black by t; alpha is kept.

@@ -9,7 +9,11 @@ namespace engine {
 namespace {
 
 uint8_t toByte(float v) {
-  return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+  // lround without the library call (every picture is drawn through here); the same bytes.
+  if (!(v > 0.0f)) return 0;
+  float x = std::min(v, 1.0f) * 255.0f;
+  int whole = static_cast<int>(x);
+  return static_cast<uint8_t>(whole + (x - static_cast<float>(whole) >= 0.5f ? 1 : 0));
 }
 
 float toUnit(uint8_t v) {

@@ -2,8 +2,22 @@
 
 namespace engine {
 
-AudioClip::AudioClip(std::string name, Pcm pcm)
-    : data_(std::make_shared<const Data>(Data{std::move(name), std::move(pcm), {}, false})) {}
+AudioClip::AudioClip(std::string name, Pcm pcm) {
+  auto data = std::make_shared<Data>();
+  data->name = std::move(name);
+  data->pcm = std::move(pcm);
+  data->ready = true;
+  data_ = std::move(data);
+}
+
+AudioClip AudioClip::lazy(std::string name, std::function<Pcm()> make) {
+  auto data = std::make_shared<Data>();
+  data->name = std::move(name);
+  data->make = std::move(make);
+  AudioClip clip;
+  clip.data_ = std::move(data);
+  return clip;
+}
 
 const std::string& AudioClip::name() const {
   static const std::string none;
@@ -12,16 +26,21 @@ const std::string& AudioClip::name() const {
 
 const Pcm& AudioClip::pcm() const {
   static const Pcm none;
-  return data_ ? data_->pcm : none;
+  if (!data_) return none;
+  const Data& d = *data_;
+  if (!d.ready.load(std::memory_order_acquire))
+    std::call_once(d.made, [&d] {
+      if (d.make) d.pcm = d.make();
+      d.ready.store(true, std::memory_order_release);
+    });
+  return d.pcm;
 }
 
 const std::vector<int16_t>& AudioClip::s16Stereo() const {
   static const std::vector<int16_t> none;
   if (!data_) return none;
-  if (!data_->converted) {
-    data_->s16 = toS16Stereo(data_->pcm);
-    data_->converted = true;
-  }
+  const Pcm& samples = pcm();
+  std::call_once(data_->converted, [&] { data_->s16 = toS16Stereo(samples); });
   return data_->s16;
 }
 

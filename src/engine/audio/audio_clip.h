@@ -1,11 +1,15 @@
 #pragma once
-// A named sound, shared by copies: synthesised once at start, played by any
-// number of sources. The device-ready samples are made on first use.
+// A named sound, shared by copies, played by any number of sources. Its samples are given, or
+// made by a function on first use (from any thread: a device may make them in the background
+// while the game starts); the device-ready samples are made on first use too.
 
 #include "engine/art/pcm.h"
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -16,12 +20,18 @@ class AudioClip {
   /// No sound: playing it does nothing.
   AudioClip() = default;
   AudioClip(std::string name, Pcm pcm);
+  /// A clip whose samples `make` makes when they are first needed (once, thread-safe).
+  static AudioClip lazy(std::string name, std::function<Pcm()> make);
 
-  bool empty() const { return !data_ || data_->pcm.empty(); }
+  /// No clip, or one made without samples. A lazy clip not made yet counts as a sound.
+  bool empty() const { return !data_ || (ready() && data_->pcm.empty()); }
+  /// The samples are made (always, for a clip given its samples).
+  bool ready() const { return data_ && data_->ready.load(std::memory_order_acquire); }
   const std::string& name() const;
+  /// The samples; a lazy clip makes them now (or waits for the thread making them).
   const Pcm& pcm() const;
-  /// Length in seconds (0 when empty).
-  float length() const { return data_ ? data_->pcm.seconds() : 0.0f; }
+  /// Length in seconds (0 when empty); a lazy clip makes its samples for it.
+  float length() const { return data_ ? pcm().seconds() : 0.0f; }
   /// Interleaved 16-bit stereo at kSampleRate, converted on first call and kept with the clip.
   const std::vector<int16_t>& s16Stereo() const;
   /// Same for every copy of one clip; devices key their caches on it (null when empty).
@@ -34,9 +44,11 @@ class AudioClip {
  private:
   struct Data {
     std::string name;
-    Pcm pcm;
+    std::function<Pcm()> make;
+    mutable Pcm pcm;
     mutable std::vector<int16_t> s16;
-    mutable bool converted = false;
+    mutable std::once_flag made, converted;
+    mutable std::atomic<bool> ready{false};
   };
   std::shared_ptr<const Data> data_;
 };

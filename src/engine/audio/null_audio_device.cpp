@@ -20,7 +20,8 @@ VoiceId NullAudioDevice::playOneShot(const AudioClip& clip, float volume) {
 VoiceId NullAudioDevice::playMusic(const AudioClip& clip, float volume, bool loop) {
   stopMusic();
   if (clip.empty()) return kNoVoice;
-  music_ = start(volume, clip.length(), loop);
+  // Looped music lasts until stopped: its samples need not be made to know how long.
+  music_ = start(volume, loop ? 0.0f : clip.length(), loop);
   plays_.push_back({clip.name(), std::clamp(volume, 0.0f, 1.0f), true, loop, music_});
   return music_;
 }

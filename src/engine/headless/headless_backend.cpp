@@ -58,7 +58,7 @@ bool saveScreenshot(Engine& engine, const HeadlessSettings& settings, const std:
   bool ok = false;
   if (SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface)) {
     {
-      sdl::SceneRenderer scene(renderer, settings.fontDir);
+      sdl::SceneRenderer scene(renderer, settings.fontDir, surface->format->format);
       scene.draw(engine, settings.width, settings.height);
     }
     ok = sdl::savePng(renderer, settings.width, settings.height, path);

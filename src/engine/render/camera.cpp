@@ -2,12 +2,29 @@
 
 #include "engine/engine.h"
 
+#include <vector>
+
 namespace engine {
+
+namespace {
+/// The engine's cameras in the order they woke (a camera wakes when its object is first active).
+struct Cameras {
+  std::vector<Camera*> all;
+};
+}  // namespace
+
+void Camera::awake() {
+  engine().service<Cameras>().all.push_back(this);
+}
+
+void Camera::onDestroy() {
+  std::erase(engine().service<Cameras>().all, this);
+}
 
 Camera* Camera::main(Engine& engine) {
   Camera* first = nullptr;
-  for (auto* c : engine.findComponents<Camera>()) {
-    if (!c->enabled()) continue;
+  for (Camera* c : engine.service<Cameras>().all) {
+    if (!c->enabled() || c->gameObject().destroyRequested() || !c->gameObject().activeInHierarchy()) continue;
     if (c->gameObject().compareTag("MainCamera")) return c;
     if (!first) first = c;
   }

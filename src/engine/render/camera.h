@@ -16,6 +16,7 @@ class Camera : public Component {
   Color background = Color::fromHex(0x1a2a4a);
 
   /// The active camera tagged "MainCamera", else the first active one; nullptr if none.
+  /// Looks only at the scene's cameras (kept in a list as they wake), not at every component.
   static Camera* main(Engine& engine);
 
   /// Screen pixels per world unit (screen height / (2 × orthographicSize)).
@@ -24,6 +25,9 @@ class Camera : public Component {
   Vec2 worldToScreen(Vec2 world) const;
   /// The world rectangle the screen shows.
   Rect visibleRect() const;
+
+  void awake() override;
+  void onDestroy() override;
 };
 
 }  // namespace engine

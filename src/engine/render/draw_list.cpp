@@ -200,6 +200,9 @@ std::vector<DrawCommand> buildDrawList(Engine& engine) {
     else if (auto* t = dynamic_cast<UIText*>(&e))
       text(*t, f, out);
   });
+  // Invisible items put no pixel on screen; left in, a hidden item that moves would cost
+  // a redraw every frame.
+  std::erase_if(out, [](const DrawCommand& c) { return c.color.a <= 0; });
   return out;
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace engine::sdl {
 
@@ -40,6 +41,13 @@ MixerAudioDevice::MixerAudioDevice(Format format) : format_(format) {
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    toPrepare_.clear();
+  }
+  wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
   Mix_HaltChannel(-1);
   for (auto& [key, c] : cache_) Mix_FreeChunk(c.chunk);
   Mix_CloseAudio();
@@ -97,24 +105,50 @@ VoiceId MixerAudioDevice::playOneShot(const AudioClip& clip, float volume) {
 VoiceId MixerAudioDevice::playMusic(const AudioClip& clip, float volume, bool loop) {
   stopMusic();
   if (clip.empty()) return kNoVoice;
-  return playOn(kMusicChannel, clip, volume, loop ? -1 : 0);
+  if (clip.ready()) return playOn(kMusicChannel, clip, volume, loop ? -1 : 0);
+  // Making minutes of music would hold up the frame: it starts when its samples are ready.
+  pendingMusic_ = {clip, volume, loop, ++generation_ * kChannels + kMusicChannel};
+  channelVoice_[kMusicChannel] = pendingMusic_.voice;
+  {
+    std::lock_guard lock(mutex_);
+    toPrepare_.push_front(clip);
+  }
+  prepareInBackground();
+  return pendingMusic_.voice;
+}
+
+void MixerAudioDevice::startPendingMusic() {
+  if (pendingMusic_.voice == kNoVoice || !pendingMusic_.clip.ready()) return;
+  PendingMusic music = std::exchange(pendingMusic_, {});
+  if (channelVoice_[kMusicChannel] != music.voice) return;  // stopped meanwhile
+  Mix_Chunk* chunk = chunkFor(music.clip);
+  if (!chunk || Mix_PlayChannel(kMusicChannel, chunk, music.loop ? -1 : 0) < 0) {
+    channelVoice_[kMusicChannel] = kNoVoice;
+    return;
+  }
+  Mix_Volume(kMusicChannel, mixVolume(music.volume));
 }
 
 void MixerAudioDevice::setMusicVolume(float volume) {
+  pendingMusic_.volume = volume;
   Mix_Volume(kMusicChannel, mixVolume(volume));
 }
 
 void MixerAudioDevice::stopMusic() {
   Mix_HaltChannel(kMusicChannel);
   channelVoice_[kMusicChannel] = kNoVoice;
+  pendingMusic_ = {};
 }
 
 void MixerAudioDevice::setVoiceVolume(VoiceId voice, float volume) {
-  if (isVoicePlaying(voice)) Mix_Volume(channelOf(voice), mixVolume(volume));
+  if (!isVoicePlaying(voice)) return;
+  if (voice == pendingMusic_.voice) pendingMusic_.volume = volume;
+  Mix_Volume(channelOf(voice), mixVolume(volume));
 }
 
 void MixerAudioDevice::stopVoice(VoiceId voice) {
   if (!isVoicePlaying(voice)) return;
+  if (voice == pendingMusic_.voice) pendingMusic_ = {};
   Mix_HaltChannel(channelOf(voice));
   channelVoice_[channelOf(voice)] = kNoVoice;
 }
@@ -122,7 +156,42 @@ void MixerAudioDevice::stopVoice(VoiceId voice) {
 bool MixerAudioDevice::isVoicePlaying(VoiceId voice) const {
   if (voice == kNoVoice) return false;
   int ch = channelOf(voice);
-  return channelVoice_[ch] == voice && Mix_Playing(ch) != 0;
+  return channelVoice_[ch] == voice && (Mix_Playing(ch) != 0 || voice == pendingMusic_.voice);
+}
+
+void MixerAudioDevice::tick(float) {
+  startPendingMusic();
+  // The first frames are what the player waits for; preparing starts after them.
+  if (++ticks_ == 2) prepareInBackground();
+}
+
+void MixerAudioDevice::prepare(const AudioClip& clip) {
+  if (clip.empty() || clip.ready()) return;
+  {
+    std::lock_guard lock(mutex_);
+    toPrepare_.push_back(clip);
+  }
+  wake_.notify_one();
+}
+
+void MixerAudioDevice::prepareInBackground() {
+  if (ticks_ < 2 || worker_.joinable()) {
+    wake_.notify_one();
+    return;
+  }
+  worker_ = std::thread([this] {
+    for (;;) {
+      AudioClip clip;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return stopping_ || !toPrepare_.empty(); });
+        if (stopping_) return;
+        clip = std::move(toPrepare_.front());
+        toPrepare_.pop_front();
+      }
+      clip.s16Stereo();
+    }
+  });
 }
 
 void MixerAudioDevice::setPaused(bool paused) {

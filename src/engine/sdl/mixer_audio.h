@@ -1,12 +1,18 @@
 #pragma once
 // Sound through SDL2_mixer: one-shots on 31 mixing channels, music as a chunk
 // looping on a reserved channel 0. Clips become chunks on first play and stay
-// cached (with their samples) until the device closes.
+// cached (with their samples) until the device closes. Clips to prepare are made
+// ready by one background thread once the first frames are out; music whose clip
+// is not ready yet starts as soon as it is, without holding up a frame.
 
 #include "engine/audio/audio_device.h"
 
 #include <array>
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -33,6 +39,8 @@ class MixerAudioDevice final : public AudioDevice {
   void stopVoice(VoiceId voice) override;
   bool isVoicePlaying(VoiceId voice) const override;
   void setPaused(bool paused) override;
+  void tick(float seconds) override;
+  void prepare(const AudioClip& clip) override;
 
  private:
   struct Format {
@@ -45,7 +53,15 @@ class MixerAudioDevice final : public AudioDevice {
     std::vector<uint8_t> bytes;        // the chunk's memory, in the device format
     Mix_Chunk* chunk = nullptr;
   };
+  struct PendingMusic {
+    AudioClip clip;
+    float volume = 1;
+    bool loop = true;
+    VoiceId voice = kNoVoice;
+  };
   explicit MixerAudioDevice(Format format);
+  void startPendingMusic();
+  void prepareInBackground();
   Mix_Chunk* chunkFor(const AudioClip& clip);
   VoiceId playOn(int channel, const AudioClip& clip, float volume, int loops);
   static int channelOf(VoiceId voice) { return static_cast<int>(voice % kChannels); }
@@ -54,6 +70,15 @@ class MixerAudioDevice final : public AudioDevice {
   std::unordered_map<const void*, Cached> cache_;
   std::array<VoiceId, kChannels> channelVoice_{};  // what each channel last started
   uint64_t generation_ = 0;
+  PendingMusic pendingMusic_;
+
+  // The background preparation: clips waiting, and the thread that makes them.
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<AudioClip> toPrepare_;
+  bool stopping_ = false;
+  std::thread worker_;
+  int ticks_ = 0;
 };
 
 /// The mixer device, or silence (NullAudioDevice) with one log line when no device opens.

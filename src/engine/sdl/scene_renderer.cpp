@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine::sdl {
 
@@ -24,14 +25,27 @@ void tint(SDL_Texture* t, Color c) {
   SDL_SetTextureAlphaMod(t, byte(c.a));
 }
 
+/// The format of what the renderer draws into: the window's picture, as SDL keeps it.
+Uint32 windowFormat(SDL_Renderer* renderer) {
+  SDL_Window* window = SDL_RenderGetWindow(renderer);
+  SDL_RendererInfo info;
+  if (!window || SDL_GetRendererInfo(renderer, &info) != 0) return SDL_PIXELFORMAT_ARGB8888;
+  // A software renderer draws into the window's surface (asking for it here makes none anew).
+  if (std::strcmp(info.name, "software") == 0)
+    if (SDL_Surface* surface = SDL_GetWindowSurface(window)) return surface->format->format;
+  Uint32 format = SDL_GetWindowPixelFormat(window);
+  if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
+  return format;
+}
+
 int outlinePx(int fontPx) {
   return std::max(1, static_cast<int>(std::lround(fontPx / 14.0f)));
 }
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string fontDir)
-    : renderer_(renderer), fontDir_(std::move(fontDir)) {
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string fontDir, Uint32 targetFormat)
+    : renderer_(renderer), fontDir_(std::move(fontDir)), targetFormat_(targetFormat) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   if (TTF_WasInit() == 0) {
     if (TTF_Init() == 0)
@@ -42,6 +56,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string fontDir)
 }
 
 SceneRenderer::~SceneRenderer() {
+  if (cache_) SDL_DestroyTexture(cache_);
   for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
   for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
   for (auto& [key, f] : fonts_)
@@ -49,19 +64,83 @@ SceneRenderer::~SceneRenderer() {
   if (ttfStarted_) TTF_Quit();
 }
 
+void SceneRenderer::clear(Color background) {
+  SDL_Color bg = sdlColor(background);
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  SDL_RenderClear(renderer_);
+}
+
 void SceneRenderer::draw(Engine& engine, int widthPx, int heightPx) {
   engine.setScreenSize({static_cast<float>(widthPx), static_cast<float>(heightPx)});
   std::vector<DrawCommand> list = buildDrawList(engine);
-  SDL_Color bg = sdlColor(backgroundColor(engine));
-  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-  SDL_RenderClear(renderer_);
+  clear(backgroundColor(engine));
   execute(list, heightPx);
   if (++frames_ % 120 == 0) trimSprites();
 }
 
+SDL_Texture* SceneRenderer::cacheTexture(int widthPx, int heightPx) {
+  if (cache_ && cacheW_ == widthPx && cacheH_ == heightPx) return cache_;
+  if (cache_) SDL_DestroyTexture(cache_);
+  // The target's own format: software blending differs from one format to another.
+  Uint32 format = targetFormat_ != SDL_PIXELFORMAT_UNKNOWN ? targetFormat_ : windowFormat(renderer_);
+  cache_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, widthPx, heightPx);
+  cacheW_ = widthPx;
+  cacheH_ = heightPx;
+  if (!cache_) {
+    log::info("render", "no cached picture ({}); every changed frame is drawn whole", SDL_GetError());
+    planner_.setCaching(false);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(cache_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(cache_, SDL_ScaleModeNearest);
+  return cache_;
+}
+
+bool SceneRenderer::drawChanged(Engine& engine, int widthPx, int heightPx, bool force) {
+  engine.setScreenSize({static_cast<float>(widthPx), static_cast<float>(heightPx)});
+  if (widthPx != drawnW_ || heightPx != drawnH_) {
+    planner_.invalidate();
+    drawnW_ = widthPx;
+    drawnH_ = heightPx;
+  }
+  Color background = backgroundColor(engine);
+  lastBackground_ = background;
+  plan_ = planner_.plan(buildDrawList(engine), background, force);
+  if (!plan_.draw) return false;
+  const std::vector<DrawCommand>& list = planner_.list();
+  SDL_Texture* cache = plan_.cached > 0 ? cacheTexture(widthPx, heightPx) : nullptr;
+  if (!cache) {
+    plan_.cached = 0;
+    plan_.rebuild = false;
+    clear(background);
+    execute(list, heightPx);
+  } else {
+    if (plan_.rebuild) {
+      SDL_SetRenderTarget(renderer_, cache);
+      clear(background);
+      execute(list, 0, plan_.cached, heightPx);
+      SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    SDL_RenderCopy(renderer_, cache, nullptr, nullptr);
+    execute(list, plan_.cached, list.size(), heightPx);
+  }
+  if (++frames_ % 120 == 0) trimSprites();
+  return true;
+}
+
+void SceneRenderer::redrawLast(int heightPx) {
+  clear(lastBackground_);
+  execute(planner_.list(), heightPx);
+}
+
 void SceneRenderer::execute(const std::vector<DrawCommand>& list, int heightPx) {
+  execute(list, 0, list.size(), heightPx);
+}
+
+void SceneRenderer::execute(const std::vector<DrawCommand>& list, size_t first, size_t last, int heightPx) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (const DrawCommand& c : list) {
+  for (size_t i = first; i < last && i < list.size(); ++i) {
+    const DrawCommand& c = list[i];
     if (c.color.a <= 0) continue;
     switch (c.kind) {
       case DrawKind::Sprite:

@@ -4,6 +4,7 @@
 // <assetDir>/fonts). A missing font is logged once and text is skipped.
 
 #include "engine/render/draw_command.h"
+#include "engine/render/redraw_planner.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -25,7 +26,9 @@ namespace engine::sdl {
 class SceneRenderer {
  public:
   /// Does not own the renderer. Sets linear filtering for textures made from now on.
-  SceneRenderer(SDL_Renderer* renderer, std::string fontDir);
+  /// `targetFormat` is the pixel format of the surface a software renderer draws into; left
+  /// unknown, it is the window's. The cached picture uses it, so it blends exactly as the target.
+  SceneRenderer(SDL_Renderer* renderer, std::string fontDir, Uint32 targetFormat = SDL_PIXELFORMAT_UNKNOWN);
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -33,8 +36,19 @@ class SceneRenderer {
   /// Clears with the main camera's colour and executes buildDrawList(engine) on a
   /// widthPx × heightPx target. Sets engine.screenSize() to that size first.
   void draw(Engine& engine, int widthPx, int heightPx);
-  /// Executes a ready list (tests, tools).
+  /// Like draw, but only when the picture differs from the one this renderer drew last (or
+  /// `force`); the unchanged bottom of the list comes from a cached picture (RedrawPlanner).
+  /// Returns whether it drew. The pixels equal those of draw().
+  bool drawChanged(Engine& engine, int widthPx, int heightPx, bool force = false);
+  /// Draws the last drawChanged list again, whole (to read back a picture that was not redrawn).
+  void redrawLast(int heightPx);
+  /// Forgets the cached picture (the renderer lost its target textures); the next call draws.
+  void invalidateCache() { planner_.invalidate(); }
+  /// The plan of the last drawChanged call.
+  const RedrawPlan& lastPlan() const { return plan_; }
+  /// Executes a ready list (tests, tools), or the commands [first, last) of it.
   void execute(const std::vector<DrawCommand>& list, int heightPx);
+  void execute(const std::vector<DrawCommand>& list, size_t first, size_t last, int heightPx);
 
   size_t cachedTextures() const { return textures_.size(); }
   size_t cachedTexts() const { return texts_.size(); }
@@ -60,9 +74,14 @@ class SceneRenderer {
   const TextTexture* textTexture(const std::string& text, int px, bool bold, int outline);
   void trimSprites();
   void trimTexts();
+  void clear(Color background);
+  /// The cached picture's texture at this size, made on first use; nullptr if the renderer
+  /// cannot draw into textures.
+  SDL_Texture* cacheTexture(int widthPx, int heightPx);
 
   SDL_Renderer* renderer_;
   std::string fontDir_;
+  Uint32 targetFormat_;
   bool ttfStarted_ = false;
   bool fontMissingReported_ = false;
   std::unordered_map<uint64_t, SpriteTexture> textures_;
@@ -70,6 +89,12 @@ class SceneRenderer {
   std::unordered_map<std::string, TextTexture> texts_;
   std::list<std::string> textLru_;  // most recent first
   unsigned frames_ = 0;
+  RedrawPlanner planner_;
+  RedrawPlan plan_;
+  SDL_Texture* cache_ = nullptr;
+  int cacheW_ = 0, cacheH_ = 0;
+  int drawnW_ = 0, drawnH_ = 0;  // size of the last drawChanged
+  Color lastBackground_;
 };
 
 }  // namespace engine::sdl

@@ -4,12 +4,19 @@
 #include "engine/engine.h"
 #include "engine/platform/log.h"
 #include "engine/render/screen_capture.h"
+#include "engine/platform/process_uptime.h"
 #include "engine/sdl/save_png.h"
 #include "engine/sdl/scene_renderer.h"
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
 
 namespace engine::sdl {
 
@@ -32,6 +39,73 @@ double millisSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+constexpr double kActiveInterval = 1.0 / 60;
+constexpr double kIdleInterval = 1.0 / 20;
+/// Frames in a row that changed nothing (half a second) before the loop slows to the idle rate.
+constexpr int kStillFramesBeforeIdle = 30;
+
+double seconds() {
+  static const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  return static_cast<double>(SDL_GetPerformanceCounter()) / freq;
+}
+
+volatile std::sig_atomic_t g_progressAsked = 0;
+
+extern "C" void onProgressSignal(int) {
+  g_progressAsked = 1;
+}
+
+/// SIGUSR1 asks for the figures so far while the run lasts.
+class ProgressSignal {
+ public:
+  ProgressSignal() : previous_(std::signal(SIGUSR1, onProgressSignal)) { g_progressAsked = 0; }
+  ~ProgressSignal() { std::signal(SIGUSR1, previous_); }
+  ProgressSignal(const ProgressSignal&) = delete;
+  ProgressSignal& operator=(const ProgressSignal&) = delete;
+
+ private:
+  void (*previous_)(int);
+};
+
+bool onlyDrawsOffscreen() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  bool offscreen = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  // Asked for by name (tests, tools), an offscreen driver is what the caller wants.
+  return offscreen && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+/// False only where we can tell there is no graphics device at all (Linux without any GPU
+/// device node): its OpenGL could only draw in software.
+bool mayHaveGpu() {
+#ifdef __linux__
+  std::error_code ec;
+  for (const char* node : {"/dev/dri", "/dev/nvidiactl", "/dev/dxg"})
+    if (std::filesystem::exists(node, ec)) return true;
+  return false;
+#else
+  return true;
+#endif
+}
+
+/// The OpenGL renderer string names a software rasteriser (Mesa's llvmpipe, softpipe, swrast).
+bool glDrawsInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  std::string lower(reinterpret_cast<const char*>(name));
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "software"})
+    if (lower.find(soft) != std::string::npos) {
+      log::info("window", "OpenGL draws in software ({}); using SDL's software renderer", lower);
+      return true;
+    }
+  return false;
+}
+
 }  // namespace
 
 WindowBackend::WindowBackend(WindowSettings settings) : settings_(std::move(settings)) {}
@@ -49,16 +123,42 @@ bool WindowBackend::open() {
     return false;
   }
   videoStarted_ = true;
-  window_ =
-      SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       settings_.width, settings_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (onlyDrawsOffscreen()) {
+    log::error("window", "no display found (DISPLAY is not set); to run without a window use --headless");
+    return false;
+  }
+  // Hidden until the first frame is drawn, so the window never shows black.
+  window_ = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             settings_.width, settings_.height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!window_) {
     log::error("window", "cannot open a window: {}", SDL_GetError());
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!makeRenderer()) return false;
+  scene_ = std::make_unique<SceneRenderer>(renderer_, settings_.fontDir);
+  SDL_GetRendererOutputSize(renderer_, &pixelW_, &pixelH_);
+  return true;
+}
+
+bool WindowBackend::makeRenderer() {
+  RendererChoice choice = settings_.renderer;
+  if (choice == RendererChoice::Auto && !mayHaveGpu()) {
+    log::info("window", "no graphics device; using SDL's software renderer");
+    choice = RendererChoice::Software;
+  }
+  if (choice != RendererChoice::Software) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) log::info("window", "no accelerated renderer ({}); drawing in software", SDL_GetError());
+    if (renderer_ && choice == RendererChoice::Auto && glDrawsInSoftware(renderer_)) {
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+    }
+  }
   if (!renderer_) {
-    log::info("window", "no accelerated renderer ({}); drawing in software", SDL_GetError());
+    // Else SDL shows the software picture through an OpenGL texture, which is the very
+    // cost the software renderer is here to avoid.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!renderer_) {
@@ -66,12 +166,9 @@ bool WindowBackend::open() {
     return false;
   }
   SDL_RendererInfo info;
-  vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-  scene_ = std::make_unique<SceneRenderer>(renderer_, settings_.fontDir);
-  SDL_GetRendererOutputSize(renderer_, &pixelW_, &pixelH_);
+  rendererName_ = SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "unknown";
   return true;
 }
-
 void WindowBackend::updateOutputSize(Engine& engine) {
   SDL_GetRendererOutputSize(renderer_, &pixelW_, &pixelH_);
   engine.setScreenSize({static_cast<float>(pixelW_), static_cast<float>(pixelH_)});
@@ -150,6 +247,11 @@ bool WindowBackend::handle(Engine& engine, const SDL_Event& e) {
       switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           updateOutputSize(engine);
+          redraw_ = true;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+          redraw_ = true;
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           engine.notifyFocus(true);
@@ -164,10 +266,16 @@ bool WindowBackend::handle(Engine& engine, const SDL_Event& e) {
         case SDL_WINDOWEVENT_RESTORED:
           engine.audio().setPaused(false);
           engine.notifyPause(false);
+          redraw_ = true;
           break;
         default:
           break;
       }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      if (scene_) scene_->invalidateCache();
+      redraw_ = true;
       break;
     default:
       break;
@@ -175,45 +283,78 @@ bool WindowBackend::handle(Engine& engine, const SDL_Event& e) {
   return true;
 }
 
-void WindowBackend::pace(uint64_t frameStart, double freq) {
-  // Without vsync the loop would spin; hold it near 60 frames a second.
-  double spentMs = (SDL_GetPerformanceCounter() - frameStart) * 1000.0 / freq;
-  if (spentMs < 16.0) SDL_Delay(static_cast<uint32_t>(16.0 - spentMs));
+bool WindowBackend::waitForFrame(Engine& engine, const RunLimits& limits, RunStats& stats) {
+  bool woken = false;
+  for (;;) {
+    if (g_progressAsked) {
+      g_progressAsked = 0;
+      if (limits.onProgress) limits.onProgress(stats);
+    }
+    // An event is answered on the 60 Hz beat; a still screen wakes at the idle rate.
+    bool idle = !woken && stillFrames_ >= kStillFramesBeforeIdle;
+    double due = idle ? std::max(nextFrame_, lastFrame_ + kIdleInterval) : nextFrame_;
+    double wait = due - seconds();
+    if (wait <= 0) return true;
+    SDL_Event e;
+    if (!SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait * 1000)))) continue;
+    do {
+      if (!handle(engine, e)) return false;
+    } while (SDL_PollEvent(&e));
+    woken = true;
+  }
+}
+
+void WindowBackend::present(RunStats& stats) {
+  if (!shown_) {
+    SDL_ShowWindow(window_);
+    shown_ = true;
+    stats.windowShownSeconds = processUptimeSeconds();
+  }
+  SDL_RenderPresent(renderer_);
+  if (++stats.framesDrawn == 1) stats.firstFrameSeconds = processUptimeSeconds();
 }
 
 RunStats WindowBackend::run(Engine& engine, const RunLimits& limits) {
   RunStats stats;
+  stats.renderer = rendererName_;
   if (!renderer_) return stats;
+  ProgressSignal progressSignal;
   updateOutputSize(engine);
   auto wallStart = std::chrono::steady_clock::now();
-  uint64_t last = SDL_GetPerformanceCounter();
-  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-  bool running = true;
-  auto draw = [&] { scene_->draw(engine, pixelW_, pixelH_); };
-  while (running) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e))
-      if (!handle(engine, e)) running = false;
-    if (!running) break;
-    uint64_t now = SDL_GetPerformanceCounter();
-    float dt = static_cast<float>((now - last) / freq);
-    last = now;
+  double last = seconds();
+  nextFrame_ = last;
+  lastFrame_ = last;
+  bool drawn = false;
+  auto draw = [&] {
+    drawn = scene_->drawChanged(engine, pixelW_, pixelH_, redraw_);
+    redraw_ = false;
+  };
+  while (waitForFrame(engine, limits, stats)) {
+    double now = seconds();
+    float dt = static_cast<float>(now - last);
+    last = lastFrame_ = now;
+    nextFrame_ += kActiveInterval;
+    if (nextFrame_ < now) nextFrame_ = now + kActiveInterval;  // fell behind: no catching up
 
     auto frameStart = std::chrono::steady_clock::now();
     engine.frame(dt, draw);
     stats.frameMs.push_back(millisSince(frameStart));
     engine.audio().tick(dt);
     ++stats.frames;
+    stillFrames_ = drawn ? 0 : stillFrames_ + 1;
     bool done = (limits.frames > 0 && stats.frames >= limits.frames) || quitRequested(engine);
     if (auto capture = engine.service<ScreenCapture>().take()) {
+      // An unchanged frame left the picture as it was; draw it again to read it back.
+      if (!drawn) scene_->redrawLast(pixelH_);
       bool saved = savePng(renderer_, pixelW_, pixelH_, capture->png.string());
       if (capture->done) capture->done(saved);
     }
-    if (done && !limits.screenshot.empty())
+    if (done && !limits.screenshot.empty()) {
+      if (!drawn) scene_->redrawLast(pixelH_);
       stats.screenshotOk = savePng(renderer_, pixelW_, pixelH_, limits.screenshot);
-    SDL_RenderPresent(renderer_);
-    if (done) running = false;
-    if (!vsync_) pace(now, freq);
+    }
+    if (drawn) present(stats);
+    if (done) break;
   }
   stats.simSeconds = engine.time().time;
   stats.wallSeconds = millisSince(wallStart) / 1000.0;

@@ -1,8 +1,11 @@
 #pragma once
-// The desktop window: a resizable, high-DPI aware SDL window with a vsynced
-// renderer (accelerated, else software). Feeds mouse, touch and the back key
-// (Escape, AC Back) to the engine's input, keeps the screen size equal to the
-// renderer's output in pixels, and forwards focus and minimise as focus/pause.
+// The desktop window: a resizable, high-DPI aware SDL window. Feeds mouse, touch and the back
+// key (Escape, AC Back) to the engine's input, keeps the screen size equal to the renderer's
+// output in pixels, and forwards focus and minimise as focus/pause.
+//
+// Frames are paced by a timer of our own: at most 60 a second, 20 once nothing has changed on
+// screen for half a second; an event wakes the loop at once. A frame whose picture is the one
+// already shown is neither drawn nor presented, so a still screen costs next to nothing.
 
 #include "engine/math.h"
 #include "engine/sdl/run_loop.h"
@@ -19,6 +22,10 @@ namespace engine::sdl {
 
 class SceneRenderer;
 
+/// Which SDL renderer draws the window. Auto takes the accelerated one unless the OpenGL driver
+/// draws in software (llvmpipe and friends), where SDL's own software renderer is far cheaper.
+enum class RendererChoice { Auto, Gpu, Software };
+
 struct WindowSettings {
   int width = 540;
   int height = 960;
@@ -27,6 +34,7 @@ struct WindowSettings {
   std::string fontDir;
   /// Off while a replay drives the pointer, so the live mouse cannot disturb it.
   bool livePointer = true;
+  RendererChoice renderer = RendererChoice::Auto;
 };
 
 class WindowBackend {
@@ -36,7 +44,8 @@ class WindowBackend {
   WindowBackend(const WindowBackend&) = delete;
   WindowBackend& operator=(const WindowBackend&) = delete;
 
-  /// Opens the window; false (one log line) when no window can be made.
+  /// Makes the window (hidden until its first frame is drawn); false (one log line) when no
+  /// window can be made, also when there is no display and SDL would only draw offscreen.
   bool open();
   /// Runs frames with the real elapsed time until a limit or a quit.
   RunStats run(Engine& engine, const RunLimits& limits);
@@ -44,12 +53,17 @@ class WindowBackend {
   /// Renderer output in pixels (0×0 before open()).
   int pixelWidth() const { return pixelW_; }
   int pixelHeight() const { return pixelH_; }
+  /// The renderer's name ("software", "opengl", ...); empty before open().
+  const std::string& rendererName() const { return rendererName_; }
 
  private:
   /// False when the event asks to quit.
   bool handle(Engine& engine, const SDL_Event& e);
   void updateOutputSize(Engine& engine);
-  void pace(uint64_t frameStart, double freq);
+  bool makeRenderer();
+  /// Sleeps until the next frame is due, handling events meanwhile; false on a quit.
+  bool waitForFrame(Engine& engine, const RunLimits& limits, RunStats& stats);
+  void present(RunStats& stats);
   /// Window coordinates (top-left origin, points) to screen pixels (bottom-left origin).
   Vec2 toScreen(int x, int y) const;
 
@@ -57,9 +71,17 @@ class WindowBackend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SceneRenderer> scene_;
+  std::string rendererName_;
   int pixelW_ = 0, pixelH_ = 0;
   bool videoStarted_ = false;
-  bool vsync_ = false;
+  bool shown_ = false;
+  /// The next frame draws even an unchanged picture (exposed, resized, restored).
+  bool redraw_ = true;
+  /// Seconds (performance counter) of the last frame's start, and when the next is due.
+  double lastFrame_ = 0;
+  double nextFrame_ = 0;
+  /// Frames in a row that drew nothing.
+  int stillFrames_ = 0;
 };
 
 }  // namespace engine::sdl

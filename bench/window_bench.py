@@ -1,0 +1,311 @@
+#!/usr/bin/env python3
+"""The real window loop under Xvfb, phase by phase.
+
+Starts hexpop in a window on an X display (its own Xvfb unless --display is given), then:
+  start-up  window mapped and first frame drawn, seen from outside (X server) and as the game
+            reports them (seconds from the launch)
+  popup     the level's opening popup, untouched, for --seconds
+  idle      the level after Play, untouched, for --seconds
+  active    aiming and shooting the whole time, for --seconds
+and for each phase prints CPU % of one core (from /proc/PID/stat), frames presented per second
+(from the game's own counters, read with SIGUSR1), VmRSS and VmHWM. Threads are counted too.
+
+    bench/window_bench.py build/release/hexpop --window 384x683 --seconds 10
+"""
+
+import argparse
+import ctypes
+import ctypes.util
+import json
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+CLK_TCK = os.sysconf("SC_CLK_TCK")
+
+
+# --- A little Xlib, to see the window map and its first pixels without disturbing it -------
+
+
+class XWindowAttributes(ctypes.Structure):
+    _fields_ = [
+        ("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+        ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+        ("root", ctypes.c_ulong), ("class_", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+        ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int),
+        ("backing_planes", ctypes.c_ulong), ("backing_pixel", ctypes.c_ulong),
+        ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
+        ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+        ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+        ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p),
+    ]
+
+
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_uint8))]
+
+
+IS_VIEWABLE = 2
+Z_PIXMAP = 2
+
+
+class X:
+    def __init__(self, display):
+        self.lib = ctypes.CDLL(ctypes.util.find_library("X11"))
+        lib = self.lib
+        lib.XOpenDisplay.restype = ctypes.c_void_p
+        lib.XDefaultRootWindow.restype = ctypes.c_ulong
+        lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        lib.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                   ctypes.POINTER(ctypes.c_ulong),
+                                   ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                                   ctypes.POINTER(ctypes.c_uint)]
+        lib.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_char_p)]
+        lib.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                             ctypes.POINTER(XWindowAttributes)]
+        lib.XGetImage.restype = ctypes.POINTER(XImage)
+        lib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                  ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        lib.XDestroyImage = None
+        lib.XFree.argtypes = [ctypes.c_void_p]
+        # A window that unmaps under us must not end the benchmark.
+        self._handler = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
+        lib.XSetErrorHandler(self._handler)
+        self.dpy = lib.XOpenDisplay(display.encode())
+        if not self.dpy:
+            raise RuntimeError(f"cannot open display {display}")
+        self.root = lib.XDefaultRootWindow(self.dpy)
+
+    def find(self, title):
+        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        children, n = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+        if not self.lib.XQueryTree(self.dpy, self.root, ctypes.byref(root), ctypes.byref(parent),
+                                   ctypes.byref(children), ctypes.byref(n)):
+            return None
+        found = None
+        for i in range(n.value):
+            name = ctypes.c_char_p()
+            if self.lib.XFetchName(self.dpy, children[i], ctypes.byref(name)) and name.value:
+                if name.value.decode(errors="replace") == title:
+                    found = children[i]
+                self.lib.XFree(name)
+            if found:
+                break
+        if n.value:
+            self.lib.XFree(children)
+        return found
+
+    def viewable(self, window):
+        attrs = XWindowAttributes()
+        if not self.lib.XGetWindowAttributes(self.dpy, window, ctypes.byref(attrs)):
+            return False
+        return attrs.map_state == IS_VIEWABLE
+
+    def pixel(self, window, x, y):
+        image = self.lib.XGetImage(self.dpy, window, x, y, 1, 1, 0xFFFFFFFF, Z_PIXMAP)
+        if not image:
+            return None
+        value = tuple(image.contents.data[i] for i in range(3))
+        self.lib.XFree(image.contents.data)
+        self.lib.XFree(image)
+        return value
+
+
+# --- The process ----------------------------------------------------------------------------
+
+
+def cpu_ticks(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])  # utime + stime (fields 14 and 15)
+
+
+def status(pid):
+    out = {}
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            key, _, value = line.partition(":")
+            if key in ("VmRSS", "VmHWM", "Threads"):
+                out[key] = int(value.split()[0])
+    return out
+
+
+class Game:
+    def __init__(self, args, display):
+        self.report = os.path.join(args.workdir, "report.jsonl")
+        cmd = [args.binary, "--window", args.window, "--data-dir", os.path.join(args.workdir, "data"),
+               "--report", self.report, "--level", str(args.level)]
+        if args.renderer:
+            cmd += ["--renderer", args.renderer]
+        env = dict(os.environ, DISPLAY=display)
+        self.launched = time.monotonic()
+        self.proc = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.lines_read = 0
+        self.no_counters = args.no_counters
+
+    def counters(self):
+        """The game's figures so far (None when it cannot say)."""
+        if self.no_counters:
+            return None
+        self.proc.send_signal(signal.SIGUSR1)
+        deadline = time.monotonic() + 2
+        while time.monotonic() < deadline:
+            try:
+                with open(self.report) as f:
+                    lines = f.read().splitlines()
+            except FileNotFoundError:
+                lines = []
+            if len(lines) > self.lines_read:
+                self.lines_read = len(lines)
+                return json.loads(lines[-1])
+            time.sleep(0.02)
+        return None
+
+    def stop(self):
+        self.proc.send_signal(signal.SIGTERM)
+        try:
+            self.proc.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait()
+        try:
+            with open(self.report) as f:
+                return json.loads(f.read().splitlines()[-1])
+        except (OSError, IndexError, ValueError):
+            return None
+
+
+def xdo(display, *args):
+    subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=display), check=False)
+
+
+def measure(game, seconds, during=None):
+    pid = game.proc.pid
+    before = game.counters()
+    t0, c0 = time.monotonic(), cpu_ticks(pid)
+    end = t0 + seconds
+    if during:
+        during(end)
+    else:
+        time.sleep(max(0.0, end - time.monotonic()))
+    t1, c1 = time.monotonic(), cpu_ticks(pid)
+    after = game.counters()
+    result = {"cpu_percent": round(100.0 * (c1 - c0) / CLK_TCK / (t1 - t0), 1)}
+    if before and after and "frames_drawn" in after:
+        result["frames_drawn_per_s"] = round((after["frames_drawn"] - before["frames_drawn"]) / (t1 - t0), 1)
+        result["frames_run_per_s"] = round((after["frames"] - before["frames"]) / (t1 - t0), 1)
+    st = status(pid)
+    result.update({"vmrss_mib": round(st["VmRSS"] / 1024, 1), "vmhwm_mib": round(st["VmHWM"] / 1024, 1),
+                   "threads": st["Threads"]})
+    return result
+
+
+def start_up(game, x, timeout=10):
+    """Seconds from launch until the window is viewable, and until it shows a non-black pixel."""
+    window = mapped = drawn = None
+    deadline = game.launched + timeout
+    while time.monotonic() < deadline and drawn is None:
+        if window is None:
+            window = x.find("hexpop")
+        if window is not None and mapped is None and x.viewable(window):
+            mapped = time.monotonic() - game.launched
+        if mapped is not None:
+            px = x.pixel(window, 20, 300)
+            if px and any(px):
+                drawn = time.monotonic() - game.launched
+        time.sleep(0.002)
+    return window, mapped, drawn
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("binary")
+    ap.add_argument("--window", default="540x960")
+    ap.add_argument("--seconds", type=float, default=10)
+    ap.add_argument("--display", help="an X display to use (default: a new Xvfb on a free number)")
+    ap.add_argument("--no-counters", action="store_true",
+                    help="for builds that do not answer SIGUSR1: CPU and memory only")
+    ap.add_argument("--renderer", help="passed on as --renderer (auto, gpu, software)")
+    ap.add_argument("--level", type=int, default=1)
+    ap.add_argument("--json", action="store_true", help="print one JSON object instead of a table")
+    args = ap.parse_args()
+    width, height = (int(v) for v in args.window.split("x"))
+    args.workdir = tempfile.mkdtemp(prefix="hexpop_window_bench_")
+
+    xvfb = None
+    display = args.display
+    if not display:
+        display = next(f":{n}" for n in range(87, 200) if not os.path.exists(f"/tmp/.X11-unix/X{n}"))
+        xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1920x1200x24", "-nolisten", "tcp"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(1.0)
+    try:
+        x = X(display)
+        game = Game(args, display)
+        window, mapped, drawn = start_up(game, x)
+        if window is None:
+            sys.exit("the window never appeared: " + game.proc.stderr.read(2000).decode(errors="replace"))
+        time.sleep(max(0.0, game.launched + 2.5 - time.monotonic()))  # start-up settles
+        wid = str(window)
+        results = {"window": args.window, "startup": {"mapped_s": mapped and round(mapped, 3),
+                                                      "first_frame_s": drawn and round(drawn, 3)}}
+        first = game.counters()
+        if first:
+            results["startup"]["reported_window_shown_s"] = first.get("window_shown_seconds")
+            results["startup"]["reported_first_frame_s"] = first.get("first_frame_seconds")
+            results["renderer"] = first.get("renderer")
+        results["popup"] = measure(game, args.seconds)
+
+        # Play: the popup's button sits 200 canvas units below the centre.
+        s = height / 960
+        xdo(display, "mousemove", "--window", wid, str(width // 2), str(int(height / 2 + 200 * s)), "click", "1")
+        time.sleep(2.0)
+        results["idle"] = measure(game, args.seconds)
+
+        ppu = height / 14  # the camera shows 14 world units
+
+        def to_px(wx, wy):
+            return str(int(width / 2 + wx * ppu)), str(int(height / 2 - wy * ppu))
+
+        def aim_and_shoot(end):
+            targets = [-2.5, -1.2, 0.3, 1.6, 2.8, 0.9, -0.6]
+            i = 0
+            while time.monotonic() < end - 0.2:
+                tx = targets[i % len(targets)]
+                xdo(display, "mousemove", "--window", wid, *to_px(0, -1.5), "mousedown", "1")
+                for k in range(1, 9):  # sweep the aim for a moment, as a player does
+                    xdo(display, "mousemove", "--window", wid, *to_px(tx * k / 8, 1.0))
+                    time.sleep(0.06)
+                xdo(display, "mouseup", "1")
+                time.sleep(0.9)
+                i += 1
+
+        results["active"] = measure(game, args.seconds, aim_and_shoot)
+        results["final_report"] = game.stop()
+    finally:
+        if xvfb:
+            xvfb.terminate()
+            xvfb.wait()
+        shutil.rmtree(args.workdir, ignore_errors=True)
+
+    if args.json:
+        print(json.dumps(results))
+        return
+    st = results["startup"]
+    print(f"hexpop window bench, {args.window}, renderer {results.get('renderer', '?')}")
+    print(f"  start-up: window mapped {st['mapped_s']} s, first frame {st['first_frame_s']} s "
+          f"(reported: shown {st.get('reported_window_shown_s')} s, first frame {st.get('reported_first_frame_s')} s)")
+    print(f"  {'phase':8} {'CPU %':>6} {'drawn/s':>8} {'run/s':>6} {'VmRSS':>7} {'VmHWM':>7} {'threads':>7}")
+    for phase in ("popup", "idle", "active"):
+        r = results[phase]
+        print(f"  {phase:8} {r['cpu_percent']:>6} {r.get('frames_drawn_per_s', '-'):>8} "
+              f"{r.get('frames_run_per_s', '-'):>6} {r['vmrss_mib']:>7} {r['vmhwm_mib']:>7} {r['threads']:>7}")
+
+
+if __name__ == "__main__":
+    main()

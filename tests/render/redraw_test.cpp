@@ -1,0 +1,142 @@
+// Drawing only what changed: which frames draw, what the cached picture covers, and that a
+// picture built from the cache has exactly the pixels of one drawn whole.
+
+#include "scene_fixture.h"
+
+#include "engine/render/redraw_planner.h"
+#include "engine/render/text_renderer.h"
+#include "engine/ui/ui_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using namespace render_test;
+using engine::Color;
+using engine::DrawCommand;
+using engine::Image;
+using engine::RedrawPlan;
+using engine::RedrawPlanner;
+
+std::vector<DrawCommand> sprites(std::initializer_list<float> xs) {
+  static const engine::SpritePtr dot = engine::Sprite::make(Image(2, 2, Color::white()));
+  std::vector<DrawCommand> list;
+  for (float x : xs) {
+    DrawCommand d;
+    d.sprite = dot;
+    d.center = {x, 10};
+    d.size = {4, 4};
+    list.push_back(d);
+  }
+  return list;
+}
+
+TEST(RedrawPlanner, DrawsOnlyChangesAndCachesWhatHeldStill) {
+  struct Step {
+    std::vector<DrawCommand> list;
+    bool force;
+    bool draw;
+    size_t cached;
+    bool rebuild;
+  };
+  const Color bg = Color::black();
+  const Step steps[] = {
+      {sprites({1, 2, 3, 4}), false, true, 0, false},    // the first frame draws everything
+      {sprites({1, 2, 3, 4}), false, false, 0, false},   // the same picture: nothing to do
+      {sprites({1, 2, 3, 9}), false, true, 0, false},    // the top moved; the rest held one frame
+      {sprites({1, 2, 3, 8}), false, true, 3, true},     // ... and a second: cache the three
+      {sprites({1, 2, 3, 7}), false, true, 3, false},    // the cache serves again
+      {sprites({1, 2, 3, 7}), true, true, 3, false},     // forced (exposed): drawn from the cache
+      {sprites({1, 5, 3, 7}), false, true, 1, true},     // a change below the cache: made anew below it
+      {sprites({1, 6, 3, 7}), false, true, 1, false},    // the change goes on; the cache serves
+      {sprites({1, 6, 3}), false, true, 1, false},       // one removed from the top
+      {sprites({1, 6, 3, 4, 5}), false, true, 3, true},  // added on top: the rest held still
+  };
+  RedrawPlanner planner;
+  int i = 0;
+  for (const Step& s : steps) {
+    RedrawPlan p = planner.plan(s.list, bg, s.force);
+    EXPECT_EQ(p.draw, s.draw) << "step " << i;
+    if (p.draw) {
+      EXPECT_EQ(p.cached, s.cached) << "step " << i;
+      EXPECT_EQ(p.rebuild, s.rebuild) << "step " << i;
+    }
+    ++i;
+  }
+}
+
+TEST(RedrawPlanner, ANewBackgroundOrAnInvalidatedCacheDrawsEverything) {
+  RedrawPlanner planner;
+  auto list = sprites({1, 2, 3});
+  planner.plan(list, Color::black());
+  planner.plan(list, Color::black(), true);
+  EXPECT_EQ(planner.plan(list, Color::black(), true).cached, 3u);
+  RedrawPlan p = planner.plan(list, Color::white());
+  EXPECT_TRUE(p.draw);
+  EXPECT_EQ(p.cached, 0u);
+  planner.invalidate();
+  p = planner.plan(list, Color::white());
+  EXPECT_TRUE(p.draw);
+  EXPECT_EQ(p.cached, 0u);
+}
+
+TEST(RedrawPlanner, InvisibleChangesAreNotChanges) {
+  auto a = sprites({1, 2}), b = sprites({1, 2});
+  b[1].text = "ignored by a sprite";
+  b[1].layer = 7;  // sort keys do not show once the list is in order
+  EXPECT_TRUE(engine::samePicture(a[1], b[1]));
+  b[1].color = Color::white().withAlpha(0.5f);
+  EXPECT_FALSE(engine::samePicture(a[1], b[1]));
+}
+
+/// The same scene drawn into two surfaces: one whole every frame, one through drawChanged.
+struct TwoPictures {
+  Offscreen whole, cached;
+
+  bool same() const {
+    for (int y = 0; y < kH; ++y)
+      if (std::memcmp(static_cast<const Uint8*>(whole.surface->pixels) + y * whole.surface->pitch,
+                      static_cast<const Uint8*>(cached.surface->pixels) + y * cached.surface->pitch,
+                      kW * 4) != 0)
+        return false;
+    return true;
+  }
+};
+
+TEST(CachedRedraw, PixelsEqualDrawingEverythingFrameAfterFrame) {
+  Scene s;
+  // A background, a field of half-transparent soft balls, a label, and a ball that moves.
+  s.sprite("background", Image(8, 16, Color::fromHex(0x203060))).transform().setLocalScale({12, 12});
+  for (int i = 0; i < 24; ++i) {
+    auto& ball =
+        s.sprite("ball", engine::softDot(20, Color::fromHex(0xe04040)),
+                 {-1.0f + 0.33f * static_cast<float>(i % 7), 1.5f - 0.3f * static_cast<float>(i / 7)});
+    ball.sortingOrder = 1;
+  }
+  auto& shot = s.sprite("shot", engine::disc(30, Color::fromHex(0x40e040, 0.8f)), {0, -1.5f});
+  shot.sortingOrder = 2;
+  auto& label = s.engine.createObject("Score", s.canvas).addComponent<engine::UIText>("0");
+  label.size = {300, 80};
+  label.fontSize = 60;
+  TwoPictures out;
+  int drawn = 0, fromCache = 0;
+  for (int frame = 0; frame < 14; ++frame) {
+    if (frame >= 2 && frame < 10) shot.transform().translate({0.13f, 0.21f});
+    if (frame == 6) label.text = "120";
+    if (frame == 8) shot.transform().setRotation(30);
+    s.frame();
+    out.whole.draw(s.engine);
+    bool did = out.cached.scene.drawChanged(s.engine, kW, kH);
+    SDL_RenderPresent(out.cached.renderer);
+    drawn += did;
+    fromCache += did && out.cached.scene.lastPlan().cached > 0;
+    EXPECT_TRUE(out.same()) << "frame " << frame;
+  }
+  EXPECT_LT(drawn, 14) << "still frames draw nothing";
+  EXPECT_GE(fromCache, 5) << "a moving ball on top leaves the field in the cache";
+}
+
+}  // namespace
