@@ -6,6 +6,7 @@
 #include "engine/routine.h"
 #include "engine/scheduler.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -53,6 +54,11 @@ class Component : public Referable {
   virtual void onDestroy() {}
   /// The object's layer changed (colliders refilter themselves).
   virtual void onLayerChanged() {}
+
+  /// Which of the engine's drawing components this is, so the draw list sorts every component
+  /// with one call instead of a cast per kind.
+  enum class DrawRole : uint8_t { None, Sprite, Text, Line, Particles, UIImage, UIText };
+  virtual DrawRole drawRole() const { return DrawRole::None; }
 
   // --- Routines and delayed calls (end with the object or its deactivation) --
   /// Runs the routine at once up to its first wait.

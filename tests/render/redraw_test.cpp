@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -68,6 +69,36 @@ TEST(RedrawPlanner, DrawsOnlyChangesAndCachesWhatHeldStill) {
   }
 }
 
+TEST(RedrawPlanner, AMovingCommandClearOfTheRestGoesOnTopAndTheRestIsCached) {
+  struct Case {
+    std::vector<float> xs;  // the first one moves a pixel a frame
+    size_t cachedAfterThreeMoves;
+  };
+  const Case cases[] = {
+      {{10, 100, 200, 300}, 3},  // far from everything drawn after it: the other three are cached
+      {{10, 13, 200, 300}, 0},   // overlaps the next one: redrawn from itself, nothing below it
+  };
+  for (const Case& c : cases) {
+    RedrawPlanner planner;
+    std::vector<float> xs = c.xs;
+    auto list = [&xs] {
+      std::vector<DrawCommand> out;
+      for (float x : xs) out.push_back(sprites({x})[0]);
+      return out;
+    };
+    planner.plan(list(), Color::black());
+    RedrawPlan p;
+    for (int frame = 0; frame < 4; ++frame) {
+      xs[0] += 1;
+      p = planner.plan(list(), Color::black());
+    }
+    EXPECT_EQ(p.cached, c.cachedAfterThreeMoves) << c.xs[1];
+    if (c.cachedAfterThreeMoves > 0) {
+      EXPECT_EQ(planner.list().back().center.x, xs[0]) << "moved on top";
+    }
+  }
+}
+
 TEST(RedrawPlanner, ANewBackgroundOrAnInvalidatedCacheDrawsEverything) {
   RedrawPlanner planner;
   auto list = sprites({1, 2, 3});
@@ -118,13 +149,19 @@ TEST(CachedRedraw, PixelsEqualDrawingEverythingFrameAfterFrame) {
   }
   auto& shot = s.sprite("shot", engine::disc(30, Color::fromHex(0x40e040, 0.8f)), {0, -1.5f});
   shot.sortingOrder = 2;
+  // Sorted below the field but clear of it: moving, it goes on top of the list unseen.
+  auto& low = s.sprite("low", engine::disc(16, Color::fromHex(0xe0e040, 0.7f)), {-0.8f, -1.7f});
+  low.sortingOrder = 0;
+  low.sortingLayer = "Default";
   auto& label = s.engine.createObject("Score", s.canvas).addComponent<engine::UIText>("0");
   label.size = {300, 80};
   label.fontSize = 60;
   TwoPictures out;
   int drawn = 0, fromCache = 0;
-  for (int frame = 0; frame < 14; ++frame) {
+  size_t mostCached = 0;
+  for (int frame = 0; frame < 16; ++frame) {
     if (frame >= 2 && frame < 10) shot.transform().translate({0.13f, 0.21f});
+    if (frame >= 10) low.transform().translate({0.05f, 0.0f});
     if (frame == 6) label.text = "120";
     if (frame == 8) shot.transform().setRotation(30);
     s.frame();
@@ -133,9 +170,11 @@ TEST(CachedRedraw, PixelsEqualDrawingEverythingFrameAfterFrame) {
     SDL_RenderPresent(out.cached.renderer);
     drawn += did;
     fromCache += did && out.cached.scene.lastPlan().cached > 0;
+    if (frame >= 12) mostCached = std::max(mostCached, out.cached.scene.lastPlan().cached);
     EXPECT_TRUE(out.same()) << "frame " << frame;
   }
-  EXPECT_LT(drawn, 14) << "still frames draw nothing";
+  EXPECT_LT(drawn, 16) << "still frames draw nothing";
+  EXPECT_GE(mostCached, 25u) << "the background and the field stay cached while the low ball moves";
   EXPECT_GE(fromCache, 5) << "a moving ball on top leaves the field in the cache";
 }
 

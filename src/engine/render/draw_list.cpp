@@ -116,14 +116,22 @@ struct WorldPass {
       for (auto& comp : obj->components()) {
         Component* c = comp.get();
         if (!c->enabled()) continue;
-        if (auto* s = dynamic_cast<SpriteRenderer*>(c))
-          sprite(*s);
-        else if (auto* t = dynamic_cast<TextRenderer*>(c))
-          text(*t);
-        else if (auto* l = dynamic_cast<LineRenderer*>(c))
-          line(*l);
-        else if (auto* p = dynamic_cast<ParticleBurst*>(c))
-          particles(*p);
+        switch (c->drawRole()) {
+          case Component::DrawRole::Sprite:
+            sprite(static_cast<SpriteRenderer&>(*c));
+            break;
+          case Component::DrawRole::Text:
+            text(static_cast<TextRenderer&>(*c));
+            break;
+          case Component::DrawRole::Line:
+            line(static_cast<LineRenderer&>(*c));
+            break;
+          case Component::DrawRole::Particles:
+            particles(static_cast<ParticleBurst&>(*c));
+            break;
+          default:
+            break;
+        }
       }
     }
   }
@@ -195,10 +203,10 @@ std::vector<DrawCommand> buildDrawList(Engine& engine) {
     });
   }
   visitUI(engine, [&](UIElement& e, const UIFrame& f) {
-    if (auto* img = dynamic_cast<UIImage*>(&e))
-      image(*img, f, out);
-    else if (auto* t = dynamic_cast<UIText*>(&e))
-      text(*t, f, out);
+    if (e.drawRole() == Component::DrawRole::UIImage)
+      image(static_cast<UIImage&>(e), f, out);
+    else if (e.drawRole() == Component::DrawRole::UIText)
+      text(static_cast<UIText&>(e), f, out);
   });
   // Invisible items put no pixel on screen; left in, a hidden item that moves would cost
   // a redraw every frame.

@@ -13,6 +13,7 @@ namespace engine {
 
 class LineRenderer : public Component {
  public:
+  DrawRole drawRole() const override { return DrawRole::Line; }
   std::vector<Vec2> points;
   /// Width in world units.
   float width = 0.1f;

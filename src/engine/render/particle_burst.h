@@ -25,6 +25,7 @@ struct Particle {
 
 class ParticleBurst : public Component {
  public:
+  DrawRole drawRole() const override { return DrawRole::Particles; }
   int count = 20;
   SpritePtr sprite;  ///< null: Sprite::softDot()
   /// Each particle takes a colour between these two (same value: one colour).

@@ -1,6 +1,7 @@
 #include "engine/render/redraw_planner.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -20,34 +21,101 @@ bool samePicture(const DrawCommand& a, const DrawCommand& b) {
   return false;
 }
 
+Rect screenBounds(const DrawCommand& c) {
+  // A pixel of slack covers rounding and filtering at the edges.
+  constexpr float kSlack = 2;
+  switch (c.kind) {
+    case DrawKind::Sprite: {
+      // The quad turns about its centre.
+      float a = c.rotation * 3.14159265f / 180.0f, cs = std::abs(std::cos(a)), sn = std::abs(std::sin(a));
+      float w = std::abs(c.size.x), h = std::abs(c.size.y);
+      return Rect::fromCenter(c.center, {w * cs + h * sn + 2 * kSlack, w * sn + h * cs + 2 * kSlack});
+    }
+    case DrawKind::Line: {
+      if (c.points.empty()) return {};
+      Rect r{c.points.front(), c.points.front()};
+      for (Vec2 p : c.points)
+        r = {{std::min(r.min.x, p.x), std::min(r.min.y, p.y)},
+             {std::max(r.max.x, p.x), std::max(r.max.y, p.y)}};
+      float grow = c.width + kSlack;
+      return {r.min - Vec2{grow, grow}, r.max + Vec2{grow, grow}};
+    }
+    case DrawKind::Text: {
+      // No glyph is wider than its size; outline and shadow add a little.
+      float w = c.fontPx * static_cast<float>(c.text.size()) + c.fontPx, h = 2 * c.fontPx;
+      float shift = std::abs(c.shadowOffset.x) + std::abs(c.shadowOffset.y) + kSlack;
+      float left = c.align == TextAlign::Left    ? c.center.x
+                   : c.align == TextAlign::Right ? c.center.x - w
+                                                 : c.center.x - w / 2;
+      return {{left - shift, c.center.y - h / 2 - shift}, {left + w + shift, c.center.y + h / 2 + shift}};
+    }
+  }
+  return {};
+}
+
+namespace {
+bool overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+}  // namespace
+
+std::vector<DrawCommand> RedrawPlanner::reordered(std::vector<DrawCommand> list) const {
+  if (list.size() != given_.size()) return list;
+  std::vector<size_t> moved;
+  for (size_t i = 0; i < list.size(); ++i)
+    if (!samePicture(list[i], given_[i])) {
+      if (moved.size() == kMaxMoved) return list;
+      moved.push_back(i);
+    }
+  if (moved.empty()) return list;
+  // A command may go to the top only if nothing that stays above it in the list overlaps it.
+  std::vector<bool> isMoved(list.size(), false);
+  for (size_t i : moved) isMoved[i] = true;
+  for (size_t i : moved) {
+    Rect box = screenBounds(list[i]);
+    for (size_t j = i + 1; j < list.size(); ++j)
+      if (!isMoved[j] && overlap(box, screenBounds(list[j]))) return list;
+  }
+  std::vector<DrawCommand> out;
+  out.reserve(list.size());
+  for (size_t i = 0; i < list.size(); ++i)
+    if (!isMoved[i]) out.push_back(std::move(list[i]));
+  for (size_t i : moved) out.push_back(std::move(list[i]));
+  return out;
+}
+
 void RedrawPlanner::invalidate() {
   any_ = false;
+  given_.clear();
   cached_ = 0;
   stableBefore_ = 0;
 }
 
-RedrawPlan RedrawPlanner::plan(std::vector<DrawCommand> list, Color background, bool force) {
+RedrawPlan RedrawPlanner::plan(std::vector<DrawCommand> given, Color background, bool force) {
+  bool sameBackground = any_ && background == background_;
+  bool unchanged = sameBackground && given.size() == given_.size() &&
+                   std::equal(given.begin(), given.end(), given_.begin(), samePicture);
+  RedrawPlan plan;
+  if (unchanged && !force) return plan;  // what is on screen stays; so does the list drawn
+  std::vector<DrawCommand> list = sameBackground ? reordered(given) : given;
   size_t same = 0;
-  if (any_ && background == background_) {
+  if (sameBackground) {
     size_t n = std::min(list.size(), last_.size());
     while (same < n && samePicture(list[same], last_[same])) ++same;
   }
-  bool unchanged = any_ && same == list.size() && same == last_.size() && background == background_;
-  RedrawPlan plan;
-  if (!unchanged || force) {
-    plan.draw = true;
-    if (same < cached_) cached_ = 0;  // the cached picture no longer shows the bottom of the list
-    // Grow the cache only over commands that held still for two frames: what changes every
-    // frame would make it be drawn anew every frame.
-    size_t stable = std::min(same, stableBefore_);
-    if (caching_ && stable > cached_) {
-      cached_ = stable;
-      plan.rebuild = true;
-    }
-    plan.cached = caching_ ? cached_ : 0;
-    stableBefore_ = same;
+  plan.draw = true;
+  if (same < cached_) cached_ = 0;  // the cached picture no longer shows the bottom of the list
+  // Grow the cache only over commands that held still for two frames: what changes every
+  // frame would make it be drawn anew every frame.
+  size_t stable = std::min(same, stableBefore_);
+  if (caching_ && stable > cached_) {
+    cached_ = stable;
+    plan.rebuild = true;
   }
+  plan.cached = caching_ ? cached_ : 0;
+  stableBefore_ = same;
   last_ = std::move(list);
+  given_ = std::move(given);
   background_ = background;
   any_ = true;
   return plan;

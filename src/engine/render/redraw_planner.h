@@ -3,8 +3,10 @@
 // screen. Otherwise the whole list, but the longest run of commands at the bottom of the list
 // that stayed the same for two frames (the background, a field of balls sitting still) is
 // drawn once into a cached picture and copied from there, so a ball in flight does not pay
-// for the hundreds that sit still. Drawing from the cache gives the same pixels as drawing
-// every command, because the cache holds exactly the bottom of the list drawn in order.
+// for the hundreds that sit still. A few changed commands that overlap nothing drawn after
+// them are moved to the top of the list first, which leaves every pixel as it was and lets the
+// cache hold what they would have cut off. Drawing from the cache gives the same pixels as
+// drawing every command, because the cache holds exactly the bottom of the list drawn in order.
 
 #include "engine/art/color.h"
 #include "engine/render/draw_command.h"
@@ -17,6 +19,8 @@ namespace engine {
 /// True when the two commands put the same pixels on screen (the sort keys and the source do
 /// not matter once the list is in drawing order).
 bool samePicture(const DrawCommand& a, const DrawCommand& b);
+/// A screen rectangle (pixels, y up) that holds every pixel the command may touch.
+Rect screenBounds(const DrawCommand& c);
 
 struct RedrawPlan {
   /// The picture changed, or a redraw was forced: draw and present.
@@ -32,15 +36,22 @@ class RedrawPlanner {
   /// Plans the frame of `list` drawn over `background`. `force` draws even an unchanged
   /// picture (a window exposed or resized, a screenshot). Keeps the list for the next frame.
   RedrawPlan plan(std::vector<DrawCommand> list, Color background, bool force = false);
-  /// The list of the last planned frame.
+  /// The list of the last planned frame, in the order to draw it (see above).
   const std::vector<DrawCommand>& list() const { return last_; }
+  /// At most this many changed commands are moved to the top; more redraw from the first change.
+  static constexpr size_t kMaxMoved = 64;
   /// Forgets the cached picture (the target was lost or changed size); the next frame draws.
   void invalidate();
   /// Off: every drawn frame draws every command (a renderer without target textures).
   void setCaching(bool on) { caching_ = on; }
 
  private:
-  std::vector<DrawCommand> last_;
+  /// `list` with the commands changed since `given_` moved to the top where that changes no
+  /// pixel; the list itself otherwise.
+  std::vector<DrawCommand> reordered(std::vector<DrawCommand> list) const;
+
+  std::vector<DrawCommand> last_;   // in drawing order
+  std::vector<DrawCommand> given_;  // as the last frame gave it
   Color background_;
   bool any_ = false;         // a frame was planned since the last invalidate
   size_t cached_ = 0;        // commands in the cached picture

@@ -14,6 +14,7 @@ namespace engine {
 
 class SpriteRenderer : public Component {
  public:
+  DrawRole drawRole() const override { return DrawRole::Sprite; }
   SpriteRenderer() = default;
   explicit SpriteRenderer(SpritePtr s) : sprite(std::move(s)) {}
 

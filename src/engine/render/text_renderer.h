@@ -14,6 +14,7 @@ namespace engine {
 
 class TextRenderer : public Component {
  public:
+  DrawRole drawRole() const override { return DrawRole::Text; }
   std::string text;
   /// Font size (em height) in world units.
   float height = 0.5f;

@@ -9,6 +9,7 @@ namespace engine {
 /// A picture filling its rectangle; with no sprite, a plain rectangle of `color`.
 class UIImage : public UIElement {
  public:
+  DrawRole drawRole() const override { return DrawRole::UIImage; }
   UIImage() { raycastTarget = true; }
   explicit UIImage(SpritePtr s) : sprite(std::move(s)) { raycastTarget = true; }
 

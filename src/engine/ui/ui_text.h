@@ -13,6 +13,7 @@ namespace engine {
 /// Not a raycast target unless asked.
 class UIText : public UIElement {
  public:
+  DrawRole drawRole() const override { return DrawRole::UIText; }
   UIText() = default;
   explicit UIText(std::string t) : text(std::move(t)) {}
 
