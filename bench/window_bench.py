@@ -73,8 +73,11 @@ class X:
                                   ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
         lib.XDestroyImage = None
         lib.XFree.argtypes = [ctypes.c_void_p]
-        # A window that unmaps under us must not end the benchmark.
-        self._handler = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
+        # A window that goes away under us (some renderers make theirs anew) must not end the run.
+        handler_type = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+        self._handler = handler_type(lambda d, e: 0)
+        lib.XSetErrorHandler.argtypes = [handler_type]
+        lib.XSetErrorHandler.restype = ctypes.c_void_p
         lib.XSetErrorHandler(self._handler)
         self.dpy = lib.XOpenDisplay(display.encode())
         if not self.dpy:
@@ -210,11 +213,11 @@ def start_up(game, x, timeout=10):
     window = mapped = drawn = None
     deadline = game.launched + timeout
     while time.monotonic() < deadline and drawn is None:
-        if window is None:
-            window = x.find("hexpop")
-        if window is not None and mapped is None and x.viewable(window):
-            mapped = time.monotonic() - game.launched
-        if mapped is not None:
+        found = x.find("hexpop")
+        if found is not None and x.viewable(found):
+            window = found
+            if mapped is None:
+                mapped = time.monotonic() - game.launched
             px = x.pixel(window, 20, 300)
             if px and any(px):
                 drawn = time.monotonic() - game.launched
@@ -293,6 +296,11 @@ def main():
             xvfb.wait()
         shutil.rmtree(args.workdir, ignore_errors=True)
 
+    final = results.get("final_report") or {}
+    if final.get("wall_seconds"):
+        results["frames_per_s_overall"] = round(final["frames"] / final["wall_seconds"], 1)
+        if "frames_drawn" in final:
+            results["drawn_per_s_overall"] = round(final["frames_drawn"] / final["wall_seconds"], 1)
     if args.json:
         print(json.dumps(results))
         return
@@ -305,6 +313,9 @@ def main():
         r = results[phase]
         print(f"  {phase:8} {r['cpu_percent']:>6} {r.get('frames_drawn_per_s', '-'):>8} "
               f"{r.get('frames_run_per_s', '-'):>6} {r['vmrss_mib']:>7} {r['vmhwm_mib']:>7} {r['threads']:>7}")
+    if "frames_per_s_overall" in results:
+        print(f"  whole run: {results['frames_per_s_overall']} frames/s run, "
+              f"{results.get('drawn_per_s_overall', results['frames_per_s_overall'])} drawn/s")
 
 
 if __name__ == "__main__":

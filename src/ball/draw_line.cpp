@@ -132,8 +132,8 @@ void DrawLine::takeCatapultColour() {
   auto* slot = mainscript::catapult();
   GameObject* b = slot ? slot->Busy() : nullptr;
   auto* sr = b ? b->getComponent<engine::SpriteRenderer>() : nullptr;
-  if (!sr || !sr->sprite || !sr->sprite->image || sr->sprite->image->empty()) return;
-  col = sampleBilinear(*sr->sprite->image, 0.6f, 0.6f).withAlpha(1);
+  if (!sr || !sr->sprite || !sr->sprite->hasPixels()) return;
+  col = sampleBilinear(sr->sprite->pixels(), 0.6f, 0.6f).withAlpha(1);
 }
 
 int DrawLine::placeLeg(engine::Ref<GameObject>* dots, int count, Vec2 from, Vec2 to, float spacing) {

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/render/sprite_library.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,11 @@ Image bubbleDecor() {
   return engine::ring(64, Color::white().withAlpha(0.18f), 0.06f);
 }
 
+constexpr int kPreLevelWidth = 320, kPreLevelHeight = 200;
+
 // A small scene of balls that shows what a kind of level asks for.
 Image preLevelPicture(int mode) {
-  const int w = 320, h = 200, b = 56;
+  const int w = kPreLevelWidth, h = kPreLevelHeight, b = 56;
   Image img(w, h);
   auto put = [&](art::BallLook look, int cx, int cy, int size) {
     img.blendImage(art::ballSprite(look, size), cx - size / 2, cy - size / 2);
@@ -75,7 +78,8 @@ Image preLevelPicture(int mode) {
 
 namespace {
 
-// Drawing takes a moment, so the pictures are drawn once per run and shared by every engine.
+// Drawing takes a moment, so each picture is drawn the first time it is shown, once per run, and
+// shared by every engine; a run never pays for pictures it does not show.
 struct DrawnSprites {
   engine::SpriteLibrary sprites;
   std::vector<std::string> names;
@@ -84,42 +88,60 @@ struct DrawnSprites {
 const DrawnSprites& drawnSprites() {
   static const DrawnSprites library = [] {
     DrawnSprites lib;
-    auto add = [&lib](const std::string& name, Image image, float pixelsPerUnit = 100) {
+    auto add = [&lib](const std::string& name, int w, int h, std::function<Image()> draw,
+                      float pixelsPerUnit = 100) {
       lib.names.push_back(name);
-      lib.sprites.add(name, std::move(image), pixelsPerUnit);
+      lib.sprites.addLazy(name, w, h, std::move(draw), pixelsPerUnit);
+    };
+    auto panel = [](int w, int h, float radius, uint32_t fill, float alpha, uint32_t rim, float rimWidth) {
+      return [=] {
+        return engine::roundedPanel(w, h, radius, Color::fromHex(fill, alpha), Color::fromHex(rim), rimWidth);
+      };
     };
     for (art::BallLook look : art::allBallLooks()) {
       std::string tag(art::ballTag(look));
       std::string name = look == art::BallLook::Rainbow ? "boost_rainbow"
                          : look == art::BallLook::Fire  ? "boost_fire"
                                                         : "ball_" + tag;
-      add(name, art::ballSprite(look, kBallPixels), kBallPixelsPerUnit);
+      add(
+          name, kBallPixels, kBallPixels, [look] { return art::ballSprite(look, kBallPixels); },
+          kBallPixelsPerUnit);
     }
-    add("target_star", art::targetStar(96), 150);
-    add("explosion", art::explosionParticle(32, Color::white()), 100);
-    add("flame", art::flameParticle(32), 100);
-    add("soft", art::softParticle(32), 100);
-    add("background", backgroundPicture(), 16);
-    add("bubble_decor", bubbleDecor(), 64);
-    add("panel", engine::roundedPanel(440, 300, 36, Color::fromHex(0xfff6e0), Color::fromHex(0xe08a2c), 8));
-    add("dim", Image(4, 4, Color::fromHex(0x000000, 0.55f)));
-    add("button", engine::roundedPanel(200, 72, 30, Color::fromHex(0x4cc15a), Color::fromHex(0x2b7a35), 5));
-    add("wall", engine::roundedPanel(40, 400, 18, Color::fromHex(0x2c3d6b), Color::fromHex(0x7fa3e0), 4),
-        100);
-    add("top_border",
-        engine::roundedPanel(800, 40, 18, Color::fromHex(0x2c3d6b), Color::fromHex(0x7fa3e0), 4), 100);
-    add("top_bar",
-        engine::roundedPanel(560, 120, 30, Color::fromHex(0x152447, 0.85f), Color::fromHex(0x7fa3e0), 4), 70);
-    add("launcher", engine::disc(128, Color::fromHex(0xffffff, 0.16f)), 128);
-    add("launcher_ring", engine::ring(128, Color::fromHex(0xffd36b), 0.07f), 128);
-    add("black", Image(4, 4, Color::fromHex(0x061022, 0.6f)), 4);
-    add("fire_glow", engine::softDot(128, Color::fromHex(0xff7a1a, 0.8f)), 64);
-    add("pre_vertical", preLevelPicture(0));
-    add("pre_animals", preLevelPicture(1));
-    add("pre_rounded", preLevelPicture(2));
+    add(
+        "target_star", 96, 96, [] { return art::targetStar(96); }, 150);
+    add(
+        "explosion", 32, 32, [] { return art::explosionParticle(32, Color::white()); }, 100);
+    add(
+        "flame", 32, 32, [] { return art::flameParticle(32); }, 100);
+    add(
+        "soft", 32, 32, [] { return art::softParticle(32); }, 100);
+    add("background", 64, 256, backgroundPicture, 16);
+    add("bubble_decor", 64, 64, bubbleDecor, 64);
+    add("panel", 440, 300, panel(440, 300, 36, 0xfff6e0, 1, 0xe08a2c, 8));
+    add("dim", 4, 4, [] { return Image(4, 4, Color::fromHex(0x000000, 0.55f)); });
+    add("button", 200, 72, panel(200, 72, 30, 0x4cc15a, 1, 0x2b7a35, 5));
+    add("wall", 40, 400, panel(40, 400, 18, 0x2c3d6b, 1, 0x7fa3e0, 4), 100);
+    add("top_border", 800, 40, panel(800, 40, 18, 0x2c3d6b, 1, 0x7fa3e0, 4), 100);
+    add("top_bar", 560, 120, panel(560, 120, 30, 0x152447, 0.85f, 0x7fa3e0, 4), 70);
+    add(
+        "launcher", 128, 128, [] { return engine::disc(128, Color::fromHex(0xffffff, 0.16f)); }, 128);
+    add(
+        "launcher_ring", 128, 128, [] { return engine::ring(128, Color::fromHex(0xffd36b), 0.07f); }, 128);
+    add(
+        "black", 4, 4, [] { return Image(4, 4, Color::fromHex(0x061022, 0.6f)); }, 4);
+    add(
+        "fire_glow", 128, 128, [] { return engine::softDot(128, Color::fromHex(0xff7a1a, 0.8f)); }, 64);
+    for (int mode = 0; mode < 3; ++mode)
+      add(mode == 0   ? "pre_vertical"
+          : mode == 1 ? "pre_animals"
+                      : "pre_rounded",
+          kPreLevelWidth, kPreLevelHeight, [mode] { return preLevelPicture(mode); });
     const Color potColours[] = {Color::fromHex(0xd9534f), Color::fromHex(0xf0ad4e), Color::fromHex(0x5cb85c),
                                 Color::fromHex(0xf0ad4e), Color::fromHex(0xd9534f)};
-    for (int i = 0; i < 5; ++i) add("pot" + std::to_string(i), art::potPicture(120, 80, potColours[i]), 90);
+    for (int i = 0; i < 5; ++i)
+      add(
+          "pot" + std::to_string(i), 120, 80, [c = potColours[i]] { return art::potPicture(120, 80, c); },
+          90);
     return lib;
   }();
   return library;

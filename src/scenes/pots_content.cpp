@@ -40,25 +40,35 @@ constexpr const char* kTag = "pots";
 // --- Pictures -------------------------------------------------------------------------
 
 // A ribbon with one, two or three stars: good, perfect, wonderful.
+constexpr int kPraiseWidth = 360, kPraiseHeight = 120;
+
 Image praisePicture(int stars, Color fill, Color border) {
-  Image img = engine::roundedPanel(360, 120, 50, fill, border, 8);
+  Image img = engine::roundedPanel(kPraiseWidth, kPraiseHeight, 50, fill, border, 8);
   int size = 70;
   int gap = 14;
   int total = stars * size + (stars - 1) * gap;
   for (int i = 0; i < stars; ++i)
     img.blendImage(engine::star(size, Color::fromHex(0xffd84a), Color::fromHex(0x8a4b00)),
-                   (360 - total) / 2 + i * (size + gap), 25);
+                   (kPraiseWidth - total) / 2 + i * (size + gap), 25);
   return img;
 }
 
 void registerPotSprites(engine::Engine& e) {
   auto& lib = e.service<engine::SpriteLibrary>();
   if (lib.has("aim_dot")) return;
-  lib.add("aim_dot", engine::disc(32, Color::white()), 120);
-  lib.add("splash_drop", engine::softDot(32, Color::white()), 100);
-  lib.add("praise_good", praisePicture(1, Color::fromHex(0x3aa55a), Color::fromHex(0xffffff)), 100);
-  lib.add("praise_perfect", praisePicture(2, Color::fromHex(0x2f7fd8), Color::fromHex(0xffffff)), 100);
-  lib.add("praise_wonderful", praisePicture(3, Color::fromHex(0xc2398f), Color::fromHex(0xffffff)), 100);
+  // Drawn the first time they are shown: praise banners may never be.
+  lib.addLazy(
+      "aim_dot", 32, 32, [] { return engine::disc(32, Color::white()); }, 120);
+  lib.addLazy(
+      "splash_drop", 32, 32, [] { return engine::softDot(32, Color::white()); }, 100);
+  const std::pair<const char*, uint32_t> praises[] = {
+      {"praise_good", 0x3aa55a}, {"praise_perfect", 0x2f7fd8}, {"praise_wonderful", 0xc2398f}};
+  for (int stars = 1; stars <= 3; ++stars) {
+    uint32_t fill = praises[stars - 1].second;
+    lib.addLazy(praises[stars - 1].first, kPraiseWidth, kPraiseHeight, [stars, fill] {
+      return praisePicture(stars, Color::fromHex(fill), Color::fromHex(0xffffff));
+    });
+  }
 }
 
 engine::SpritePtr sprite(engine::Engine& e, std::string_view name) {

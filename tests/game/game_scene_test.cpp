@@ -1,5 +1,7 @@
 #include "game_fixture.h"
 
+#include "engine/render/sprite_library.h"
+
 TEST_F(GameScene, RendersAScreenshotWhenAsked) {
   const char* path = std::getenv("HEXPOP_GAME_SCREENSHOT");
   if (!path) GTEST_SKIP() << "set HEXPOP_GAME_SCREENSHOT to a PNG path";
@@ -13,4 +15,22 @@ TEST_F(GameScene, RendersAScreenshotWhenAsked) {
   engine::headless::HeadlessSettings settings;
   settings.fontDir = std::string(HEXPOP_ASSET_DIR) + "/fonts";
   EXPECT_TRUE(engine::headless::saveScreenshot(*engine_, settings, path));
+}
+
+TEST_F(GameScene, EveryPictureIsDrawnAtTheSizeItPromised) {
+  load("", 1);
+  frames(2);
+  engine::headless::HeadlessSettings settings{270, 480, std::string(HEXPOP_ASSET_DIR) + "/fonts"};
+  ASSERT_TRUE(engine::headless::saveScreenshot(*engine_, settings, (dir_ / "shot.png").string()));
+  auto& lib = engine_->service<engine::SpriteLibrary>();
+  EXPECT_TRUE(lib.get("background")->drawn()) << "the frame shown drew its background";
+  int lines = 0;
+  engine::log::ScopedSink count([&](auto, auto, auto) { ++lines; });
+  for (const std::string& name : lib.names()) {
+    engine::SpritePtr s = lib.get(name);
+    int w = s->pixelWidth(), h = s->pixelHeight();
+    EXPECT_EQ(s->pixels().width(), w) << name;
+    EXPECT_EQ(s->pixels().height(), h) << name;
+  }
+  EXPECT_EQ(lines, 0) << "every picture keeps the size it promised";
 }

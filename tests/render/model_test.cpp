@@ -151,6 +151,43 @@ TEST(SpriteLibrary, AddGetAndUnknownLoggedOnce) {
   EXPECT_EQ(lines, 1);
 }
 
+TEST(SpriteLibrary, ALazySpriteIsDrawnOnlyWhenAFrameShowsIt) {
+  Scene s;
+  int draws = 0;
+  auto& lib = s.engine.service<engine::SpriteLibrary>();
+  auto lazy = lib.addLazy(
+      "ball", 40, 20,
+      [&draws] {
+        ++draws;
+        return Image(40, 20, Color{1, 0, 0});
+      },
+      40);
+  auto& hidden = s.engine.createObject("Hidden");
+  hidden.addComponent<engine::SpriteRenderer>(lazy);
+  hidden.setActive(false);
+  expectNear(lazy->worldSize(), {1, 0.5f});  // known before any drawing
+  EXPECT_TRUE(lazy->hasPixels());
+  s.frame();
+  Offscreen out;
+  out.draw(s.engine);
+  EXPECT_EQ(draws, 0) << "an object not shown does not draw its picture";
+  hidden.setActive(true);
+  s.frame();
+  out.draw(s.engine);
+  out.draw(s.engine);
+  EXPECT_EQ(draws, 1) << "drawn on the first frame that shows it, once";
+  EXPECT_TRUE(lazy->drawn());
+  EXPECT_EQ(out.at(45, 80).r, 255);
+
+  // A drawing that breaks its promised size keeps the promised size, with one line.
+  int lines = 0;
+  engine::log::ScopedSink count([&](auto, auto, auto) { ++lines; });
+  auto wrong = engine::Sprite::makeLazy(8, 8, [] { return Image(4, 2, Color::white()); });
+  EXPECT_EQ(wrong->pixels().width(), 8);
+  EXPECT_EQ(wrong->pixels().height(), 8);
+  EXPECT_EQ(lines, 1);
+}
+
 TEST(Particles, BurstMovesFadesEndsAndDestroysItsObject) {
   Scene s;
   auto& obj = s.engine.createObject("burst");

@@ -74,9 +74,9 @@ TEST_F(Pictures, MissingOrBrokenPicturesGiveOneLogLineAndAStandIn) {
     engine::LogCapture log;
     for (int size : {16, 16, 32}) {
       engine::SpritePtr sprite = library.get(e, name, size, size);
-      ASSERT_TRUE(sprite && sprite->image);
+      ASSERT_TRUE(sprite && sprite->hasPixels());
       EXPECT_EQ(sprite->pixelWidth(), size);
-      EXPECT_GT(sprite->image->pixel(size / 2, size / 2).a, 0.3f) << name;  // something plain is shown
+      EXPECT_GT(sprite->pixels().pixel(size / 2, size / 2).a, 0.3f) << name;  // something plain is shown
     }
     EXPECT_EQ(log.lines.size(), 1u) << name;
   }
@@ -119,7 +119,7 @@ TEST_F(Pictures, EveryCataloguedPictureDrawsWithoutAStandIn) {
     engine::SpritePtr sprite = ui::uiPicture(e, p.name, {64 * p.aspect, 64});
     ASSERT_TRUE(sprite) << p.name;
     bool drawn = false;
-    const Image& image = *sprite->image;
+    const Image& image = sprite->pixels();
     for (int y = 0; y < image.height() && !drawn; ++y)
       for (int x = 0; x < image.width() && !drawn; ++x) drawn = image.pixel(x, y).a > 0.25f;
     EXPECT_TRUE(drawn) << p.name;

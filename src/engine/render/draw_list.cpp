@@ -47,7 +47,7 @@ struct WorldPass {
   }
 
   void sprite(const SpriteRenderer& r) {
-    if (!r.visible || !r.sprite || !r.sprite->image || r.sprite->image->empty()) return;
+    if (!r.visible || !r.sprite || !r.sprite->hasPixels()) return;
     const Transform& t = r.transform();
     Vec2 scale = t.lossyScale();
     Vec2 size = r.drawSize();
@@ -142,7 +142,7 @@ void image(const UIImage& img, const UIFrame& f, std::vector<DrawCommand>& out) 
   Rect r = f.screenRect();
   Vec2 size = r.size();
   SpritePtr s =
-      img.sprite && img.sprite->image && !img.sprite->image->empty() ? img.sprite : Sprite::whitePixel();
+      img.sprite && img.sprite->hasPixels() ? img.sprite : Sprite::whitePixel();
   if (img.preserveAspect && img.sprite && size.x > 0 && size.y > 0) {
     float aspect = static_cast<float>(s->pixelWidth()) / static_cast<float>(s->pixelHeight());
     if (size.x / size.y > aspect)

@@ -159,7 +159,7 @@ void SceneRenderer::execute(const std::vector<DrawCommand>& list, size_t first, 
 SDL_Texture* SceneRenderer::spriteTexture(const Sprite& s, const SpritePtr& ptr) {
   auto it = textures_.find(s.id);
   if (it != textures_.end()) return it->second.texture;
-  const Image& img = *s.image;
+  const Image& img = s.pixels();
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
       const_cast<uint8_t*>(img.data()), img.width(), img.height(), 32, img.pitch(), SDL_PIXELFORMAT_RGBA32);
   SDL_Texture* tex = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
@@ -175,15 +175,15 @@ SDL_Texture* SceneRenderer::spriteTexture(const Sprite& s, const SpritePtr& ptr)
 }
 
 void SceneRenderer::drawSprite(const DrawCommand& c, int heightPx) {
-  if (!c.sprite || !c.sprite->image || c.sprite->image->empty()) return;
+  if (!c.sprite || !c.sprite->hasPixels()) return;
   SDL_Texture* tex = spriteTexture(*c.sprite, c.sprite);
   if (!tex) return;
   tint(tex, c.color);
-  const Image& img = *c.sprite->image;
-  SDL_Rect src{static_cast<int>(std::lround(c.uv.min.x * img.width())),
-               static_cast<int>(std::lround(c.uv.min.y * img.height())),
-               std::max(1, static_cast<int>(std::lround((c.uv.max.x - c.uv.min.x) * img.width()))),
-               std::max(1, static_cast<int>(std::lround((c.uv.max.y - c.uv.min.y) * img.height())))};
+  const int imgW = c.sprite->pixelWidth(), imgH = c.sprite->pixelHeight();
+  SDL_Rect src{static_cast<int>(std::lround(c.uv.min.x * imgW)),
+               static_cast<int>(std::lround(c.uv.min.y * imgH)),
+               std::max(1, static_cast<int>(std::lround((c.uv.max.x - c.uv.min.x) * imgW))),
+               std::max(1, static_cast<int>(std::lround((c.uv.max.y - c.uv.min.y) * imgH)))};
   SDL_FRect dst{c.center.x - c.size.x * 0.5f, static_cast<float>(heightPx) - c.center.y - c.size.y * 0.5f,
                 c.size.x, c.size.y};
   int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
