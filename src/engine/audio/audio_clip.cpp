@@ -6,6 +6,7 @@ AudioClip::AudioClip(std::string name, Pcm pcm) {
   auto data = std::make_shared<Data>();
   data->name = std::move(name);
   data->pcm = std::move(pcm);
+  data->seconds = data->pcm.seconds();
   data->ready = true;
   data_ = std::move(data);
 }
@@ -31,6 +32,7 @@ const Pcm& AudioClip::pcm() const {
   if (!d.ready.load(std::memory_order_acquire))
     std::call_once(d.made, [&d] {
       if (d.make) d.pcm = d.make();
+      d.seconds = d.pcm.seconds();
       d.ready.store(true, std::memory_order_release);
     });
   return d.pcm;
@@ -42,6 +44,12 @@ const std::vector<int16_t>& AudioClip::s16Stereo() const {
   const Pcm& samples = pcm();
   std::call_once(data_->converted, [&] { data_->s16 = toS16Stereo(samples); });
   return data_->s16;
+}
+
+void AudioClip::forgetPcm() const {
+  if (!data_ || !data_->make || !ready()) return;
+  s16Stereo();  // made first, so nothing is lost
+  data_->pcm = Pcm{};
 }
 
 }  // namespace engine

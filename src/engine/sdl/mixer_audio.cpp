@@ -60,10 +60,11 @@ Mix_Chunk* MixerAudioDevice::chunkFor(const AudioClip& clip) {
   const std::vector<int16_t>& s16 = clip.s16Stereo();
   Cached c;
   c.keep = clip.share();
-  c.bytes.resize(s16.size() * sizeof(int16_t));
-  std::memcpy(c.bytes.data(), s16.data(), c.bytes.size());
+  const auto* data = reinterpret_cast<const uint8_t*>(s16.data());
+  size_t size = s16.size() * sizeof(int16_t);
   // The device may have opened in another rate or layout; Mix_QuickLoad_RAW converts nothing.
   if (format_.frequency != kSampleRate || format_.format != AUDIO_S16SYS || format_.channels != 2) {
+    c.bytes.assign(data, data + size);
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 2, kSampleRate, format_.format, format_.channels,
                           format_.frequency) < 0) {
@@ -75,12 +76,16 @@ Mix_Chunk* MixerAudioDevice::chunkFor(const AudioClip& clip) {
     cvt.buf = c.bytes.data();
     SDL_ConvertAudio(&cvt);
     c.bytes.resize(cvt.len_cvt);
+    data = c.bytes.data();
+    size = c.bytes.size();
   }
-  c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), static_cast<Uint32>(c.bytes.size()));
+  // In the device format already, the clip's own samples are played (kept alive by `keep`).
+  c.chunk = Mix_QuickLoad_RAW(const_cast<uint8_t*>(data), static_cast<Uint32>(size));
   if (!c.chunk) {
     log::warn("audio", "cannot load clip '{}': {}", clip.name(), Mix_GetError());
     return nullptr;
   }
+  clip.forgetPcm();  // the device's samples are all a played clip needs
   return cache_.emplace(clip.identity(), std::move(c)).first->second.chunk;
 }
 
@@ -190,6 +195,7 @@ void MixerAudioDevice::prepareInBackground() {
         toPrepare_.pop_front();
       }
       clip.s16Stereo();
+      clip.forgetPcm();  // this device only ever reads the device-ready samples
     }
   });
 }

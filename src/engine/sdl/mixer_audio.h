@@ -50,7 +50,7 @@ class MixerAudioDevice final : public AudioDevice {
   };
   struct Cached {
     std::shared_ptr<const void> keep;  // the clip's samples, alive while the chunk is
-    std::vector<uint8_t> bytes;        // the chunk's memory, in the device format
+    std::vector<uint8_t> bytes;        // a converted copy, when the device format differs
     Mix_Chunk* chunk = nullptr;
   };
   struct PendingMusic {
