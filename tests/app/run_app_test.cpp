@@ -139,7 +139,7 @@ class ScopedEnv {
 
 TEST_F(RunAppTest, AStillWindowIsDrawnOnceAndItsScreenshotShowsIt) {
   ScopedEnv video("SDL_VIDEODRIVER", "dummy");
-  Options o = headless(50);
+  Options o = headless(70);
   o.headless = false;
   o.windowWidth = 270;
   o.windowHeight = 480;
@@ -148,10 +148,11 @@ TEST_F(RunAppTest, AStillWindowIsDrawnOnceAndItsScreenshotShowsIt) {
   ASSERT_EQ(runApp(o), 0);
 
   nlohmann::json r = readJson(o.report);
-  EXPECT_EQ(r["frames"], 50);
+  EXPECT_EQ(r["frames"], 70);
   EXPECT_EQ(r["renderer"], "software");
   EXPECT_GE(r["frames_drawn"].get<long>(), 1);
-  EXPECT_LE(r["frames_drawn"].get<long>(), 10) << "the opening popup holds still: its frames are not drawn";
+  // The popup opens and its button fades in; once it holds still, frames draw nothing.
+  EXPECT_LE(r["frames_drawn"].get<long>(), 70 / 3);
   EXPECT_GT(r["first_frame_seconds"].get<double>(), 0.0);
   EXPECT_LE(r["window_shown_seconds"].get<double>(), r["first_frame_seconds"].get<double>());
 
