@@ -141,11 +141,13 @@ TEST(CachedRedraw, PixelsEqualDrawingEverythingFrameAfterFrame) {
   Scene s;
   // A background, a field of half-transparent soft balls, a label, and a ball that moves.
   s.sprite("background", Image(8, 16, Color::fromHex(0x203060))).transform().setLocalScale({12, 12});
+  std::vector<engine::SpriteRenderer*> field;
   for (int i = 0; i < 24; ++i) {
     auto& ball =
         s.sprite("ball", engine::softDot(20, Color::fromHex(0xe04040)),
                  {-1.0f + 0.33f * static_cast<float>(i % 7), 1.5f - 0.3f * static_cast<float>(i / 7)});
     ball.sortingOrder = 1;
+    field.push_back(&ball);
   }
   auto& shot = s.sprite("shot", engine::disc(30, Color::fromHex(0x40e040, 0.8f)), {0, -1.5f});
   shot.sortingOrder = 2;
@@ -157,23 +159,31 @@ TEST(CachedRedraw, PixelsEqualDrawingEverythingFrameAfterFrame) {
   label.size = {300, 80};
   label.fontSize = 60;
   TwoPictures out;
-  int drawn = 0, fromCache = 0;
+  int drawn = 0, fromCache = 0, drawnCreeping = 0;
   size_t mostCached = 0;
-  for (int frame = 0; frame < 16; ++frame) {
+  for (int frame = 0; frame < 40; ++frame) {
     if (frame >= 2 && frame < 10) shot.transform().translate({0.13f, 0.21f});
-    if (frame >= 10) low.transform().translate({0.05f, 0.0f});
+    if (frame >= 10 && frame < 16) low.transform().translate({0.05f, 0.0f});
+    // The field creeps by fractions of a pixel (a knock wobble): redrawn only when pixels change.
+    if (frame == 16) field[10]->transform().setLocalScale({1.037f, 1.037f});  // a size of 20.7 px
+    if (frame >= 16) {
+      field[3]->transform().translate({0.0031f, -0.0047f});
+      field[10]->transform().translate({-0.0029f, 0.0021f});
+    }
     if (frame == 6) label.text = "120";
     if (frame == 8) shot.transform().setRotation(30);
     s.frame();
     out.whole.draw(s.engine);
     bool did = out.cached.scene.drawChanged(s.engine, kW, kH);
     SDL_RenderPresent(out.cached.renderer);
-    drawn += did;
+    (frame < 16 ? drawn : drawnCreeping) += did;
     fromCache += did && out.cached.scene.lastPlan().cached > 0;
-    if (frame >= 12) mostCached = std::max(mostCached, out.cached.scene.lastPlan().cached);
+    if (frame >= 12 && frame < 16) mostCached = std::max(mostCached, out.cached.scene.lastPlan().cached);
     EXPECT_TRUE(out.same()) << "frame " << frame;
   }
   EXPECT_LT(drawn, 16) << "still frames draw nothing";
+  EXPECT_LT(drawnCreeping, 16)
+      << "of 24 frames creeping by a fifth of a pixel, those that move no pixel draw nothing";
   EXPECT_GE(mostCached, 25u) << "the background and the field stay cached while the low ball moves";
   EXPECT_GE(fromCache, 5) << "a moving ball on top leaves the field in the cache";
 }

@@ -1,6 +1,7 @@
 #include "engine/render/redraw_planner.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -19,6 +20,33 @@ bool samePicture(const DrawCommand& a, const DrawCommand& b) {
              a.shadowOffset == b.shadowOffset;
   }
   return false;
+}
+
+namespace {
+
+int tintByte(float v) {
+  return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+bool sameTint(Color a, Color b) {
+  return tintByte(a.r) == tintByte(b.r) && tintByte(a.g) == tintByte(b.g) && tintByte(a.b) == tintByte(b.b) &&
+         tintByte(a.a) == tintByte(b.a);
+}
+
+/// The whole-pixel quad a software renderer fills for an unturned sprite, as it computes it.
+std::array<int, 4> snappedQuad(const DrawCommand& c, int heightPx) {
+  float x = c.center.x - c.size.x * 0.5f, y = static_cast<float>(heightPx) - c.center.y - c.size.y * 0.5f;
+  return {static_cast<int>(x), static_cast<int>(y), static_cast<int>(c.size.x), static_cast<int>(c.size.y)};
+}
+
+}  // namespace
+
+bool RedrawPlanner::samePixels(const DrawCommand& a, const DrawCommand& b) const {
+  bool snappable = snapHeight_ > 0 && a.kind == DrawKind::Sprite && b.kind == DrawKind::Sprite &&
+                   a.rotation == 0 && b.rotation == 0 && !a.flipX && !a.flipY && !b.flipX && !b.flipY;
+  if (!snappable) return samePicture(a, b);
+  return a.sprite == b.sprite && a.uv == b.uv && sameTint(a.color, b.color) &&
+         snappedQuad(a, snapHeight_) == snappedQuad(b, snapHeight_);
 }
 
 Rect screenBounds(const DrawCommand& c) {
@@ -63,7 +91,7 @@ std::vector<DrawCommand> RedrawPlanner::reordered(std::vector<DrawCommand> list)
   if (list.size() != given_.size()) return list;
   std::vector<size_t> moved;
   for (size_t i = 0; i < list.size(); ++i)
-    if (!samePicture(list[i], given_[i])) {
+    if (!samePixels(list[i], given_[i])) {
       if (moved.size() == kMaxMoved) return list;
       moved.push_back(i);
     }
@@ -93,27 +121,28 @@ void RedrawPlanner::invalidate() {
 
 RedrawPlan RedrawPlanner::plan(std::vector<DrawCommand> given, Color background, bool force) {
   bool sameBackground = any_ && background == background_;
+  auto same = [this](const DrawCommand& a, const DrawCommand& b) { return samePixels(a, b); };
   bool unchanged = sameBackground && given.size() == given_.size() &&
-                   std::equal(given.begin(), given.end(), given_.begin(), samePicture);
+                   std::equal(given.begin(), given.end(), given_.begin(), same);
   RedrawPlan plan;
   if (unchanged && !force) return plan;  // what is on screen stays; so does the list drawn
   std::vector<DrawCommand> list = sameBackground ? reordered(given) : given;
-  size_t same = 0;
+  size_t held = 0;
   if (sameBackground) {
     size_t n = std::min(list.size(), last_.size());
-    while (same < n && samePicture(list[same], last_[same])) ++same;
+    while (held < n && samePixels(list[held], last_[held])) ++held;
   }
   plan.draw = true;
-  if (same < cached_) cached_ = 0;  // the cached picture no longer shows the bottom of the list
+  if (held < cached_) cached_ = 0;  // the cached picture no longer shows the bottom of the list
   // Grow the cache only over commands that held still for two frames: what changes every
   // frame would make it be drawn anew every frame.
-  size_t stable = std::min(same, stableBefore_);
+  size_t stable = std::min(held, stableBefore_);
   if (caching_ && stable > cached_) {
     cached_ = stable;
     plan.rebuild = true;
   }
   plan.cached = caching_ ? cached_ : 0;
-  stableBefore_ = same;
+  stableBefore_ = held;
   last_ = std::move(list);
   given_ = std::move(given);
   background_ = background;

@@ -44,11 +44,17 @@ class RedrawPlanner {
   void invalidate();
   /// Off: every drawn frame draws every command (a renderer without target textures).
   void setCaching(bool on) { caching_ = on; }
+  /// For a renderer that puts unturned sprites on whole pixels and tints in bytes (SDL's
+  /// software renderer truncates each edge of the quad): such sprites count as changed only when
+  /// their pixels would, so balls creeping by a fraction of a pixel do not redraw the screen.
+  /// `heightPx` is the target's height (quads are placed from its top); 0 compares exactly.
+  void setPixelSnap(int heightPx) { snapHeight_ = heightPx; }
 
  private:
   /// `list` with the commands changed since `given_` moved to the top where that changes no
   /// pixel; the list itself otherwise.
   std::vector<DrawCommand> reordered(std::vector<DrawCommand> list) const;
+  bool samePixels(const DrawCommand& a, const DrawCommand& b) const;
 
   std::vector<DrawCommand> last_;   // in drawing order
   std::vector<DrawCommand> given_;  // as the last frame gave it
@@ -57,6 +63,7 @@ class RedrawPlanner {
   size_t cached_ = 0;        // commands in the cached picture
   size_t stableBefore_ = 0;  // unchanged bottom of the list in the last drawn frame
   bool caching_ = true;
+  int snapHeight_ = 0;
 };
 
 }  // namespace engine

@@ -46,6 +46,8 @@ int outlinePx(int fontPx) {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string fontDir, Uint32 targetFormat)
     : renderer_(renderer), fontDir_(std::move(fontDir)), targetFormat_(targetFormat) {
+  SDL_RendererInfo info;
+  snapsToPixels_ = SDL_GetRendererInfo(renderer, &info) == 0 && std::strcmp(info.name, "software") == 0;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   if (TTF_WasInit() == 0) {
     if (TTF_Init() == 0)
@@ -105,6 +107,7 @@ bool SceneRenderer::drawChanged(Engine& engine, int widthPx, int heightPx, bool 
   }
   Color background = backgroundColor(engine);
   lastBackground_ = background;
+  planner_.setPixelSnap(snapsToPixels_ ? heightPx : 0);
   plan_ = planner_.plan(buildDrawList(engine), background, force);
   if (!plan_.draw) return false;
   const std::vector<DrawCommand>& list = planner_.list();

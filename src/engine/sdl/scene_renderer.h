@@ -82,6 +82,7 @@ class SceneRenderer {
   SDL_Renderer* renderer_;
   std::string fontDir_;
   Uint32 targetFormat_;
+  bool snapsToPixels_ = false;  // SDL's software renderer: sprites on whole pixels
   bool ttfStarted_ = false;
   bool fontMissingReported_ = false;
   std::unordered_map<uint64_t, SpriteTexture> textures_;
