@@ -101,7 +101,7 @@ SDL_Texture* SceneRenderer::cacheTexture(int widthPx, int heightPx) {
 bool SceneRenderer::drawChanged(Engine& engine, int widthPx, int heightPx, bool force) {
   engine.setScreenSize({static_cast<float>(widthPx), static_cast<float>(heightPx)});
   if (widthPx != drawnW_ || heightPx != drawnH_) {
-    planner_.invalidate();
+    invalidateCache();
     drawnW_ = widthPx;
     drawnH_ = heightPx;
   }
@@ -117,18 +117,43 @@ bool SceneRenderer::drawChanged(Engine& engine, int widthPx, int heightPx, bool 
     plan_.rebuild = false;
     clear(background);
     execute(list, heightPx);
+    patchable_ = false;
   } else {
+    // A software target keeps last frame's pixels: only where the commands above the cache were
+    // or are now need the cached picture back; everywhere else it is still on screen.
+    bool patch = snapsToPixels_ && patchable_ && !plan_.rebuild && plan_.cached == patchedCached_;
     if (plan_.rebuild) {
       SDL_SetRenderTarget(renderer_, cache);
       clear(background);
       execute(list, 0, plan_.cached, heightPx);
       SDL_SetRenderTarget(renderer_, nullptr);
     }
-    SDL_RenderCopy(renderer_, cache, nullptr, nullptr);
+    std::vector<Rect> above;
+    for (size_t i = plan_.cached; i < list.size(); ++i) above.push_back(screenBounds(list[i]));
+    if (patch) {
+      for (const Rect& r : above) restoreFromCache(cache, r, widthPx, heightPx);
+      for (const Rect& r : lastAbove_) restoreFromCache(cache, r, widthPx, heightPx);
+    } else {
+      SDL_RenderCopy(renderer_, cache, nullptr, nullptr);
+    }
     execute(list, plan_.cached, list.size(), heightPx);
+    lastAbove_ = std::move(above);
+    patchedCached_ = plan_.cached;
+    patchable_ = true;
   }
   if (++frames_ % 120 == 0) trimSprites();
   return true;
+}
+
+void SceneRenderer::restoreFromCache(SDL_Texture* cache, const Rect& r, int widthPx, int heightPx) {
+  // Whole pixels that hold the rectangle (y up) on the y-down target, inside the screen.
+  int x0 = std::max(0, static_cast<int>(std::floor(r.min.x)));
+  int x1 = std::min(widthPx, static_cast<int>(std::ceil(r.max.x)));
+  int y0 = std::max(0, static_cast<int>(std::floor(static_cast<float>(heightPx) - r.max.y)));
+  int y1 = std::min(heightPx, static_cast<int>(std::ceil(static_cast<float>(heightPx) - r.min.y)));
+  if (x1 <= x0 || y1 <= y0) return;
+  SDL_Rect area{x0, y0, x1 - x0, y1 - y0};
+  SDL_RenderCopy(renderer_, cache, &area, &area);
 }
 
 void SceneRenderer::redrawLast(int heightPx) {

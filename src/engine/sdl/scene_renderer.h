@@ -43,7 +43,10 @@ class SceneRenderer {
   /// Draws the last drawChanged list again, whole (to read back a picture that was not redrawn).
   void redrawLast(int heightPx);
   /// Forgets the cached picture (the renderer lost its target textures); the next call draws.
-  void invalidateCache() { planner_.invalidate(); }
+  void invalidateCache() {
+    planner_.invalidate();
+    patchable_ = false;
+  }
   /// The plan of the last drawChanged call.
   const RedrawPlan& lastPlan() const { return plan_; }
   /// Executes a ready list (tests, tools), or the commands [first, last) of it.
@@ -78,11 +81,17 @@ class SceneRenderer {
   /// The cached picture's texture at this size, made on first use; nullptr if the renderer
   /// cannot draw into textures.
   SDL_Texture* cacheTexture(int widthPx, int heightPx);
+  /// Copies the cached picture back over the whole pixels under `r` (screen pixels, y up).
+  void restoreFromCache(SDL_Texture* cache, const Rect& r, int widthPx, int heightPx);
 
   SDL_Renderer* renderer_;
   std::string fontDir_;
   Uint32 targetFormat_;
   bool snapsToPixels_ = false;  // SDL's software renderer: sprites on whole pixels
+  // What the last drawn frame put above the cache, so the next one restores only that.
+  std::vector<Rect> lastAbove_;
+  size_t patchedCached_ = 0;
+  bool patchable_ = false;
   bool ttfStarted_ = false;
   bool fontMissingReported_ = false;
   std::unordered_map<uint64_t, SpriteTexture> textures_;
