@@ -55,15 +55,16 @@ nlohmann::json reportOf(engine::Engine& engine, const GameSession& session, cons
 /// Runs the frames in the window, or headless when there is none.
 engine::RunStats runFrames(engine::Engine& engine, const Options& o, const GameSession& session,
                            engine::sdl::WindowBackend* window) {
-  engine::RunLimits limits{o.frames, o.screenshot, {}};
+  engine::RunLimits limits{o.frames, o.screenshot};
+  engine::ProgressReport progress;
   if (!o.report.empty())
-    limits.onProgress = [&](const engine::RunStats& stats) {
+    progress = [&](const engine::RunStats& stats) {
       appendReport(reportOf(engine, session, stats), o.report);
     };
   // A headless run that plays to the level's end still stops if the level never ends.
   if (o.headless && limits.frames == 0) limits.frames = kHeadlessSafetyFrames;
   if (!window) return engine::headless::run(engine, limits, {o.windowWidth, o.windowHeight, fontDir(engine)});
-  return window->run(engine, limits);
+  return window->run(engine, limits, progress);
 }
 
 /// --export-progress and --import-progress: one line on what happened, and the exit code.

@@ -17,10 +17,11 @@ struct RunLimits {
   long frames = 0;
   /// When set, the last frame is drawn and saved there as a PNG.
   std::string screenshot;
-  /// Called with the figures so far when the process gets SIGUSR1 (windowed runs), so a
-  /// benchmark can read them phase by phase.
-  std::function<void(const RunStats&)> onProgress;
 };
+
+/// Called with the figures so far when a windowed run gets SIGUSR1, so a benchmark can read them
+/// phase by phase.
+using ProgressReport = std::function<void(const RunStats&)>;
 
 struct RunStats {
   long frames = 0;

@@ -3,8 +3,8 @@
 #include "engine/audio/audio_device.h"
 #include "engine/engine.h"
 #include "engine/platform/log.h"
-#include "engine/render/screen_capture.h"
 #include "engine/platform/process_uptime.h"
+#include "engine/render/screen_capture.h"
 #include "engine/sdl/save_png.h"
 #include "engine/sdl/scene_renderer.h"
 
@@ -283,12 +283,12 @@ bool WindowBackend::handle(Engine& engine, const SDL_Event& e) {
   return true;
 }
 
-bool WindowBackend::waitForFrame(Engine& engine, const RunLimits& limits, RunStats& stats) {
+bool WindowBackend::waitForFrame(Engine& engine, const ProgressReport& onProgress, RunStats& stats) {
   bool woken = false;
   for (;;) {
     if (g_progressAsked) {
       g_progressAsked = 0;
-      if (limits.onProgress) limits.onProgress(stats);
+      if (onProgress) onProgress(stats);
     }
     // An event is answered on the 60 Hz beat; a still screen wakes at the idle rate.
     bool idle = !woken && stillFrames_ >= kStillFramesBeforeIdle;
@@ -314,7 +314,7 @@ void WindowBackend::present(RunStats& stats) {
   if (++stats.framesDrawn == 1) stats.firstFrameSeconds = processUptimeSeconds();
 }
 
-RunStats WindowBackend::run(Engine& engine, const RunLimits& limits) {
+RunStats WindowBackend::run(Engine& engine, const RunLimits& limits, const ProgressReport& onProgress) {
   RunStats stats;
   stats.renderer = rendererName_;
   if (!renderer_) return stats;
@@ -329,7 +329,7 @@ RunStats WindowBackend::run(Engine& engine, const RunLimits& limits) {
     drawn = scene_->drawChanged(engine, pixelW_, pixelH_, redraw_);
     redraw_ = false;
   };
-  while (waitForFrame(engine, limits, stats)) {
+  while (waitForFrame(engine, onProgress, stats)) {
     double now = seconds();
     float dt = static_cast<float>(now - last);
     last = lastFrame_ = now;

@@ -48,7 +48,8 @@ class WindowBackend {
   /// window can be made, also when there is no display and SDL would only draw offscreen.
   bool open();
   /// Runs frames with the real elapsed time until a limit or a quit.
-  RunStats run(Engine& engine, const RunLimits& limits);
+  /// `onProgress` (may be empty) is called with the figures so far at each SIGUSR1.
+  RunStats run(Engine& engine, const RunLimits& limits, const ProgressReport& onProgress = {});
 
   /// Renderer output in pixels (0×0 before open()).
   int pixelWidth() const { return pixelW_; }
@@ -62,7 +63,7 @@ class WindowBackend {
   void updateOutputSize(Engine& engine);
   bool makeRenderer();
   /// Sleeps until the next frame is due, handling events meanwhile; false on a quit.
-  bool waitForFrame(Engine& engine, const RunLimits& limits, RunStats& stats);
+  bool waitForFrame(Engine& engine, const ProgressReport& onProgress, RunStats& stats);
   void present(RunStats& stats);
   /// Window coordinates (top-left origin, points) to screen pixels (bottom-left origin).
   Vec2 toScreen(int x, int y) const;
