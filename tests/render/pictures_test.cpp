@@ -100,6 +100,7 @@ TEST_F(Pictures, EachSizeIsDrawnOnceAndWorldPicturesFollowTheScreen) {
     engine::SpritePtr a = library.world(e, "test_counted", {1, 0.5f});
     engine::SpritePtr b = library.world(e, "test_counted", {1, 0.5f});
     EXPECT_EQ(a, b);
+    a->pixels();  // drawn when first shown
     EXPECT_EQ(a->pixelWidth(), c.expectedPx);
     EXPECT_NEAR(a->worldSize().x, 1.0f, 1e-4f);
   }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 namespace engine {
@@ -37,35 +38,42 @@ Image pictureStandIn(int widthPx, int heightPx) {
                       Color::fromHex(0xdfe4ee, 0.7f), std::max(1.0f, std::min(widthPx, heightPx) * 0.04f));
 }
 
+/// Draws one picture; a failure gives one log line per name (in `reported`) and a stand-in.
+Image drawPicture(const PictureSource& source, const std::optional<std::string>& fileText,
+                  const std::string& name, int w, int h, float unit,
+                  std::set<std::string, std::less<>>& reported, bool unknown) {
+  std::string problem;
+  Image image;
+  if (unknown) {
+    problem = "no picture of that name";
+  } else if (source.paint) {
+    image = source.paint(w, h);
+  } else if (source.svgText) {
+    image = rasterizeSvg(source.svgText(w, h, unit), w, h);
+    if (image.empty()) problem = hasSvgRasterizer() ? "its SVG cannot be read" : "no SVG rasteriser";
+  } else if (!fileText) {
+    problem = "missing file '" + source.svgFile + "'";
+  } else if ((image = rasterizeSvg(*fileText, w, h)).empty()) {
+    problem = hasSvgRasterizer() ? "cannot read '" + source.svgFile + "'" : "no SVG rasteriser";
+  }
+  if (image.width() != w || image.height() != h) {
+    if (problem.empty()) problem = "drawn at the wrong size";
+    if (reported.insert(name).second) log::warn("art", "picture '{}': {}; drawing a stand-in", name, problem);
+    return pictureStandIn(w, h);
+  }
+  return image;
+}
+
 void PictureLibrary::define(std::string name, PictureSource source) {
   sources_[std::move(name)] = std::move(source);
 }
 
 Image PictureLibrary::draw(Engine& engine, const std::string& name, int w, int h, float unit) {
   auto it = sources_.find(name);
-  std::string problem;
-  Image image;
-  if (it == sources_.end()) {
-    problem = "no picture of that name";
-  } else if (it->second.paint) {
-    image = it->second.paint(w, h);
-  } else if (it->second.svgText) {
-    image = rasterizeSvg(it->second.svgText(w, h, unit), w, h);
-    if (image.empty()) problem = hasSvgRasterizer() ? "its SVG cannot be read" : "no SVG rasteriser";
-  } else {
-    std::optional<std::string> text = engine.resources().loadFile(it->second.svgFile);
-    if (!text)
-      problem = "missing file '" + it->second.svgFile + "'";
-    else if ((image = rasterizeSvg(*text, w, h)).empty())
-      problem = hasSvgRasterizer() ? "cannot read '" + it->second.svgFile + "'" : "no SVG rasteriser";
-  }
-  if (image.width() != w || image.height() != h) {
-    if (problem.empty()) problem = "drawn at the wrong size";
-    if (reported_.insert(name).second)
-      log::warn("art", "picture '{}': {}; drawing a stand-in", name, problem);
-    return pictureStandIn(w, h);
-  }
-  return image;
+  if (it == sources_.end()) return drawPicture({}, std::nullopt, name, w, h, unit, *reported_, true);
+  std::optional<std::string> text;
+  if (!it->second.paint && !it->second.svgText) text = engine.resources().loadFile(it->second.svgFile);
+  return drawPicture(it->second, text, name, w, h, unit, *reported_);
 }
 
 SpritePtr PictureLibrary::get(Engine& engine, std::string_view name, int widthPx, int heightPx,
@@ -75,11 +83,27 @@ SpritePtr PictureLibrary::get(Engine& engine, std::string_view name, int widthPx
   auto& cache = drawnPictures();
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   std::string owned(name);
-  Image image = draw(engine, owned, w, h, unit);
-  ++g_drawn;
-  SpritePtr sprite = Sprite::make(std::move(image), pixelsPerUnit, owned);
-  // A stand-in is not kept, so a picture defined later is drawn for real.
-  if (has(name) && !reported_.count(owned)) cache.emplace(std::move(key), sprite);
+  auto source = sources_.find(owned);
+  std::optional<std::string> text;
+  if (source != sources_.end() && !source->second.paint && !source->second.svgText)
+    text = engine.resources().loadFile(source->second.svgFile);
+  if (source == sources_.end() || (!source->second.paint && !source->second.svgText && !text)) {
+    // Unknown, or its file is missing: a stand-in now, not kept, so a picture defined later
+    // is drawn for real.
+    Image image = draw(engine, owned, w, h, unit);
+    ++g_drawn;
+    return Sprite::make(std::move(image), pixelsPerUnit, owned);
+  }
+  // Drawn the first time a frame shows it: menus built hidden at start cost nothing until opened.
+  // The drawing keeps what it needs, as sprites outlive the engine that asked for them.
+  SpritePtr sprite = Sprite::makeLazy(
+      w, h,
+      [source = source->second, text = std::move(text), owned, w, h, unit, reported = reported_] {
+        ++g_drawn;
+        return drawPicture(source, text, owned, w, h, unit, *reported);
+      },
+      pixelsPerUnit, owned);
+  cache.emplace(std::move(key), sprite);
   return sprite;
 }
 

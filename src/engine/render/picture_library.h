@@ -1,5 +1,6 @@
 #pragma once
-// Named pictures drawn on first use at the pixel size they are shown at, then kept: an SVG file
+// Named pictures drawn at the pixel size they are shown at, the first time a frame shows them
+// (Sprite::makeLazy), then kept: an SVG file
 // below the asset folder, SVG text written for the exact size, or a picture drawn by code. Each
 // (name, size) is drawn once per program and shared by every engine (pictures are immutable,
 // and names are program-wide). A missing or broken picture gives one log line and a plain
@@ -11,6 +12,8 @@
 #include "engine/render/sprite.h"
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -25,8 +28,8 @@ class PictureLibrary {
   void define(std::string name, PictureSource source);
   bool has(std::string_view name) const { return sources_.find(name) != sources_.end(); }
 
-  /// The picture drawn at w×h pixels, shown at pixelsPerUnit. Unknown names and failed drawings
-  /// give the stand-in (one log line per name).
+  /// The picture at w×h pixels, shown at pixelsPerUnit, drawn when a frame first shows it.
+  /// Unknown names and failed drawings give the stand-in (one log line per name).
   SpritePtr get(Engine& engine, std::string_view name, int widthPx, int heightPx, float pixelsPerUnit = 100,
                 float unit = 1);
   /// For the world: worldSize units at the screen's scale (the main camera's, or a 7-unit
@@ -44,10 +47,18 @@ class PictureLibrary {
  private:
   Image draw(Engine& engine, const std::string& name, int w, int h, float unit);
   std::map<std::string, PictureSource, std::less<>> sources_;
-  std::set<std::string, std::less<>> reported_;
+  /// Names already said to be broken; shared with the pictures still to be drawn.
+  std::shared_ptr<std::set<std::string, std::less<>>> reported_ =
+      std::make_shared<std::set<std::string, std::less<>>>();
 };
 
 /// The plain picture shown in place of a missing one: a soft grey rounded box.
 Image pictureStandIn(int widthPx, int heightPx);
+
+/// Draws `source` at w×h (`fileText`: its SVG file's text, if it has one and it was read); a
+/// failure gives one log line per name (kept in `reported`) and the stand-in.
+Image drawPicture(const PictureSource& source, const std::optional<std::string>& fileText,
+                  const std::string& name, int w, int h, float unit,
+                  std::set<std::string, std::less<>>& reported, bool unknown = false);
 
 }  // namespace engine
