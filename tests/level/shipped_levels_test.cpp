@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -66,7 +67,7 @@ using ShippedLevelsTest = LevelFixture;
 
 TEST_F(ShippedLevelsTest, EveryLevelFileReadsAndIsPlayable) {
   std::set<int> numbers;
-  std::set<ModeGame> modes;
+  std::map<ModeGame, int> modes;
   for (const auto& entry : fs::directory_iterator(levelFolder())) {
     if (entry.path().extension() != ".txt") continue;
     const int number = std::stoi(entry.path().stem().string());
@@ -83,7 +84,7 @@ TEST_F(ShippedLevelsTest, EveryLevelFileReadsAndIsPlayable) {
     EXPECT_LT(LevelData::star1, LevelData::star2);
     EXPECT_LT(LevelData::star2, LevelData::star3);
     EXPECT_EQ(static_cast<int>(LevelData::colorsDict.size()), LevelData::colors);
-    modes.insert(LevelData::mode);
+    ++modes[LevelData::mode];
     EXPECT_EQ(looseBalls(LevelData::mode == ModeGame::Rounded), 0);
 
     switch (LevelData::mode) {
@@ -109,8 +110,9 @@ TEST_F(ShippedLevelsTest, EveryLevelFileReadsAndIsPlayable) {
         ADD_FAILURE() << "unknown mode";
     }
   }
-  ASSERT_GE(numbers.size(), 12u);
+  ASSERT_GE(numbers.size(), 120u);
   EXPECT_EQ(*numbers.begin(), 1);
   EXPECT_EQ(*numbers.rbegin(), static_cast<int>(numbers.size())) << "level numbers have a gap";
-  EXPECT_EQ(modes.size(), 3u);
+  for (ModeGame m : {ModeGame::Vertical, ModeGame::Animals, ModeGame::Rounded})
+    EXPECT_GE(modes[m], 40) << "levels of mode " << static_cast<int>(m);
 }

@@ -18,11 +18,13 @@ hexpop::GameResult play(int level, uint64_t seed) {
   return hexpop::playLevel(file, level, seed).result;
 }
 
-/// The shipped levels, 1 … n with no gap.
+/// The hand-made shipped levels, 1 to 15. Every level, drawn ones too, is played against the
+/// golden table (tests/golden); replaying all 120 twice here would only repeat it.
 std::vector<int> shippedLevels() {
   std::vector<int> levels;
-  for (int n = 1;
-       std::filesystem::exists(std::string(HEXPOP_ASSET_DIR) + "/Levels/" + std::to_string(n) + ".txt"); ++n)
+  for (int n = 1; n <= 15 && std::filesystem::exists(std::string(HEXPOP_ASSET_DIR) + "/Levels/" +
+                                                     std::to_string(n) + ".txt");
+       ++n)
     levels.push_back(n);
   return levels;
 }

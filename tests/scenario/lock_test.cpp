@@ -19,13 +19,22 @@ float lowestFieldBall(engine::Engine& e) {
   return y;
 }
 
+// The Rounded levels 3 and 9 as they were shipped when the recordings were made (30 moves each);
+// the shipped files are retuned from time to time.
+std::string level3AsRecorded() {
+  return scenarioFile("rounded_level3_as_recorded.txt");
+}
+std::string level9AsRecorded() {
+  return scenarioFile("rounded_level9_as_recorded.txt");
+}
+
 void expectDecided(const hexpop::GameResult& r) {
   EXPECT_FALSE(r.stalled);
   EXPECT_TRUE(r.result == "win" || r.result == "lose") << "ended with '" << r.result << "'";
 }
 
 TEST(PlayNeverLocks, StraightShotsIntoARoundedFieldAreAllTakenAndTheLevelEnds) {
-  RecordedRun run(3, 9, shippedLevel(9));
+  RecordedRun run(3, 9, level9AsRecorded());
   ASSERT_TRUE(run.loaded);
   ASSERT_TRUE(run.replay(scenarioFile("rounded_level9_seed3_straight_up_shots.jsonl"), 240));
   hexpop::GameResult r = hexpop::readGameResult(run.e);
@@ -51,12 +60,12 @@ TEST(PlayNeverLocks, AShotUpTheClearLaneOfATallFieldStopsAtTheTop) {
 
 TEST(PlayNeverLocks, TheBuiltInPlayerFinishesTheRoundedRunThatOnceLocked) {
   {
-    RecordedRun run(21, 9, shippedLevel(9));
+    RecordedRun run(21, 9, level9AsRecorded());
     ASSERT_TRUE(run.loaded);
     expectDecided(run.playOn());
   }
   // Its recording, played back on today's game, also leaves a launcher that plays on.
-  RecordedRun run(21, 9, shippedLevel(9));
+  RecordedRun run(21, 9, level9AsRecorded());
   ASSERT_TRUE(run.replay(scenarioFile("rounded_level9_seed21_bot_run_that_locked.jsonl")));
   EXPECT_FALSE(hexpop::stalled(run.e));
   expectDecided(run.playOn());
@@ -67,7 +76,7 @@ TEST(PlayNeverLocks, TheBuiltInPlayerFinishesTheRoundedRunThatOnceLocked) {
 namespace {
 
 TEST(PlayNeverCheats, RoundedShotsThatMissTheDiscEarnNothingInThePotsAndTheLevelStillEnds) {
-  RecordedRun run(1, 3, shippedLevel(3));
+  RecordedRun run(1, 3, level3AsRecorded());
   ASSERT_TRUE(run.loaded);
   // Every shot of the recording misses the disc and comes back down off the top. A pot shows what
   // it pays just above itself, well below the field, the launcher and any bonus.

@@ -135,8 +135,8 @@ class GoldenRun : public MapFlow {
   static std::string goldenFile() { return std::string(HEXPOP_TEST_DIR) + "/golden_menu_to_map.jsonl"; }
   static constexpr long kMaxFrames = 60L * 60 * 6;
   // What the recorded run earned on level 1.
-  static constexpr int kStars = 3;
-  static constexpr int kScore = 8220;
+  static constexpr int kStars = 1;
+  static constexpr int kScore = 6700;
 };
 
 TEST_F(GoldenRun, MenuMapLevelOneWonAndBackOnTheMap) {

@@ -61,6 +61,8 @@ std::string extraLines(const std::string& text) {
 /// Moves while measuring: more than any level here needs.
 constexpr int kOpenMoves = 99;
 constexpr int kMostMoves = 60;
+/// No level gives fewer moves, however few shots the player needs.
+constexpr int kFewestMoves = 10;
 /// Attempts at a level the player cannot win in enough plays even with open moves, or
 /// wins in too few shots to feel like a level.
 constexpr int kAttempts = 5;
@@ -186,14 +188,14 @@ int wins(const std::vector<int>& shots, int moves, int seeds) {
   return n;
 }
 
-// The fewest moves that win the target share of plays; at least 3 in 10 of the first ten
+// The fewest moves (ten or more) that win the target share of plays; at least 3 in 10 of the first ten
 // seeds (9 in 10 for levels 1 to 10), and one of the first two (the test suite's short check).
 int movesFor(const Plan& p, const std::vector<int>& shots) {
   const int seeds = static_cast<int>(shots.size());
   const int needed = static_cast<int>(std::ceil(p.target * seeds - 1e-9));
   const int first = std::min(10, seeds);
   const int floorWins = static_cast<int>(std::ceil((p.number <= 10 ? 0.9 : 0.3) * first - 1e-9));
-  int moves = 1;
+  int moves = kFewestMoves;
   while (moves < kMostMoves && (wins(shots, moves, seeds) < needed || wins(shots, moves, first) < floorWins ||
                                 wins(shots, moves, 2) < 1))
     ++moves;
