@@ -1,7 +1,7 @@
 #include "app/scenes_registry.h"
 
 #include "app/placeholder_scene.h"
-#include "level/level_services.h"
+#include "scenes/game_scene.h"
 #include "scenes/map_scene.h"
 #include "scenes/menu_scene.h"
 
@@ -14,10 +14,7 @@ namespace hexpop {
 
 void registerScenes(engine::Engine& engine) {
   // The level model reads level texts (a level's goal for the play popup) through the engine.
-  LevelServices::SetTextLoader([](std::string_view name) -> std::optional<std::string> {
-    if (!engine::Engine::hasCurrent()) return std::nullopt;
-    return engine::current().resources().loadText(std::string(name));
-  });
+  connectLevelServices();
   engine.registerScene("placeholder", buildPlaceholderScene);
   registerMapScene(engine);
   registerMenuScenes(engine);

@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <iostream>
-#include <random>
 #include <sstream>
 
 namespace {
@@ -51,9 +50,7 @@ std::optional<std::string> LevelServices::LoadText(std::string_view resourceName
 
 int LevelServices::Random(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
-  if (randomSource()) return randomSource()(minInclusive, maxExclusive);
-  static std::mt19937 generator(12345);
-  return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(generator);
+  return randomSource() ? randomSource()(minInclusive, maxExclusive) : minInclusive;
 }
 
 LevelTextLoader LevelServices::FileLoader(std::string folder) {

@@ -20,7 +20,7 @@ class LevelServices {
   static void SetLog(LevelLog log);
   /// An empty function restores the default: no resource is found.
   static void SetTextLoader(LevelTextLoader loader);
-  /// An empty function restores the default: a fixed-seed generator of the library's own.
+  /// An empty function restores the default: always the lowest number (the library draws nothing itself).
   static void SetRandom(LevelRandom random);
 
   static void Log(std::string_view line);

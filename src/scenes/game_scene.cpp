@@ -14,6 +14,7 @@
 #include "game/PreTutorial.h"
 #include "game/mainscript.h"
 #include "level/level_data.h"
+#include "level/level_services.h"
 #include "profile/InitScript.h"
 #include "scenes/creatures_content.h"
 #include "scenes/game_art.h"
@@ -26,6 +27,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/physics/box_collider.h"
+#include "engine/platform/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_library.h"
@@ -37,6 +39,8 @@
 #include "engine/ui/ui_text.h"
 
 #include <fmt/format.h>
+
+#include <optional>
 
 namespace {
 
@@ -349,7 +353,19 @@ void buildGameScene(engine::Engine& e) {
 
 }  // namespace
 
+void connectLevelServices() {
+  LevelServices::SetTextLoader([](std::string_view name) -> std::optional<std::string> {
+    if (!engine::Engine::hasCurrent()) return std::nullopt;
+    return engine::current().resources().loadText(std::string(name));
+  });
+  // --seed then reaches a drawn default palette too.
+  LevelServices::SetRandom(
+      [](int lo, int hi) { return engine::Engine::hasCurrent() ? engine::random().range(lo, hi) : lo; });
+  LevelServices::SetLog([](std::string_view line) { engine::log::warn("level", "{}", line); });
+}
+
 void registerGameScene(engine::Engine& engine, GameSceneOptions options) {
+  connectLevelServices();
   PlayedLevel::chosenOutside = options.level;
   PlayedLevel::file = options.levelFile;
   PlayedLevel::storesProgress = options.storesProgress;

@@ -17,6 +17,9 @@ struct GameSceneOptions {
   bool storesProgress = true;
 };
 
+/// Gives the level library the running engine's resources, random numbers and log.
+void connectLevelServices();
+
 /// Registers "game" and the templates. The options apply to later loads of the scene until the
 /// player chooses a level on the map.
 void registerGameScene(engine::Engine& engine, GameSceneOptions options = {});
