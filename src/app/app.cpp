@@ -7,6 +7,7 @@
 #include "app/run_report.h"
 #include "app/scenes_registry.h"
 #include "profile/progress_transfer.h"
+#include "scenes/game_art.h"
 
 #include "engine/audio/audio_device.h"
 #include "engine/engine.h"
@@ -101,6 +102,7 @@ int runApp(const Options& o, const StoreHook& storeOpened) {
   engine::SettingsStore store;
   store.open(dataDir / "settings.db");
   if (storeOpened) storeOpened(store);
+  if (o.colourBlind) store.setInt(kColourBlindKey, 1);
   if (!o.exportProgress.empty() || !o.importProgress.empty()) return transferProgress(store, o);
 
   int code = 0;

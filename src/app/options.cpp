@@ -108,6 +108,8 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
   app.add_option("--report", o.report, "Write a one-line JSON report to FILE, or - for standard output")
       ->type_name("FILE|-")
       ->check(outputFile());
+  app.add_flag("--colour-blind", o.colourBlind,
+               "Colour balls carry a shape each (kept on, as the settings switch does)");
   app.add_option("--window", window, "Window size WxH in pixels (default 540x960)")
       ->type_name("WxH")
       ->check(CLI::Validator(

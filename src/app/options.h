@@ -27,6 +27,8 @@ struct Options {
   std::string artSheet;
   /// One-line JSON report: a file, "-" for standard output, empty for none.
   std::string report;
+  /// Turns the colour-blind symbols on and stores that, like the settings switch.
+  bool colourBlind = false;
   int windowWidth = 540;
   int windowHeight = 960;
   /// Scene to start in; empty: see startScene.

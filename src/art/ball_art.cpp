@@ -81,8 +81,44 @@ void paintBubbleGlass(Image& image) {
       Color::white().withAlpha(0.5f));
 }
 
-Image colourBall(BallLook look, int size) {
-  return engine::shadedSphere(size, Color::fromHex(infoOf(look).colour));
+// The colour's shape, in the unit square: one per colour, told apart by outline alone.
+float symbolShape(BallLook look, Vec2f p) {
+  switch (look) {
+    case BallLook::Blue:
+      return sdf::circle(p, {}, 0.34f);
+    case BallLook::Green: {
+      const Vec2f corners[] = {{0.0f, -0.42f}, {0.4f, 0.3f}, {-0.4f, 0.3f}};
+      return sdf::polygon(p, corners) - 0.03f;
+    }
+    case BallLook::Red:
+      return sdf::roundedBox(p, {}, {0.3f, 0.3f}, 0.04f);
+    case BallLook::Violet: {
+      const Vec2f corners[] = {{0.0f, -0.44f}, {0.36f, 0.0f}, {0.0f, 0.44f}, {-0.36f, 0.0f}};
+      return sdf::polygon(p, corners) - 0.02f;
+    }
+    case BallLook::Yellow: {
+      std::array<Vec2f, 10> corners;
+      for (size_t i = 0; i < corners.size(); ++i) {
+        float r = i % 2 == 0 ? 0.46f : 0.2f;
+        float a = -kPi / 2 + static_cast<float>(i) * kPi / 5;
+        corners[i] = {r * std::cos(a), r * std::sin(a)};
+      }
+      return sdf::polygon(p, corners);
+    }
+    default:
+      return 1e9f;
+  }
+}
+
+Image colourBall(BallLook look, int size, bool symbol) {
+  Image image = engine::shadedSphere(size, Color::fromHex(infoOf(look).colour));
+  if (!symbol) return image;
+  // White with a dark rim on every colour, so the shape reads on light and dark balls alike.
+  engine::paintUnit(
+      image, [look](Vec2f p) { return symbolShape(look, p) - 0.07f; }, Color::fromHex(0x1A1030, 0.85f));
+  engine::paintUnit(
+      image, [look](Vec2f p) { return symbolShape(look, p); }, Color::white().withAlpha(0.95f));
+  return image;
 }
 
 Image centerBall(int size) {
@@ -304,7 +340,12 @@ Color ballColor(BallLook look) {
   return Color::fromHex(infoOf(look).colour);
 }
 
-Image ballSprite(BallLook look, int sizePx) {
+bool hasSymbol(BallLook look) {
+  return look == BallLook::Blue || look == BallLook::Green || look == BallLook::Red ||
+         look == BallLook::Violet || look == BallLook::Yellow;
+}
+
+Image ballSprite(BallLook look, int sizePx, bool symbol) {
   if (sizePx <= 0) return {};
   switch (look) {
     case BallLook::CenterBall:
@@ -324,7 +365,7 @@ Image ballSprite(BallLook look, int sizePx) {
     case BallLook::Fire:
       return fireBall(sizePx);
     default:
-      return colourBall(look, sizePx);
+      return colourBall(look, sizePx, symbol);
   }
 }
 

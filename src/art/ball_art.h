@@ -38,8 +38,11 @@ std::optional<BallLook> lookForTag(std::string_view tag);
 /// The main colour of a look, for tinting particles and effects that belong to it.
 engine::Color ballColor(BallLook look);
 
-/// A size×size picture of the ball, transparent outside it.
-engine::Image ballSprite(BallLook look, int sizePx);
+/// A size×size picture of the ball, transparent outside it. With `symbol`, a colour ball also
+/// carries its colour's shape (circle, triangle, square, diamond, star), for colour-blind play.
+engine::Image ballSprite(BallLook look, int sizePx, bool symbol = false);
+/// Whether a look is a plain colour (and so has a symbol).
+bool hasSymbol(BallLook look);
 /// The same by tag. An unknown tag writes one log line and gives the "empty" look.
 engine::Image ballPicture(std::string_view tag, int sizePx);
 

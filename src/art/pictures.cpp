@@ -67,6 +67,11 @@ void addBalls(std::vector<NamedPicture>& out) {
     out.push_back({ballPictureName(look), PictureSource::painted([look](int w, int h) {
                      return centred(ballSprite(look, side(w, h)), w, h);
                    })});
+  for (BallLook look : allBallLooks())
+    if (hasSymbol(look))
+      out.push_back({ballPictureName(look) + "_symbol", PictureSource::painted([look](int w, int h) {
+                       return centred(ballSprite(look, side(w, h), true), w, h);
+                     })});
 }
 
 void addEffects(std::vector<NamedPicture>& out) {

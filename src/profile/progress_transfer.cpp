@@ -48,6 +48,7 @@ constexpr std::array kRules{
     KeyRule{"Music"},
     KeyRule{"Sound"},
     KeyRule{"Muted"},
+    KeyRule{"ColourBlind"},
     KeyRule{"OnTimeSetPower", {}, false, Kind::Int, 0, kMaxCount},
     KeyRule{"FiveBallsBoost", {}, false, Kind::Int, 0, kMaxCount},
     KeyRule{"ColorBallBoost", {}, false, Kind::Int, 0, kMaxCount},

@@ -2,11 +2,17 @@
 
 #include "art/ball_art.h"
 #include "art/effects_art.h"
+#include "ball/ColorBallScript.h"
+#include "game/PreTutorial.h"
 
 #include "engine/art/shapes.h"
 #include "engine/art/sprite_toolkit.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/store/settings_store.h"
+#include "engine/ui/ui_image.h"
 
 #include <functional>
 #include <string>
@@ -37,11 +43,13 @@ Image bubbleDecor() {
 constexpr int kPreLevelWidth = 320, kPreLevelHeight = 200;
 
 // A small scene of balls that shows what a kind of level asks for.
-Image preLevelPicture(int mode) {
+const char* const kPreLevelPictures[] = {"pre_vertical", "pre_animals", "pre_rounded"};
+
+Image preLevelPicture(int mode, bool symbols) {
   const int w = kPreLevelWidth, h = kPreLevelHeight, b = 56;
   Image img(w, h);
   auto put = [&](art::BallLook look, int cx, int cy, int size) {
-    img.blendImage(art::ballSprite(look, size), cx - size / 2, cy - size / 2);
+    img.blendImage(art::ballSprite(look, size, symbols), cx - size / 2, cy - size / 2);
   };
   const art::BallLook colours[] = {art::BallLook::Blue, art::BallLook::Red, art::BallLook::Green,
                                    art::BallLook::Yellow, art::BallLook::Violet};
@@ -132,10 +140,8 @@ const DrawnSprites& drawnSprites() {
     add(
         "fire_glow", 128, 128, [] { return engine::softDot(128, Color::fromHex(0xff7a1a, 0.8f)); }, 64);
     for (int mode = 0; mode < 3; ++mode)
-      add(mode == 0   ? "pre_vertical"
-          : mode == 1 ? "pre_animals"
-                      : "pre_rounded",
-          kPreLevelWidth, kPreLevelHeight, [mode] { return preLevelPicture(mode); });
+      add(kPreLevelPictures[mode], kPreLevelWidth, kPreLevelHeight,
+          [mode] { return preLevelPicture(mode, false); });
     const Color potColours[] = {Color::fromHex(0xd9534f), Color::fromHex(0xf0ad4e), Color::fromHex(0x5cb85c),
                                 Color::fromHex(0xf0ad4e), Color::fromHex(0xd9534f)};
     for (int i = 0; i < 5; ++i)
@@ -147,11 +153,57 @@ const DrawnSprites& drawnSprites() {
   return library;
 }
 
+// The colour balls with their symbols, under the plain balls' names so a swap keeps every lookup.
+const engine::SpriteLibrary& symbolSprites() {
+  static const engine::SpriteLibrary library = [] {
+    engine::SpriteLibrary lib;
+    for (art::BallLook look : art::allBallLooks())
+      if (art::hasSymbol(look))
+        lib.add("ball_" + std::string(art::ballTag(look)), art::ballSprite(look, kBallPixels, true),
+                kBallPixelsPerUnit);
+    for (int mode = 0; mode < 3; ++mode) lib.add(kPreLevelPictures[mode], preLevelPicture(mode, true));
+    return lib;
+  }();
+  return library;
+}
+
+const engine::SpriteLibrary& colourBallsFor(bool symbols) {
+  return symbols ? symbolSprites() : drawnSprites().sprites;
+}
+
+void swapBallSprite(engine::SpritePtr& sprite, const engine::SpriteLibrary& from) {
+  if (sprite && symbolSprites().has(sprite->name)) sprite = from.get(sprite->name);
+}
+
 }  // namespace
 
 void registerGameSprites(engine::Engine& engine) {
   auto& lib = engine.service<engine::SpriteLibrary>();
-  if (lib.has("ball_blue")) return;
-  const DrawnSprites& drawn = drawnSprites();
-  for (const std::string& name : drawn.names) lib.add(name, drawn.sprites.get(name));
+  if (!lib.has("ball_blue")) {
+    const DrawnSprites& drawn = drawnSprites();
+    for (const std::string& name : drawn.names) lib.add(name, drawn.sprites.get(name));
+  }
+  const engine::SpriteLibrary& balls = colourBallsFor(ballSymbolsOn(engine));
+  for (const std::string& name : symbolSprites().names()) lib.add(name, balls.get(name));
+}
+
+bool ballSymbolsOn(engine::Engine& engine) {
+  return engine.store() && engine.store()->getInt(kColourBlindKey, 0) != 0;
+}
+
+void setBallSymbols(engine::Engine& engine, bool on) {
+  if (engine::SettingsStore* store = engine.store()) {
+    store->setInt(kColourBlindKey, on ? 1 : 0);
+    store->flush();
+  }
+  registerGameSprites(engine);
+  const engine::SpriteLibrary& balls = colourBallsFor(on);
+  for (const auto& object : engine.objects()) {
+    if (auto* sr = object->getComponent<engine::SpriteRenderer>()) swapBallSprite(sr->sprite, balls);
+    if (auto* image = object->getComponent<engine::UIImage>()) swapBallSprite(image->sprite, balls);
+    if (auto* look = object->getComponent<ColorBallScript>())
+      for (engine::SpritePtr& s : look->sprites) swapBallSprite(s, balls);
+    if (auto* pre = object->getComponent<PreTutorial>())
+      for (engine::SpritePtr& s : pre->pictures) swapBallSprite(s, balls);
+  }
 }

@@ -1,9 +1,11 @@
 #include "scenes/menu_popups.h"
 
 #include "ads/RateUsOpen.h"
+#include "art/ball_art.h"
 #include "art/music.h"
 #include "profile/InitScript.h"
 #include "profile/LIFESAddCounter.h"
+#include "scenes/game_art.h"
 #include "scenes/menu_popup_parts.h"
 #include "scenes/menu_widgets.h"
 #include "ui/AnimationManager.h"
@@ -221,6 +223,30 @@ GameObject& pictureButton(engine::Engine& e, GameObject& parent, const char* nam
   return b;
 }
 
+// Its own name, so switching the symbols off never swaps the switch's picture.
+engine::SpritePtr symbolBallSprite(int px) {
+  return engine::Sprite::make(art::ballSprite(art::BallLook::Blue, px, true), 100, "colour_blind_icon");
+}
+
+// The colour-blind switch: a ball with its symbol, crossed out while the symbols are off.
+void symbolsSwitch(engine::Engine& e, GameObject& panel, Vec2 pos, float size) {
+  GameObject& sw = pictureButton(e, panel, "ColourBlind", symbolBallSprite(static_cast<int>(size * 0.7f)),
+                                 pos, size, ButtonKind::Blue, {});
+  GameObject& off = node(e, sw, "Off");
+  picture(e, off, "Cross", iconSprite(e, Icon::Close, static_cast<int>(size), Palette::heart()), {0, 0},
+          {size * 0.9f, size * 0.9f});
+  off.setActive(!ballSymbolsOn(e));
+  engine::Engine* engine = &e;
+  engine::Ref<GameObject> offRef(&off);
+  sw.getComponent<engine::UIButton>()->onClick = [engine, offRef] {
+    if (!offRef) return;
+    ui::playClick();
+    bool on = !ballSymbolsOn(*engine);
+    setBallSymbols(*engine, on);
+    offRef->setActive(!on);
+  };
+}
+
 }  // namespace
 
 void buildSettings(engine::Engine& e, GameObject& canvas) {
@@ -233,7 +259,7 @@ void buildSettings(engine::Engine& e, GameObject& canvas) {
   corner.transform().setLocalPosition(inLevel ? Vec2{226, -46} : Vec2{-64, 64});
   const float open = inLevel ? -1.0f : 1.0f;  // the panel unfolds downwards in a level, upwards elsewhere
   const float size = inLevel ? 76 : 96, step = size + 12;
-  const int items = inLevel ? 5 : 6;
+  const int items = inLevel ? 6 : 7;
   const float length = step * static_cast<float>(items) + 16;
 
   // Kept clear of the screen's edge.
@@ -266,6 +292,7 @@ void buildSettings(engine::Engine& e, GameObject& canvas) {
                 });
   pictureButton(e, setting, "ShareScreenshot", cameraSprite(e, static_cast<int>(size * 0.5f)), next(), size,
                 ButtonKind::Green, call(m, &AnimationManager::ShareClick));
+  symbolsSwitch(e, setting, next(), size);
   if (inLevel) {
     iconButton(e, setting, "Home", Icon::Home, next(), size, ButtonKind::Red,
                call(m, &AnimationManager::GoHome));

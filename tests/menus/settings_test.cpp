@@ -1,3 +1,4 @@
+#include "ball/ColorBallScript.h"
 #include "menus_fixture.h"
 #include "ui/SettingMap.h"
 #include "ui/SettingMap2.h"
@@ -6,8 +7,13 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/screen_capture.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
 
 #include <fstream>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -185,3 +191,57 @@ TEST_F(Settings, ExportAndImportCarryTheProgressThroughAFileInTheDataFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pictures the field's balls (and the launcher's) show now.
+std::vector<engine::SpritePtr> fieldBallSprites(engine::Engine& e) {
+  std::vector<engine::SpritePtr> out;
+  for (const auto& o : e.objects()) {
+    auto* sr = o->getComponent<engine::SpriteRenderer>();
+    if (sr && sr->sprite && o->getComponent<ColorBallScript>()) out.push_back(sr->sprite);
+  }
+  return out;
+}
+
+const char* const kColourBalls[] = {"ball_blue", "ball_green", "ball_red", "ball_violet", "ball_yellow"};
+
+}  // namespace
+
+TEST_F(Settings, TheColourBlindSwitchPutsSymbolsOnEveryBallAtOnceAndIsKept) {
+  auto& library = e->service<engine::SpriteLibrary>();
+  load("game");
+  untilPlaying();
+  EXPECT_EQ(store.getInt("ColourBlind", -1), -1) << "off by default, nothing stored";
+  std::map<std::string, engine::SpritePtr> plain;
+  for (const char* name : kColourBalls) plain[name] = library.get(name);
+  // Every colour ball on screen shows what the library holds and, once switched, something else.
+  auto expectFieldShows = [&](bool symbols) {
+    size_t colourBalls = 0;
+    for (const engine::SpritePtr& s : fieldBallSprites(*e)) {
+      if (!plain.count(s->name)) continue;
+      ++colourBalls;
+      EXPECT_EQ(s, library.get(s->name)) << s->name;
+      EXPECT_EQ(s == plain[s->name], !symbols) << s->name;
+    }
+    EXPECT_GT(colourBalls, 0u);
+  };
+  expectFieldShows(false);
+  openPanel();
+  EXPECT_TRUE(shown("Settings/Setting/ColourBlind/Off"));
+  tap("Settings/Setting/ColourBlind");
+  EXPECT_EQ(store.getInt("ColourBlind"), 1);
+  EXPECT_FALSE(shown("Settings/Setting/ColourBlind/Off"));
+  expectFieldShows(true);  // without a restart
+
+  // The map opens with the switch on; the next level shows the symbols from its first frame.
+  load("map");
+  EXPECT_FALSE(ui("Settings/Setting/ColourBlind/Off")->activeSelf());
+  load("game");
+  untilPlaying();
+  expectFieldShows(true);
+  openPanel();
+  tap("Settings/Setting/ColourBlind");
+  EXPECT_EQ(store.getInt("ColourBlind"), 0);
+  expectFieldShows(false);
+}
