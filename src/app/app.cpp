@@ -8,6 +8,7 @@
 #include "app/scenes_registry.h"
 #include "profile/progress_transfer.h"
 #include "scenes/game_art.h"
+#include "scenes/handedness.h"
 
 #include "engine/audio/audio_device.h"
 #include "engine/engine.h"
@@ -103,6 +104,7 @@ int runApp(const Options& o, const StoreHook& storeOpened) {
   store.open(dataDir / "settings.db");
   if (storeOpened) storeOpened(store);
   if (o.colourBlind) store.setInt(kColourBlindKey, 1);
+  if (o.leftHanded) store.setInt(kLeftHandedKey, 1);
   if (!o.exportProgress.empty() || !o.importProgress.empty()) return transferProgress(store, o);
 
   int code = 0;

@@ -110,6 +110,8 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
       ->check(outputFile());
   app.add_flag("--colour-blind", o.colourBlind,
                "Colour balls carry a shape each (kept on, as the settings switch does)");
+  app.add_flag("--left-handed", o.leftHanded,
+               "Swap button, waiting ball, boosts and settings on the left (kept on)");
   app.add_option("--window", window, "Window size WxH in pixels (default 540x960)")
       ->type_name("WxH")
       ->check(CLI::Validator(

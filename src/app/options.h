@@ -29,6 +29,8 @@ struct Options {
   std::string report;
   /// Turns the colour-blind symbols on and stores that, like the settings switch.
   bool colourBlind = false;
+  /// Turns the left-handed layout on and stores that.
+  bool leftHanded = false;
   int windowWidth = 540;
   int windowHeight = 960;
   /// Scene to start in; empty: see startScene.

@@ -49,6 +49,7 @@ constexpr std::array kRules{
     KeyRule{"Sound"},
     KeyRule{"Muted"},
     KeyRule{"ColourBlind"},
+    KeyRule{"LeftHanded"},
     KeyRule{"OnTimeSetPower", {}, false, Kind::Int, 0, kMaxCount},
     KeyRule{"FiveBallsBoost", {}, false, Kind::Int, 0, kMaxCount},
     KeyRule{"ColorBallBoost", {}, false, Kind::Int, 0, kMaxCount},

@@ -6,6 +6,7 @@
 #include "scenes/menu_tutorial.h"
 #include "scenes/menu_widgets.h"
 #include "ui/Counter.h"
+#include "ui/HandedPlacement.h"
 #include "ui/ProgressBarScript.h"
 #include "ui/ProgressStarMarks.h"
 #include "ui/TargetIcon.h"
@@ -81,6 +82,7 @@ GameObject& boostButton(engine::Engine& e, GameObject& row, const char* name, co
   image->size = {54, 54};
   auto& m = b.addComponent<AnimationManager>(false);
   b.getComponent<engine::UIButton>()->onClick = call(m, use);
+  b.addComponent<HandedPlacement>();
   GameObject& badge = plate(e, b, "Badge", {44, 36}, {30, -30}).gameObject();
   badge.getComponent<engine::UIImage>()->raycastTarget = false;
   label(e, badge, counterName, "", {0, 0}, kSmallSize, Palette::light(), true, 44)
@@ -111,6 +113,8 @@ void buildGameHud(engine::Engine& e, GameObject& canvas) {
   label(e, target, "Target", "", {18, 0}, kTextSize, Palette::light(), true, 70)
       .gameObject()
       .addComponent<Counter>();
+  // The counters make way when the settings button changes sides.
+  for (GameObject* plateObject : top.children()) plateObject->addComponent<HandedPlacement>();
 
   // The boosts stand in a row right of the launcher.
   GameObject& row = node(e, canvas, "Boosts");

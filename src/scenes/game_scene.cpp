@@ -19,9 +19,11 @@
 #include "scenes/creatures_content.h"
 #include "scenes/game_art.h"
 #include "scenes/game_hud.h"
+#include "scenes/handedness.h"
 #include "scenes/menu_popups.h"
 #include "scenes/pots_content.h"
 #include "ui/Button.h"
+#include "ui/HandedPlacement.h"
 #include "ui/SoundBase.h"
 
 #include "engine/audio/audio_source.h"
@@ -194,6 +196,10 @@ void buildLauncher(engine::Engine& e) {
   GameObject& change = e.createObject("Change");
   change.transform().setPosition(kSecond);
   change.addComponent<Button>();
+  // The waiting ball and its swap button change sides for a left-handed player; the catapult stays.
+  for (const char* name : {"WaitingBase", "boxSecond", "boxFirst", "Change"})
+    e.find(name)->addComponent<HandedPlacement>().launcher = true;
+  change.addComponent<LauncherSide>();
   spriteObject(e, "FireEffect", "fire_glow", kCatapult, {1.6f, 1.6f}, "Effects");
 }
 

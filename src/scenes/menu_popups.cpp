@@ -6,11 +6,13 @@
 #include "profile/InitScript.h"
 #include "profile/LIFESAddCounter.h"
 #include "scenes/game_art.h"
+#include "scenes/handedness.h"
 #include "scenes/menu_popup_parts.h"
 #include "scenes/menu_widgets.h"
 #include "ui/AnimationManager.h"
 #include "ui/AudioSettingsUI.h"
 #include "ui/Counter.h"
+#include "ui/HandedPlacement.h"
 #include "ui/Notice.h"
 #include "ui/Quit.h"
 #include "ui/SoundBase.h"
@@ -228,23 +230,38 @@ engine::SpritePtr symbolBallSprite(int px) {
   return engine::Sprite::make(art::ballSprite(art::BallLook::Blue, px, true), 100, "colour_blind_icon");
 }
 
-// The colour-blind switch: a ball with its symbol, crossed out while the symbols are off.
-void symbolsSwitch(engine::Engine& e, GameObject& panel, Vec2 pos, float size) {
-  GameObject& sw = pictureButton(e, panel, "ColourBlind", symbolBallSprite(static_cast<int>(size * 0.7f)),
-                                 pos, size, ButtonKind::Blue, {});
+// A stored comfort switch: its "off" marker (a red cross) shows while the setting is off, and a
+// press flips the setting at once.
+void comfortSwitch(engine::Engine& e, GameObject& sw, float size, bool (*isOn)(engine::Engine&),
+                   void (*set)(engine::Engine&, bool)) {
   GameObject& off = node(e, sw, "Off");
   picture(e, off, "Cross", iconSprite(e, Icon::Close, static_cast<int>(size), Palette::heart()), {0, 0},
           {size * 0.9f, size * 0.9f});
-  off.setActive(!ballSymbolsOn(e));
+  off.setActive(!isOn(e));
   engine::Engine* engine = &e;
   engine::Ref<GameObject> offRef(&off);
-  sw.getComponent<engine::UIButton>()->onClick = [engine, offRef] {
+  sw.getComponent<engine::UIButton>()->onClick = [engine, offRef, isOn, set] {
     if (!offRef) return;
     ui::playClick();
-    bool on = !ballSymbolsOn(*engine);
-    setBallSymbols(*engine, on);
+    bool on = !isOn(*engine);
+    set(*engine, on);
     offRef->setActive(!on);
   };
+}
+
+// The colour-blind switch: a ball with its symbol.
+void symbolsSwitch(engine::Engine& e, GameObject& panel, Vec2 pos, float size) {
+  GameObject& sw = pictureButton(e, panel, "ColourBlind", symbolBallSprite(static_cast<int>(size * 0.7f)),
+                                 pos, size, ButtonKind::Blue, {});
+  comfortSwitch(e, sw, size, ballSymbolsOn, setBallSymbols);
+}
+
+// The left-handed switch: "L" on a round button.
+void handSwitch(engine::Engine& e, GameObject& panel, Vec2 pos, float size) {
+  GameObject& sw = iconButton(e, panel, "LeftHanded", Icon::Play, pos, size, ButtonKind::Blue, {});
+  sw.findChild("Icon")->setActive(false);
+  label(e, sw, "Hand", "L", {0, 2}, size * 0.5f, Palette::light(), true, size);
+  comfortSwitch(e, sw, size, leftHandedOn, setLeftHanded);
 }
 
 }  // namespace
@@ -257,9 +274,10 @@ void buildSettings(engine::Engine& e, GameObject& canvas) {
   place.setAnchor(inLevel ? Vec2{0.5f, 1} : Vec2{1, 0});
   place.size = {0, 0};
   corner.transform().setLocalPosition(inLevel ? Vec2{226, -46} : Vec2{-64, 64});
+  corner.addComponent<HandedPlacement>();
   const float open = inLevel ? -1.0f : 1.0f;  // the panel unfolds downwards in a level, upwards elsewhere
-  const float size = inLevel ? 76 : 96, step = size + 12;
-  const int items = inLevel ? 6 : 7;
+  const int items = inLevel ? 7 : 8;
+  const float size = inLevel ? 76 : 84, step = size + 12;
   const float length = step * static_cast<float>(items) + 16;
 
   // Kept clear of the screen's edge.
@@ -293,6 +311,7 @@ void buildSettings(engine::Engine& e, GameObject& canvas) {
   pictureButton(e, setting, "ShareScreenshot", cameraSprite(e, static_cast<int>(size * 0.5f)), next(), size,
                 ButtonKind::Green, call(m, &AnimationManager::ShareClick));
   symbolsSwitch(e, setting, next(), size);
+  handSwitch(e, setting, next(), size);
   if (inLevel) {
     iconButton(e, setting, "Home", Icon::Home, next(), size, ButtonKind::Red,
                call(m, &AnimationManager::GoHome));
@@ -307,6 +326,7 @@ void buildSettings(engine::Engine& e, GameObject& canvas) {
       ui::importProgress(e);
     });
   }
+  placeForHand(e);
 }
 
 }  // namespace menu

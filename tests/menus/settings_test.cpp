@@ -1,4 +1,6 @@
 #include "ball/ColorBallScript.h"
+#include "ball/Grid.h"
+#include "game/mainscript.h"
 #include "menus_fixture.h"
 #include "ui/SettingMap.h"
 #include "ui/SettingMap2.h"
@@ -6,6 +8,7 @@
 #include "ui/SoundBase.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen_capture.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
@@ -244,4 +247,52 @@ TEST_F(Settings, TheColourBlindSwitchPutsSymbolsOnEveryBallAtOnceAndIsKept) {
   tap("Settings/Setting/ColourBlind");
   EXPECT_EQ(store.getInt("ColourBlind"), 0);
   expectFieldShows(false);
+}
+
+TEST_F(Settings, TheLeftHandedSwitchMovesTheSwapButtonAcrossAndItStillSwaps) {
+  load("game");
+  untilPlaying();
+  auto* ms = mainscript::Instance;
+  auto settledLauncher = [&] { return runUntil([&] { return ms->launcherSettled(); }, 300); };
+  ASSERT_TRUE(settledLauncher());
+  const engine::Vec2 catapult = ms->boxCatapult->transform().position();
+  const float changeX = e->find("Change")->transform().position().x;
+  const float boostX = centreOf("Boosts/FireBallBoost").x, settingsX = centreOf("Settings/settingBtn").x;
+  EXPECT_LT(changeX, 0) << "right-handed, the waiting ball is on the left";
+  EXPECT_EQ(store.getInt("LeftHanded", -1), -1) << "off by default, nothing stored";
+
+  openPanel();
+  EXPECT_TRUE(shown("Settings/Setting/LeftHanded/Off"));
+  tap("Settings/Setting/LeftHanded");
+  EXPECT_EQ(store.getInt("LeftHanded"), 1);
+  ASSERT_TRUE(settledLauncher());
+  frames(2);
+  openPanel();  // closed again, out of the way
+  EXPECT_NEAR(e->find("Change")->transform().position().x, -changeX, 1e-4f);
+  EXPECT_NEAR(ms->boxSecond->transform().position().x, -changeX, 1e-4f);
+  EXPECT_NEAR(centreOf("Boosts/FireBallBoost").x, 540 - boostX, 0.5f);
+  EXPECT_NEAR(centreOf("Settings/settingBtn").x, 540 - settingsX, 0.5f);
+  EXPECT_EQ(ms->boxCatapult->transform().position(), catapult) << "the aim stays in the middle";
+  engine::GameObject* back = ms->boxSecond->getComponent<Grid>()->Busy();
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->transform().position(), ms->boxSecond->transform().position())
+      << "the waiting ball came along";
+
+  // A click on the swap button where it now is swaps the two balls.
+  engine::GameObject* front = ms->boxCatapult->getComponent<Grid>()->Busy();
+  engine::Vec2 at = engine::Camera::main(*e)->worldToScreen(e->find("Change")->transform().position());
+  e->input().pointerMoved(at);
+  e->input().buttonPressed(0, at);
+  frames(1);
+  e->input().buttonReleased(0, at);
+  frames(3);
+  ASSERT_TRUE(settledLauncher());
+  EXPECT_EQ(ms->boxCatapult->getComponent<Grid>()->Busy(), back);
+  EXPECT_EQ(ms->boxSecond->getComponent<Grid>()->Busy(), front);
+  EXPECT_EQ(front->transform().position(), ms->boxSecond->transform().position());
+
+  // The next screen is built on the stored side.
+  load("map");
+  EXPECT_FALSE(ui("Settings/Setting/LeftHanded/Off")->activeSelf());
+  EXPECT_LT(centreOf("Settings/settingBtn").x, 270);
 }
