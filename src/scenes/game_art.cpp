@@ -157,11 +157,15 @@ const DrawnSprites& drawnSprites() {
 const engine::SpriteLibrary& symbolSprites() {
   static const engine::SpriteLibrary library = [] {
     engine::SpriteLibrary lib;
+    // Drawn on first use like the plain ones: a player without symbols never pays for them.
     for (art::BallLook look : art::allBallLooks())
       if (art::hasSymbol(look))
-        lib.add("ball_" + std::string(art::ballTag(look)), art::ballSprite(look, kBallPixels, true),
-                kBallPixelsPerUnit);
-    for (int mode = 0; mode < 3; ++mode) lib.add(kPreLevelPictures[mode], preLevelPicture(mode, true));
+        lib.addLazy(
+            "ball_" + std::string(art::ballTag(look)), kBallPixels, kBallPixels,
+            [look] { return art::ballSprite(look, kBallPixels, true); }, kBallPixelsPerUnit);
+    for (int mode = 0; mode < 3; ++mode)
+      lib.addLazy(kPreLevelPictures[mode], kPreLevelWidth, kPreLevelHeight,
+                  [mode] { return preLevelPicture(mode, true); });
     return lib;
   }();
   return library;
