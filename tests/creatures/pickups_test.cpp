@@ -1,8 +1,9 @@
 #include "creatures_fixture.h"
 #include "game/GamePlay.h"
 
+#include <algorithm>
 #include <cmath>
-#include <set>
+#include <vector>
 
 namespace {
 
@@ -96,11 +97,15 @@ TEST_F(Pickups, ButterfliesComeAlternatelyFromLeftAndRightWhilePlaying) {
     float x, xScale;
   };
   std::vector<Entry> entries;
-  std::set<const engine::GameObject*> seen;
+  // Weak references, not addresses: a new butterfly may reuse a gone one's memory.
+  std::vector<engine::Ref<engine::GameObject>> seen;
   auto watch = [&] {
-    for (butterfly* b : e.findComponents<butterfly>())
-      if (b->started() && seen.insert(&b->gameObject()).second)
-        entries.push_back({b->tempPosition.x, b->transform().localScale().x});
+    for (butterfly* b : e.findComponents<butterfly>()) {
+      if (!b->started() || std::ranges::any_of(seen, [&](auto& r) { return r == &b->gameObject(); }))
+        continue;
+      seen.emplace_back(&b->gameObject());
+      entries.push_back({b->tempPosition.x, b->transform().localScale().x});
+    }
   };
   for (int f = 0; f < 60 * 20 && entries.size() < 3; ++f) {
     frames(1);
