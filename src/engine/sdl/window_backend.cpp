@@ -67,6 +67,18 @@ class ProgressSignal {
   void (*previous_)(int);
 };
 
+constexpr const char* kNoDisplay =
+    "no display found (DISPLAY is not set); to run without a window use --headless";
+
+/// Checked before SDL starts: its Wayland probe would print a stray line of its own.
+bool noDisplayNamed() {
+#ifdef __linux__
+  return !SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY");
+#else
+  return false;
+#endif
+}
+
 bool onlyDrawsOffscreen() {
   const char* driver = SDL_GetCurrentVideoDriver();
   bool offscreen = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
@@ -118,13 +130,17 @@ WindowBackend::~WindowBackend() {
 }
 
 bool WindowBackend::open() {
+  if (noDisplayNamed()) {
+    log::error("window", kNoDisplay);
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     log::error("window", "cannot start the video system: {}", SDL_GetError());
     return false;
   }
   videoStarted_ = true;
   if (onlyDrawsOffscreen()) {
-    log::error("window", "no display found (DISPLAY is not set); to run without a window use --headless");
+    log::error("window", kNoDisplay);
     return false;
   }
   // Hidden until the first frame is drawn, so the window never shows black.
