@@ -130,14 +130,9 @@ Image centerBall(int size) {
   return image;
 }
 
-Image animalBall(int size) {
+// The bear's face, filling about half of its picture.
+Image animalFace(int size) {
   Image image(size, size);
-  float radius = 1.0f - 1.0f / static_cast<float>(size);
-  engine::paintUnit(
-      image, [=](Vec2f p) { return sdf::circle(p, {}, radius); },
-      [](Vec2f p) {
-        return lerp(Color::fromHex(0xDDF6FF, 0.45f), Color::fromHex(0x9FD8F0, 0.5f), (p.y + 1) / 2);
-      });
   Color fur = Color::fromHex(0xFF9F5A);
   Color innerEar = Color::fromHex(0xFFC9C0);
   for (float side : {-1.0f, 1.0f}) {
@@ -199,6 +194,23 @@ Image animalBall(int size) {
         return sdf::intersect(sdf::ring(p, {0.0f, 0.22f}, 0.11f, 0.022f), 0.24f - p.y);
       },
       Color::fromHex(0x4A2A1A));
+  return image;
+}
+
+// The face is drawn larger than the design it came from, so the animal reads at a glance.
+constexpr float kFaceScale = 1.3f;
+
+Image animalBall(int size) {
+  Image image(size, size);
+  float radius = 1.0f - 1.0f / static_cast<float>(size);
+  engine::paintUnit(
+      image, [=](Vec2f p) { return sdf::circle(p, {}, radius); },
+      [](Vec2f p) {
+        return lerp(Color::fromHex(0xDDF6FF, 0.45f), Color::fromHex(0x9FD8F0, 0.5f), (p.y + 1) / 2);
+      });
+  Image face = animalFace(scaled(size, kFaceScale));
+  int offset = (face.width() - size) / 2;
+  image.blendImage(face, -offset, -offset);
   paintBubbleGlass(image);
   return image;
 }

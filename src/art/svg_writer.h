@@ -49,5 +49,11 @@ std::string roundButtonSvg(int w, int h, ButtonStyle style);
 std::string panelSvg(int w, int h, float unit);
 /// A dark see-through plate for counters over the scene (moves, score, lives).
 std::string plateSvg(int w, int h, float unit);
+/// A glazed pot seen from the front with its opening, w×h pixels.
+std::string potSvg(int w, int h, uint32_t glaze);
+/// A praise ribbon with folded tails and `stars` gold stars above its band; the word is text
+/// drawn over the band's middle (ribbonTextY gives where, as a share of the height from the top).
+std::string ribbonSvg(int w, int h, uint32_t face, uint32_t shade, int stars);
+inline constexpr float kRibbonTextY = 0.6f;
 
 }  // namespace art

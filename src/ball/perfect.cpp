@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/platform/log.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ void Perfect::onEnable() {
     img->sprite = images[k];
     img->setNativeSize();
   }
+  if (k < static_cast<int>(words.size()))
+    if (auto* text = gameObject().getComponentInChildren<engine::UIText>(true)) text->text = words[k];
   startRoutine(PerfectAction());
   SoundBase::play(k == 2   ? &SoundBase::WonderfulSound
                   : k == 1 ? &SoundBase::PerfectSound

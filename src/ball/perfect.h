@@ -6,12 +6,15 @@
 #include "engine/render/sprite.h"
 #include "engine/routine.h"
 
+#include <string>
 #include <vector>
 
 class Perfect : public engine::Component {
  public:
   /// [0] good, [1] perfect, [2] wonderful.
   std::vector<engine::SpritePtr> images;
+  /// The word on each picture ("Good!" …), written into a UIText child when there is one.
+  std::vector<std::string> words;
   /// The picture shown by the last activation (-1 before the first).
   int shown = -1;
 

@@ -25,6 +25,11 @@
 #include "ui/Button.h"
 #include "ui/HandedPlacement.h"
 #include "ui/SoundBase.h"
+#include "ui/launcher_aim.h"
+#include "ui/mode_backdrop.h"
+#include "ui/pictures.h"
+#include "ui/pop_in.h"
+#include "ui/widgets.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
@@ -100,19 +105,18 @@ engine::AudioClip musicClip() {
 }
 
 void buildBackground(engine::Engine& e) {
-  spriteObject(e, "Background", "background", {0, 0}, {9, 15}, "Background");
-  const Vec2 bubbles[] = {{-3.0f, 3.2f}, {2.6f, 1.4f},   {-2.2f, -1.8f},
-                          {3.1f, -3.6f}, {-3.3f, -5.6f}, {0.9f, 4.4f}};
-  const float sizes[] = {1.2f, 0.8f, 1.6f, 0.9f, 1.1f, 0.6f};
-  for (int i = 0; i < 6; ++i)
-    spriteObject(e, "Bubble", "bubble_decor", bubbles[i], {sizes[i], sizes[i]}, "Background", 1);
-  spriteObject(e, "TopBar", "top_bar", {0, 6.45f}, {8.2f, 1.4f}, "Front", 0);
+  // The scene of the level's mode is drawn once the level is read.
+  GameObject& scene = e.createObject("Background");
+  auto& renderer = scene.addComponent<engine::SpriteRenderer>();
+  renderer.sortingLayer = "Background";
+  scene.addComponent<ModeBackdrop>().size = layout::kBackground;
+  spriteObject(e, "TopBar", "top_bar", {0, 6.45f}, layout::kTopBar, "Front", 0);
 }
 
 void buildWalls(engine::Engine& e) {
   for (float side : {-1.0f, 1.0f}) {
     GameObject& wall = spriteObject(e, side < 0 ? "LeftBorder" : "RightBorder", "wall",
-                                    {side * kWallX, kWallY}, {0.5f, 13.5f}, "Front", -1);
+                                    {side * kWallX, kWallY}, layout::kWall, "Front", -1);
     wall.setLayer(ballLayers::Border);
     wall.addComponent<engine::BoxCollider>().setSize({0.5f, kWallTop - kWallBottom});
     GameObject& high = e.createObject(side < 0 ? "LeftBorderHigh" : "RightBorderHigh");
@@ -168,7 +172,7 @@ void buildField(engine::Engine& e) {
   e.createObject("-Ball", &meshes);
   // Drawn behind the balls so the top row seems to hang from it.
   GameObject& top =
-      spriteObject(e, "TopBorder", "top_border", {0, kTopBorderY}, {7.9f, 0.3f}, "Default", 5, &meshes);
+      spriteObject(e, "TopBorder", "top_border", {0, kTopBorderY}, layout::kTopBorder, "Default", 5, &meshes);
   top.setLayer(ballLayers::Border);
   auto& box = top.addComponent<engine::BoxCollider>();
   box.setSize({7.7f, 0.3f});
@@ -179,9 +183,11 @@ void buildField(engine::Engine& e) {
 }
 
 void buildLauncher(engine::Engine& e) {
-  spriteObject(e, "LauncherBase", "launcher", kCatapult, {1.1f, 1.1f}, "Default");
-  spriteObject(e, "LauncherRing", "launcher_ring", kCatapult, {1.1f, 1.1f}, "Default", 1);
-  spriteObject(e, "WaitingBase", "launcher", kSecond, {0.8f, 0.8f}, "Default");
+  spriteObject(e, "LauncherBase", "launcher_base", kCatapult, layout::kLauncherBase, "Default");
+  spriteObject(e, "LauncherArrow", "launcher_arrow", kCatapult, layout::kLauncherArrow, "Default", 1)
+      .addComponent<LauncherAim>();
+  // The waiting slot is the "Change" control: a cradle ringed by two turning arrows.
+  spriteObject(e, "WaitingBase", "slot_change", kSecond, layout::kSlot, "Default");
   GameObject& catapult = e.createObject("boxCatapult");
   catapult.transform().setPosition(kCatapult);
   GameObject& second = e.createObject("boxSecond");
@@ -206,61 +212,45 @@ void buildLauncher(engine::Engine& e) {
 void buildPots(engine::Engine& e) {
   GameObject& pots = e.createObject("CanvasPots");
   pots.transform().setPosition({0, kPotsY});
-  spriteObject(e, "Black", "black", {0, kPotsY + 0.1f}, {7.7f, 1.1f}, "Default", -1, &pots);
+  spriteObject(e, "Shelf", "shelf", {0, kPotsY + 0.1f}, layout::kShelf, "Default", -1, &pots);
   for (int i = 0; i < 5; ++i)
     spriteObject(e, "Pot" + std::to_string(i + 1), "pot" + std::to_string(i), {-3.0f + 1.5f * i, kPotsY},
-                 {1.35f, 0.9f}, "Default", 0, &pots);
+                 layout::kPot, "Default", 0, &pots);
 }
 
 GameObject& uiObject(engine::Engine& e, std::string name, GameObject& parent) {
   return e.createObject(std::move(name), &parent);
 }
 
-engine::UIText& text(engine::Engine& e, GameObject& parent, std::string name, std::string value, Vec2 pos,
-                     float font, Color color, bool bold) {
-  GameObject& o = uiObject(e, std::move(name), parent);
-  o.transform().setLocalPosition(pos);
-  auto& t = o.addComponent<engine::UIText>(std::move(value));
-  t.size = {400, font * 1.4f};
-  t.fontSize = font;
-  t.color = color;
-  t.bold = bold;
-  return t;
-}
-
-// A finished-looking popup: a dimmed screen, a panel, a title and a line of text; hidden.
+// A popup in the house style: a dimmed screen, a panel, a title and a line of text; hidden.
 GameObject& popup(engine::Engine& e, GameObject& canvas, std::string name, std::string title,
                   std::string body) {
   GameObject& root = uiObject(e, std::move(name), canvas);
-  auto& dim = root.addComponent<engine::UIImage>(sprite(e, "dim"));
+  auto& dim = root.addComponent<engine::UIImage>();
+  dim.color = art::palette::color(art::palette::kDim, 0.6f);
   dim.stretchToParent();
-  GameObject& panel = uiObject(e, "Panel", root);
-  auto& img = panel.addComponent<engine::UIImage>(sprite(e, "panel"));
-  img.size = {440, 300};
-  text(e, panel, "Title", std::move(title), {0, 80}, 46, Color::fromHex(0xd0602a), true);
-  text(e, panel, "Text", std::move(body), {0, -10}, 26, Color::fromHex(0x5a4632), false);
+  GameObject& panel = ui::panel(e, root, "Panel", {440, 300});
+  ui::label(e, panel, "Title", std::move(title), {0, 80}, ui::TextRole::Title);
+  ui::label(e, panel, "Text", std::move(body), {0, -10}, ui::TextRole::Body);
   root.setActive(false);
   return root;
 }
 
 void buildPreTutorial(engine::Engine& e, GameObject& canvas) {
   GameObject& root = uiObject(e, "PreTutorial", canvas);
-  auto& panel = root.addComponent<engine::UIImage>(sprite(e, "panel"));
-  panel.size = {460, 560};
+  constexpr Vec2 kPanel{460, 560};
+  auto& panel = root.addComponent<engine::UIImage>(ui::uiPicture(e, "panel", kPanel));
+  panel.size = kPanel;
   GameObject& picture = uiObject(e, "Picture", root);
   picture.transform().setLocalPosition({0, 40});
   picture.addComponent<engine::UIImage>(sprite(e, "pre_vertical")).setNativeSize();
-  text(e, root, "Title", "Ready?", {0, 220}, 48, Color::fromHex(0xd0602a), true);
-  text(e, root, "Text", "", {0, -110}, 26, Color::fromHex(0x5a4632), false);
+  ui::label(e, root, "Title", "Ready?", {0, 220}, ui::TextRole::Title);
+  ui::label(e, root, "Text", "", {0, -110}, ui::TextRole::Body);
   auto& pre = root.addComponent<PreTutorial>();
   pre.pictures = {sprite(e, "pre_vertical"), sprite(e, "pre_animals"), sprite(e, "pre_rounded")};
   pre.goals = {"Free six stars from the top row", "Free every animal", "Free the golden ball"};
-  GameObject& play = uiObject(e, "Play", root);
-  play.transform().setLocalPosition({0, -200});
-  play.addComponent<engine::UIImage>(sprite(e, "button")).size = {200, 72};
-  text(e, play, "Label", "Play", {0, 0}, 34, Color::white(), true).size = {200, 60};
   engine::Ref<PreTutorial> ref(&pre);
-  play.addComponent<engine::UIButton>([ref] {
+  ui::button(e, root, "Play", "Play", {0, -200}, art::ButtonStyle::Primary, [ref] {
     if (ref) ref->Stop();
   });
   root.setActive(false);
@@ -294,7 +284,7 @@ void buildCamera(engine::Engine& e) {
   cam.setTag("MainCamera");
   auto& camera = cam.addComponent<engine::Camera>();
   camera.orthographicSize = 7;
-  camera.background = Color::fromHex(0x0f2a4f);
+  camera.background = Color::fromHex(0x1a1630);
   cam.addComponent<engine::AudioSource>();
   GameObject& arrows = spriteObject(e, "arrows", "launcher_ring", {0, -3.4f}, {0.6f, 0.6f}, "Effects");
   arrows.setActive(false);

@@ -1,3 +1,4 @@
+#include "art/style.h"
 #include "ball/ColorBallScript.h"
 #include "ball/Grid.h"
 #include "ball/ball.h"
@@ -6,6 +7,7 @@
 #include "game/SmoothMove.h"
 #include "scenes/game_art.h"
 #include "scenes/game_scene.h"
+#include "ui/floating_score.h"
 
 #include "engine/engine.h"
 #include "engine/physics/box_collider.h"
@@ -87,11 +89,12 @@ engine::GameObject& makeBurst(engine::Engine& e, const char* name, const char* l
 
 engine::GameObject& makePopupScore(engine::Engine& e) {
   engine::GameObject& o = e.createObject("PopupScore");
-  auto& t = o.addComponent<engine::TextRenderer>();
-  t.height = 0.42f;
+  o.addComponent<FloatingScore>();
+  auto& t = e.createObject("Text", &o).addComponent<engine::TextRenderer>();
+  t.height = art::type::kScoreWorld;
   t.bold = true;
-  t.color = engine::Color::fromHex(0xfff3a0);
-  t.outline = engine::Color::fromHex(0x5a2a00);
+  t.color = engine::Color::fromHex(0xfff3b0);
+  t.outline = art::palette::color(art::palette::kOutline);
   t.sortingLayer = "Front";
   return o;
 }

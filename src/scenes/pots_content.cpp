@@ -6,8 +6,10 @@
 #include "ball/perfect.h"
 #include "ball/pot.h"
 #include "game/mainscript.h"
+#include "scenes/game_art.h"
+#include "ui/pop_in.h"
+#include "ui/widgets.h"
 
-#include "engine/art/sprite_toolkit.h"
 #include "engine/engine.h"
 #include "engine/physics/box_collider.h"
 #include "engine/platform/log.h"
@@ -25,7 +27,6 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-using engine::Image;
 using engine::Vec2;
 
 constexpr float kPotsY = -6.3f;
@@ -37,40 +38,6 @@ constexpr float kGameOverY = -3.0f;
 constexpr float kRoundedTopY = 6.0f;
 constexpr const char* kTag = "pots";
 
-// --- Pictures -------------------------------------------------------------------------
-
-// A ribbon with one, two or three stars: good, perfect, wonderful.
-constexpr int kPraiseWidth = 360, kPraiseHeight = 120;
-
-Image praisePicture(int stars, Color fill, Color border) {
-  Image img = engine::roundedPanel(kPraiseWidth, kPraiseHeight, 50, fill, border, 8);
-  int size = 70;
-  int gap = 14;
-  int total = stars * size + (stars - 1) * gap;
-  for (int i = 0; i < stars; ++i)
-    img.blendImage(engine::star(size, Color::fromHex(0xffd84a), Color::fromHex(0x8a4b00)),
-                   (kPraiseWidth - total) / 2 + i * (size + gap), 25);
-  return img;
-}
-
-void registerPotSprites(engine::Engine& e) {
-  auto& lib = e.service<engine::SpriteLibrary>();
-  if (lib.has("aim_dot")) return;
-  // Drawn the first time they are shown: praise banners may never be.
-  lib.addLazy(
-      "aim_dot", 32, 32, [] { return engine::disc(32, Color::white()); }, 120);
-  lib.addLazy(
-      "splash_drop", 32, 32, [] { return engine::softDot(32, Color::white()); }, 100);
-  const std::pair<const char*, uint32_t> praises[] = {
-      {"praise_good", 0x3aa55a}, {"praise_perfect", 0x2f7fd8}, {"praise_wonderful", 0xc2398f}};
-  for (int stars = 1; stars <= 3; ++stars) {
-    uint32_t fill = praises[stars - 1].second;
-    lib.addLazy(praises[stars - 1].first, kPraiseWidth, kPraiseHeight, [stars, fill] {
-      return praisePicture(stars, Color::fromHex(fill), Color::fromHex(0xffffff));
-    });
-  }
-}
-
 engine::SpritePtr sprite(engine::Engine& e, std::string_view name) {
   return e.service<engine::SpriteLibrary>().get(name);
 }
@@ -80,7 +47,7 @@ engine::SpritePtr sprite(engine::Engine& e, std::string_view name) {
 GameObject& makeSplash(engine::Engine& e) {
   GameObject& o = e.createObject("Splash");
   auto& p = o.addComponent<engine::ParticleBurst>();
-  p.sprite = sprite(e, "splash_drop");
+  p.sprite = sprite(e, "soft");
   p.count = 12;
   p.colorMin = Color::fromHex(0x9fe3ff);
   p.colorMax = Color::fromHex(0xffffff);
@@ -152,8 +119,13 @@ void buildBanner(engine::Engine& e) {
   banner.setActive(false);
   banner.transform().setLocalPosition({0, 120});
   banner.addComponent<engine::UIImage>().raycastTarget = false;
+  engine::UIText& word = ui::label(e, banner, "Word", "", {0, (0.5f - art::kRibbonTextY) * layout::kRibbon.y},
+                                   ui::TextRole::Hero, layout::kRibbon.x);
+  word.fontSize = art::type::kHero * 0.8f;
+  banner.addComponent<PopIn>();
   auto& perfect = banner.addComponent<Perfect>();
   perfect.images = {sprite(e, "praise_good"), sprite(e, "praise_perfect"), sprite(e, "praise_wonderful")};
+  perfect.words = {"Good!", "Perfect!", "Wonderful!"};
   if (auto* ms = e.findComponent<mainscript>())
     ms->perfect = &banner;
   else
@@ -173,7 +145,6 @@ void addStrip(engine::Engine& e, const char* name, float y) {
 }  // namespace
 
 void buildPots(engine::Engine& e) {
-  registerPotSprites(e);
   e.resources().registerTemplate("Particles/Splash", makeSplash);
   GameObject* holder = e.find("CanvasPots");
   GameObject& group = e.createObject("PotGroup", holder);
@@ -184,7 +155,6 @@ void buildPots(engine::Engine& e) {
 }
 
 void buildAimingLine(engine::Engine& e) {
-  registerPotSprites(e);
   e.resources().registerTemplate("Prefabs/LinePoint", makeDot);
   addStrip(e, "GameOverBorder", kGameOverY);
   addStrip(e, "borderForRoundedLevels", kRoundedTopY);

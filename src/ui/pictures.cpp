@@ -18,8 +18,9 @@ engine::SpritePtr uiPicture(engine::Engine& engine, std::string_view name, engin
   return pictures(engine).ui(engine, name, canvasSize);
 }
 
-engine::SpritePtr worldPicture(engine::Engine& engine, std::string_view name, engine::Vec2 worldSize) {
-  return pictures(engine).world(engine, name, worldSize);
+engine::SpritePtr worldPicture(engine::Engine& engine, std::string_view name, engine::Vec2 worldSize,
+                               float detail) {
+  return pictures(engine).world(engine, name, worldSize, detail);
 }
 
 }  // namespace ui

@@ -18,7 +18,8 @@ namespace ui {
 engine::PictureLibrary& pictures(engine::Engine& engine);
 /// A picture for a screen-space canvas, canvasSize canvas units (540×960 reference screen).
 engine::SpritePtr uiPicture(engine::Engine& engine, std::string_view name, engine::Vec2 canvasSize);
-/// A picture for the world, worldSize world units.
-engine::SpritePtr worldPicture(engine::Engine& engine, std::string_view name, engine::Vec2 worldSize);
+/// A picture for the world, worldSize world units (detail: see PictureLibrary::world).
+engine::SpritePtr worldPicture(engine::Engine& engine, std::string_view name, engine::Vec2 worldSize,
+                               float detail = 1);
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include "level/level_data.h"
 #include "ui/Button.h"
 #include "ui/SoundBase.h"
+#include "ui/floating_score.h"
 
 #include "engine/render/text_renderer.h"
 
@@ -144,9 +145,36 @@ TEST_F(Controller, PopupScoreAddsAndFloatsUnderCanvasScore) {
   EXPECT_EQ(mainscript::Score(), 100);
   engine::GameObject* holder = engine_->find("CanvasScore");
   ASSERT_EQ(holder->children().size(), 1u);
-  EXPECT_EQ(holder->children()[0]->getComponent<engine::TextRenderer>()->text, "60");
+  EXPECT_EQ(holder->children()[0]->getComponentInChildren<engine::TextRenderer>()->text, "60");
   frames(70);
   EXPECT_TRUE(holder->children().empty());
+}
+
+TEST_F(Controller, ScoresLandingTogetherShowAsOneNumberThatFades) {
+  play(kVerticalLevel);
+  auto shown = [&] {
+    std::vector<std::string> texts;
+    for (auto* t : engine_->findComponents<engine::TextRenderer>())
+      if (t->isActiveAndEnabled() && t->gameObject().parent() &&
+          t->gameObject().parent()->getComponent<FloatingScore>())
+        texts.push_back(t->text);
+    return texts;
+  };
+  // A pot catching three balls at once, and a burst far away a few frames later.
+  for (int i = 0; i < 3; ++i) m->PopupScore(50, {-1.5f, -5.3f});
+  frames(3);
+  m->PopupScore(20, {-1.7f, -5.3f});
+  m->PopupScore(30, {2, 3});
+  frames(1);
+  auto texts = shown();
+  std::sort(texts.begin(), texts.end());
+  EXPECT_EQ(texts, (std::vector<std::string>{"170", "30"}));
+  EXPECT_EQ(mainscript::Score(), 200);
+  // Fully faded before it goes.
+  frames(56);
+  for (auto* t : engine_->findComponents<engine::TextRenderer>())
+    if (t->enabled() && t->gameObject().parent() && t->gameObject().parent()->getComponent<FloatingScore>())
+      EXPECT_LT(t->color.a, 0.2f) << t->text;
 }
 
 TEST_F(Controller, CatapultBallTakesAColourStillOnTheField) {

@@ -112,8 +112,8 @@ float PictureLibrary::worldPixelsPerUnit(Engine& engine) {
   return engine.screenSize().y / (2 * kDefaultHalfHeight);
 }
 
-SpritePtr PictureLibrary::world(Engine& engine, std::string_view name, Vec2 worldSize) {
-  float ppu = std::max(worldPixelsPerUnit(engine), 1.0f);
+SpritePtr PictureLibrary::world(Engine& engine, std::string_view name, Vec2 worldSize, float detail) {
+  float ppu = std::max(worldPixelsPerUnit(engine) * std::clamp(detail, 0.05f, 1.0f), 1.0f);
   int w = pixels(worldSize.x * ppu), h = pixels(worldSize.y * ppu);
   return get(engine, name, w, h, worldSize.x > 0 ? static_cast<float>(w) / worldSize.x : ppu, ppu);
 }

@@ -33,8 +33,10 @@ class PictureLibrary {
   SpritePtr get(Engine& engine, std::string_view name, int widthPx, int heightPx, float pixelsPerUnit = 100,
                 float unit = 1);
   /// For the world: worldSize units at the screen's scale (the main camera's, or a 7-unit
-  /// half-height before there is one); the sprite's worldSize() is worldSize.
-  SpritePtr world(Engine& engine, std::string_view name, Vec2 worldSize);
+  /// half-height before there is one); the sprite's worldSize() is worldSize. A `detail` below 1
+  /// draws fewer pixels, stretched when shown: for big soft pictures (a background scene) whose
+  /// drawing at full size would cost more than it shows.
+  SpritePtr world(Engine& engine, std::string_view name, Vec2 worldSize, float detail = 1);
   /// For a screen-space canvas: canvasSize canvas units on the current screen; UIImage's
   /// setNativeSize() gives canvasSize back.
   SpritePtr ui(Engine& engine, std::string_view name, Vec2 canvasSize);

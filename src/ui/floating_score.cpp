@@ -1,0 +1,62 @@
+#include "ui/floating_score.h"
+
+#include "engine/engine.h"
+#include "engine/render/text_renderer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+namespace {
+
+constexpr float kPopSeconds = 0.22f;
+constexpr float kFadeFrom = 0.55f, kFadeTo = 0.95f;
+
+engine::TextRenderer* textOf(engine::GameObject& o) {
+  return o.getComponentInChildren<engine::TextRenderer>(true);
+}
+
+}  // namespace
+
+void FloatingScore::start() {
+  started_ = true;
+  birth_ = transform().position();
+  engine::TextRenderer* text = textOf(gameObject());
+  if (text) std::from_chars(text->text.data(), text->text.data() + text->text.size(), value_);
+  for (FloatingScore* other : engine().findComponents<FloatingScore>()) {
+    if (other == this || !other->started_ || other->merged_ || other->age_ > kMergeSeconds) continue;
+    if (engine::distance(other->birth_, birth_) > kMergeDistance) continue;
+    other->add(value_);
+    merged_ = true;
+    if (text) text->setEnabled(false);
+    return;
+  }
+  if (birth_.y < kPotZoneY)
+    if (text) text->transform().setLocalPosition({0, -kPotDrop});
+  show();
+}
+
+void FloatingScore::add(int value) {
+  value_ += value;
+  if (engine::TextRenderer* text = textOf(gameObject())) text->text = std::to_string(value_);
+  popAge_ = 0;
+}
+
+void FloatingScore::update() {
+  if (merged_) return;
+  float dt = engine().time().deltaTime;
+  age_ += dt;
+  popAge_ += dt;
+  show();
+}
+
+void FloatingScore::show() {
+  engine::TextRenderer* text = textOf(gameObject());
+  if (!text) return;
+  // Grows past its size and settles: a pop, also when a merged score makes it bigger.
+  float t = std::clamp(popAge_ / kPopSeconds, 0.0f, 1.0f);
+  float scale = t < 0.5f ? 0.6f + 1.1f * t : 1.15f - 0.3f * (t - 0.5f);
+  text->transform().setLocalScale({scale, scale});
+  text->color.a = 1.0f - std::clamp((age_ - kFadeFrom) / (kFadeTo - kFadeFrom), 0.0f, 1.0f);
+  if (text->outline) text->outline->a = text->color.a;
+}

@@ -1,0 +1,66 @@
+#include "game_fixture.h"
+#include "ui/launcher_aim.h"
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/ui_text.h"
+
+namespace {
+
+using Look = GameScene;
+
+TEST_F(Look, TheLauncherPointerTurnsToTheAimAndStaysAfterTheShot) {
+  load(verticalLevel(" 2 2 2 2 2 2 2 2 2 2 2\n"));
+  engine::GameObject* arrow = e.find("LauncherArrow");
+  ASSERT_TRUE(arrow && arrow->getComponent<LauncherAim>());
+  EXPECT_NEAR(arrow->transform().rotation(), 0, 1);
+  struct Case {
+    engine::Vec2 aim;
+    float degrees;  // counter-clockwise from straight up
+  };
+  for (Case c : {Case{{-3, -1.6f}, 45}, Case{{3, -1.6f}, -45}}) {
+    SCOPED_TRACE(c.degrees);
+    pressAt(c.aim);
+    frames(30);
+    EXPECT_NEAR(arrow->transform().rotation(), c.degrees, 4);
+    e.input().buttonReleased(0, toScreen(c.aim));
+    ASSERT_TRUE(settle());
+    EXPECT_NEAR(arrow->transform().rotation(), c.degrees, 4);
+  }
+}
+
+TEST_F(Look, EachModeHasItsOwnScene) {
+  struct Case {
+    std::string level;
+    const char* scene;
+  };
+  const Case cases[] = {
+      {verticalLevel(" 2 2 2\n"), "bg_vertical"},
+      {"MODE 1\nSIZE 11/70\nLIMIT 0/20\nCOLOR LIMIT 3\nSTARS 1/2/3\n2 2 2 7 2 2 2\n", "bg_animals"},
+      {"MODE 2\nSIZE 11/70\nLIMIT 0/20\nCOLOR LIMIT 3\nSTARS 1/2/3\n\n\n\n\n 2 2 2\n2 7 2\n 2 2 2\n",
+       "bg_rounded"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    load(c.level);
+    auto* backdrop = e.find("Background")->getComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(backdrop && backdrop->sprite);
+    EXPECT_EQ(backdrop->sprite->name, c.scene);
+  }
+}
+
+TEST_F(Look, ThePraiseRibbonSaysItsWord) {
+  load(verticalLevel(" 2 2 2 2 2 2 2 2 2 2 2\n"));
+  engine::GameObject* banner = ms().perfect.get();
+  ASSERT_TRUE(banner);
+  for (int i = 0; i < 6; ++i) {
+    banner->setActive(true);
+    auto* word = banner->getComponentInChildren<engine::UIText>();
+    ASSERT_TRUE(word);
+    EXPECT_TRUE(word->text == "Good!" || word->text == "Perfect!" || word->text == "Wonderful!")
+        << word->text;
+    frames(130);
+    EXPECT_FALSE(banner->activeSelf());
+  }
+}
+
+}  // namespace
