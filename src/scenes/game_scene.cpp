@@ -28,7 +28,6 @@
 #include "ui/launcher_aim.h"
 #include "ui/mode_backdrop.h"
 #include "ui/pictures.h"
-#include "ui/pop_in.h"
 #include "ui/widgets.h"
 
 #include "engine/audio/audio_source.h"

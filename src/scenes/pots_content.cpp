@@ -117,7 +117,8 @@ void buildBanner(engine::Engine& e) {
   GameObject& banner = e.createObject("Perfect", canvas);
   // Off before its components arrive: switching it on is what shows a praise.
   banner.setActive(false);
-  banner.transform().setLocalPosition({0, 120});
+  // Under the field, where it hides no ball and no score.
+  banner.transform().setLocalPosition({0, -110});
   banner.addComponent<engine::UIImage>().raycastTarget = false;
   engine::UIText& word = ui::label(e, banner, "Word", "", {0, (0.5f - art::kRibbonTextY) * layout::kRibbon.y},
                                    ui::TextRole::Hero, layout::kRibbon.x);

@@ -20,25 +20,38 @@ engine::TextRenderer* textOf(engine::GameObject& o) {
 
 void FloatingScore::start() {
   started_ = true;
-  birth_ = transform().position();
+  birth_ = birthSum_ = transform().position();
   engine::TextRenderer* text = textOf(gameObject());
   if (text) std::from_chars(text->text.data(), text->text.data() + text->text.size(), value_);
   for (FloatingScore* other : engine().findComponents<FloatingScore>()) {
     if (other == this || !other->started_ || other->merged_ || other->age_ > kMergeSeconds) continue;
     if (engine::distance(other->birth_, birth_) > kMergeDistance) continue;
-    other->add(value_);
+    other->add(value_, birth_);
     merged_ = true;
     if (text) text->setEnabled(false);
     return;
   }
-  if (birth_.y < kPotZoneY)
-    if (text) text->transform().setLocalPosition({0, -kPotDrop});
+  place();
   show();
 }
 
-void FloatingScore::add(int value) {
+void FloatingScore::place() {
+  engine::TextRenderer* text = textOf(gameObject());
+  if (!text) return;
+  // A bold digit is about 0.7 of the font's height wide.
+  float half = 0.35f * text->height * static_cast<float>(text->text.size());
+  engine::Vec2 middle = birthSum_ / static_cast<float>(births_);
+  float x = std::clamp(middle.x, -kFieldHalfWidth + half, kFieldHalfWidth - half);
+  float y = middle.y - (birth_.y < kPotZoneY ? kPotDrop : 0);
+  text->transform().setLocalPosition({x - birth_.x, y - birth_.y});
+}
+
+void FloatingScore::add(int value, engine::Vec2 at) {
   value_ += value;
+  birthSum_ += at;
+  ++births_;
   if (engine::TextRenderer* text = textOf(gameObject())) text->text = std::to_string(value_);
+  place();
   popAge_ = 0;
 }
 

@@ -16,6 +16,8 @@ class FloatingScore : public engine::Component {
   /// the launcher.
   static constexpr float kPotZoneY = -5.0f;
   static constexpr float kPotDrop = 0.55f;
+  /// Scores stay inside the field's width.
+  static constexpr float kFieldHalfWidth = 3.8f;
 
   int value() const { return value_; }
   /// Taken into another score (hidden, waiting for its end).
@@ -25,13 +27,19 @@ class FloatingScore : public engine::Component {
   void update() override;
 
  private:
-  void add(int value);
+  void add(int value, engine::Vec2 at);
   void show();
+  /// Puts the number at the middle of the scores it holds, lowered onto a pot's rim, and
+  /// inside the field so it is read whole.
+  void place();
 
   int value_ = 0;
   float age_ = 0;
   float popAge_ = 0;
   engine::Vec2 birth_;
+  /// Where the merged scores were born, summed: the number stands at their middle.
+  engine::Vec2 birthSum_;
+  int births_ = 1;
   bool merged_ = false;
   bool started_ = false;
 };

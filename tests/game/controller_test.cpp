@@ -10,6 +10,7 @@
 #include "engine/render/text_renderer.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -152,12 +153,16 @@ TEST_F(Controller, PopupScoreAddsAndFloatsUnderCanvasScore) {
 
 TEST_F(Controller, ScoresLandingTogetherShowAsOneNumberThatFades) {
   play(kVerticalLevel);
-  auto shown = [&] {
-    std::vector<std::string> texts;
-    for (auto* t : engine_->findComponents<engine::TextRenderer>())
-      if (t->isActiveAndEnabled() && t->gameObject().parent() &&
-          t->gameObject().parent()->getComponent<FloatingScore>())
-        texts.push_back(t->text);
+  // The floating scores on screen: their texts, and the lowest opacity among them.
+  auto shown = [&](float& faintest) {
+    std::multiset<std::string> texts;
+    faintest = 1;
+    for (auto* t : engine_->findComponents<engine::TextRenderer>()) {
+      engine::GameObject* root = t->gameObject().parent();
+      if (!t->enabled() || !root || !root->getComponent<FloatingScore>()) continue;
+      texts.insert(t->text);
+      faintest = std::min(faintest, t->color.a);
+    }
     return texts;
   };
   // A pot catching three balls at once, and a burst far away a few frames later.
@@ -166,15 +171,13 @@ TEST_F(Controller, ScoresLandingTogetherShowAsOneNumberThatFades) {
   m->PopupScore(20, {-1.7f, -5.3f});
   m->PopupScore(30, {2, 3});
   frames(1);
-  auto texts = shown();
-  std::sort(texts.begin(), texts.end());
-  EXPECT_EQ(texts, (std::vector<std::string>{"170", "30"}));
+  float faintest = 0;
+  EXPECT_EQ(shown(faintest), (std::multiset<std::string>{"170", "30"}));
   EXPECT_EQ(mainscript::Score(), 200);
   // Fully faded before it goes.
   frames(56);
-  for (auto* t : engine_->findComponents<engine::TextRenderer>())
-    if (t->enabled() && t->gameObject().parent() && t->gameObject().parent()->getComponent<FloatingScore>())
-      EXPECT_LT(t->color.a, 0.2f) << t->text;
+  shown(faintest);
+  EXPECT_LT(faintest, 0.2f);
 }
 
 TEST_F(Controller, CatapultBallTakesAColourStillOnTheField) {
