@@ -138,9 +138,10 @@ void addGameScreen(std::vector<NamedPicture>& out) {
   const char* goals[] = {"pre_vertical", "pre_animals", "pre_rounded"};
   for (int mode = 0; mode < 3; ++mode)
     for (bool symbols : {false, true})
-      out.push_back({std::string(goals[mode]) + (symbols ? "_symbol" : ""),
-                     PictureSource::painted([mode, symbols](int w, int h) { return goalPicture(mode, w, h, symbols); }),
-                     320.0f / 200});
+      out.push_back(
+          {std::string(goals[mode]) + (symbols ? "_symbol" : ""),
+           PictureSource::painted([mode, symbols](int w, int h) { return goalPicture(mode, w, h, symbols); }),
+           320.0f / 200});
   out.push_back({"fire_glow", PictureSource::painted([](int w, int h) {
                    return centred(engine::softDot(side(w, h), palette::color(0xff7a1a, 0.8f)), w, h);
                  })});

@@ -85,7 +85,9 @@ void registerGameSprites(engine::Engine& engine) {
     auto world = [&](const std::string& name, Vec2 size) {
       lib.add(name, ui::worldPicture(engine, name, size));
     };
-    auto canvas = [&](const std::string& name, Vec2 size) { lib.add(name, ui::uiPicture(engine, name, size)); };
+    auto canvas = [&](const std::string& name, Vec2 size) {
+      lib.add(name, ui::uiPicture(engine, name, size));
+    };
     for (art::BallLook look : art::allBallLooks()) {
       float size = ballWorld(look);
       world(ballSpriteName(look), {size, size});

@@ -109,7 +109,8 @@ void buildGameHud(engine::Engine& e, GameObject& canvas) {
   auto& icon = picture(e, target, "TargetIcon", nullptr, {-28, 0}, {40, 40});
   auto& goal = icon.gameObject().addComponent<TargetIcon>();
   goal.targets = {e.service<engine::SpriteLibrary>().get("target_star"),
-                  e.service<engine::SpriteLibrary>().get("ball_animal")};
+                  e.service<engine::SpriteLibrary>().get("ball_animal"),
+                  e.service<engine::SpriteLibrary>().get("ball_centerball")};
   label(e, target, "Target", "", {18, 0}, kTextSize, Palette::light(), true, 70)
       .gameObject()
       .addComponent<Counter>();

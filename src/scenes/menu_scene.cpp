@@ -8,6 +8,8 @@
 #include "scenes/menu_widgets.h"
 #include "ui/AnimationManager.h"
 #include "ui/Exit_first_Page.h"
+#include "ui/mode_backdrop.h"
+#include "ui/pictures.h"
 
 #include "engine/engine.h"
 #include "engine/render/camera.h"
@@ -36,8 +38,10 @@ void buildBackdrop(engine::Engine& e) {
   camera.orthographicSize = 7;
   camera.background = Color::fromHex(0x0f2a4f);
   GameObject& bg = e.createObject("Background");
-  auto& sr = bg.addComponent<engine::SpriteRenderer>(e.service<engine::SpriteLibrary>().get("background"));
-  sr.size = {9, 15};
+  // The Vertical levels' dusk sky, the first scene a new player meets.
+  auto& sr = bg.addComponent<engine::SpriteRenderer>(
+      ui::worldPicture(e, "bg_vertical", layout::kBackground, ModeBackdrop::kDetail));
+  sr.size = layout::kBackground;
   sr.sortingLayer = "Background";
 }
 

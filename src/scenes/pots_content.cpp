@@ -151,6 +151,8 @@ void buildPots(engine::Engine& e) {
   GameObject& group = e.createObject("PotGroup", holder);
   group.transform().setPosition({0, holder ? holder->transform().position().y : kPotsY});
   std::vector<GameObject*> pots = potObjects(e, group);
+  // The shelf they stand on goes wherever the pots go (the online check lifts them).
+  if (GameObject* shelf = holder ? holder->findChild("Shelf") : nullptr) shelf->setParent(&group, true);
   for (size_t i = 0; i < pots.size(); ++i) makePot(e, *pots[i], kPotValues[i]);
   buildBanner(e);
 }

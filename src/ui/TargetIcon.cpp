@@ -12,6 +12,6 @@ void TargetIcon::refresh() {
   if (ui::inScene("map") && InitScript::Instance)
     kind = static_cast<int>(InitScript::Instance->currentTarget);
   auto* image = gameObject().getComponent<engine::UIImage>();
-  if (!image || kind < 0 || kind > 1 || static_cast<size_t>(kind) >= targets.size()) return;
+  if (!image || kind < 0 || static_cast<size_t>(kind) >= targets.size()) return;
   image->sprite = targets[static_cast<size_t>(kind)];
 }

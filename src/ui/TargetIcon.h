@@ -1,5 +1,6 @@
 #pragma once
-// The picture of the level's goal: the stars of the top row (0) or an animal to rescue (1).
+// The picture of the level's goal: the stars of the top row (0), an animal to rescue (1) or the
+// golden ball (2).
 
 #include "engine/component.h"
 #include "engine/render/sprite.h"

@@ -1,6 +1,8 @@
 #include "game_fixture.h"
 
 #include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/sdl/svg_rasterizer.h"
 
 TEST_F(GameScene, RendersAScreenshotWhenAsked) {
   const char* path = std::getenv("HEXPOP_GAME_SCREENSHOT");
@@ -18,12 +20,16 @@ TEST_F(GameScene, RendersAScreenshotWhenAsked) {
 }
 
 TEST_F(GameScene, EveryPictureIsDrawnAtTheSizeItPromised) {
+  // The frame, the launcher and the ribbons are SVG files, drawn as the game draws them.
+  engine::sdl::installSvgRasterizer();
   load("", 1);
   frames(2);
   engine::headless::HeadlessSettings settings{270, 480, std::string(HEXPOP_ASSET_DIR) + "/fonts"};
   ASSERT_TRUE(engine::headless::saveScreenshot(*engine_, settings, (dir_ / "shot.png").string()));
   auto& lib = engine_->service<engine::SpriteLibrary>();
-  EXPECT_TRUE(lib.get("background")->drawn()) << "the frame shown drew its background";
+  auto* scene = engine_->find("Background")->getComponent<engine::SpriteRenderer>();
+  ASSERT_TRUE(scene && scene->sprite);
+  EXPECT_TRUE(scene->sprite->drawn()) << "the frame shown drew its mode's scene";
   int lines = 0;
   engine::log::ScopedSink count([&](auto, auto, auto) { ++lines; });
   for (const std::string& name : lib.names()) {

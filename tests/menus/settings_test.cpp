@@ -270,6 +270,7 @@ TEST_F(Settings, TheLeftHandedSwitchMovesTheSwapButtonAcrossAndItStillSwaps) {
   openPanel();  // closed again, out of the way
   EXPECT_NEAR(e->find("Change")->transform().position().x, -changeX, 1e-4f);
   EXPECT_NEAR(ms->boxSecond->transform().position().x, -changeX, 1e-4f);
+  EXPECT_NEAR(e->find("WaitingBase")->transform().position().x, -changeX, 1e-4f) << "the slot's picture too";
   EXPECT_NEAR(centreOf("Boosts/FireBallBoost").x, 540 - boostX, 0.5f);
   EXPECT_NEAR(centreOf("Settings/settingBtn").x, 540 - settingsX, 0.5f);
   EXPECT_EQ(ms->boxCatapult->transform().position(), catapult) << "the aim stays in the middle";
