@@ -84,8 +84,8 @@ LevelEditorBase LevelEditorBase::parse(std::string_view text) {
     } else if (key == "rule") {
       ok = rule(value, r);
       if (ok) b.adsEvents.push_back(r);
-    } else if (std::string* text = textSetting(b, key)) {
-      *text = value;
+    } else if (std::string* setting = textSetting(b, key)) {
+      *setting = value;
     } else if (key == "testDevice") {
       b.testDevices.emplace_back(value);
     } else if (key == "pingWaitingTime") {

@@ -107,7 +107,7 @@ class ball : public engine::Component {
   void checkNextNearestColor(BallList& b, int counter);
   static bool findInArray(const BallList& b, const engine::GameObject* destObj);
   static BallList& addFrom(const BallList& b, BallList& b2);
-  engine::Routine DestroyCor(SharedBallList b, float speed);
+  engine::Routine DestroyCor(SharedBallList b, float delay);  // delay: the pause between pops
   void DestroySingle(engine::GameObject* obj, float speed = 0.1f);
   engine::Routine explode();
   void growUp();

@@ -69,7 +69,7 @@ void ball::checkNextNearestColor(BallList& b, int counter) {
   floodSameColour<bouncer>(gameObject(), b, counter);
 }
 
-engine::Routine ball::DestroyCor(SharedBallList b, float speed) {
+engine::Routine ball::DestroyCor(SharedBallList b, float delay) {
   BallList L;
   for (auto& r : *b)
     if (!findInArray(L, r.get())) L.push_back(r);
@@ -92,7 +92,7 @@ engine::Routine ball::DestroyCor(SharedBallList b, float speed) {
     if (b->size() >= 11 && engine().random().range(0, 10) >= 6 && ms && ms->perfect)
       ms->perfect->setActive(true);
     if (ob) ob->setDestroyed(true);
-    if (b->size() < 10 || n % 20 == 0) co_await engine::wait::seconds(speed);
+    if (b->size() < 10 || n % 20 == 0) co_await engine::wait::seconds(delay);
   }
   if (mainscript::Instance) mainscript::Instance->PopupScore(score, transform().position());
 }

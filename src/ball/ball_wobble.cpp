@@ -66,15 +66,15 @@ engine::Routine ball::PlayHitAnimCor(Vec2 newBallPos, float force, AnimTable ani
   float turn = parent->parent() ? parent->parent()->transform().rotation() : 0;
   Vec2 dir = engine::rotate(pos - newBallPos, -turn).normalized();
   Vec2 origin = transform().localPosition();
-  Vec2 target = origin + dir * force / 10;
-  float speed = 5 * force;
-  if (std::isfinite(target.x) && std::isfinite(target.y) && std::isfinite(speed)) {
+  Vec2 away = origin + dir * force / 10;
+  float pace = 5 * force;
+  if (std::isfinite(away.x) && std::isfinite(away.y) && std::isfinite(pace)) {
     for (int leg = 0; leg < 2; ++leg) {
       Vec2 from = transform().localPosition();
-      Vec2 to = leg == 0 ? target : origin;
+      Vec2 to = leg == 0 ? away : origin;
       double t0 = engine().time().time;
       for (;;) {
-        float k = static_cast<float>((engine().time().time - t0) * speed);
+        float k = static_cast<float>((engine().time().time - t0) * pace);
         if (k >= 1) break;
         transform().setLocalPosition(engine::lerp(from, to, k));
         co_await engine::wait::nextFrame();

@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  "--window"},
         OddInput{"WindowOfTooManyPixels", {"--window", "8192x8192"}, 2, "--window"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace hexpop

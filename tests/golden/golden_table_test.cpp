@@ -88,6 +88,6 @@ TEST_P(GoldenShard, LevelsPlayAsTheTableSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed1, GoldenShard, ::testing::Range(0, kShards),
-                         [](const auto& info) { return "Shard" + std::to_string(info.param); });
+                         [](const auto& test) { return "Shard" + std::to_string(test.param); });
 
 }  // namespace

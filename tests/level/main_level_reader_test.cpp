@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"HugeTokenIsCut", "1 x" + std::string(100000, 'y') + "\n", 1,
                 "'xyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy...(100001 characters)'"},
         BadLine{"HugeNumberIsCut", "MODE " + std::string(5000, '9') + "\n", 1, "...(5000 characters)"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(MainLevelReaderTest, FailureKeepsWhatWasReadBefore) {
   EXPECT_FALSE(read("MODE 1\nSTARS 100/200/x\n1 2\n"));

@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpiderField{"Xml", LevelData::ProcessGameDataFromXML,
                     tileMap("<property name=\"SPIDERS\" value=\"3\"/>", 770, ""),
                     tileMap("<property name=\"SPIDERS\" value=\"9\"/>", 770, ""), tileMap("", 770, "")}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 TEST_F(XmlReaderTest, UnknownModeAndEndlessMovesAreRefused) {
   for (const char* property :
        {"<property name=\"GM\" value=\"3\"/>", "<property name=\"LMT\" value=\"100000\"/>"}) {

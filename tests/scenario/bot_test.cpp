@@ -44,6 +44,6 @@ TEST_P(EveryShippedLevel, IsPlayedToItsEndTheSameWayTwice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bot, EveryShippedLevel, ::testing::ValuesIn(shippedLevels()),
-                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+                         [](const auto& test) { return "Level" + std::to_string(test.param); });
 
 }  // namespace

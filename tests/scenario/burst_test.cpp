@@ -35,7 +35,7 @@ TEST_P(GroupScore, AGroupBurstsAndScoresInOneFloatingNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeAndFour, GroupScore, ::testing::Values(GroupCase{2, 60}, GroupCase{3, 100}),
-                         [](const auto& info) { return std::to_string(info.param.blues + 1) + "Balls"; });
+                         [](const auto& test) { return std::to_string(test.param.blues + 1) + "Balls"; });
 
 TEST_F(Matching, TwoDoNotBurstAndResetTheCombo) {
   load(rowOfBlues(1));

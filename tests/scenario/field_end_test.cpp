@@ -80,7 +80,7 @@ TEST_P(VerticalTargets, SixTargetsReachedWinTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(FiveAndSix, VerticalTargets,
                          ::testing::Values(TargetCase{5, false}, TargetCase{6, true}),
-                         [](const auto& info) { return std::to_string(info.param.targets) + "Targets"; });
+                         [](const auto& test) { return std::to_string(test.param.targets) + "Targets"; });
 
 TEST_F(FieldEnd, TheLastMoveLosesOnceItsCleanUpHasEnded) {
   // A blue far from the shot keeps blue among the launcher's colours.

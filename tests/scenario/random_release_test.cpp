@@ -37,6 +37,6 @@ TEST_P(CarelessPlay, EndsInAWinOrALossWithEveryBallOnItsCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SomeLevels, CarelessPlay, ::testing::ValuesIn(someShippedLevels()),
-                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+                         [](const auto& test) { return "Level" + std::to_string(test.param); });
 
 }  // namespace

@@ -21,9 +21,9 @@ TEST_P(CarelessPlayEverywhere, EndsInAWinOrALossWithEveryBallOnItsCell) {
 INSTANTIATE_TEST_SUITE_P(EveryLevel, CarelessPlayEverywhere,
                          ::testing::Combine(::testing::ValuesIn(everyShippedLevel()),
                                             ::testing::ValuesIn(kSeeds)),
-                         [](const auto& info) {
-                           return "Level" + std::to_string(std::get<0>(info.param)) + "Seed" +
-                                  std::to_string(std::get<1>(info.param));
+                         [](const auto& test) {
+                           return "Level" + std::to_string(std::get<0>(test.param)) + "Seed" +
+                                  std::to_string(std::get<1>(test.param));
                          });
 
 }  // namespace
