@@ -114,7 +114,7 @@ int runApp(const Options& o, const StoreHook& storeOpened) {
     engine::Engine engine(o.seed);
     engine.setStore(&store);
     engine.setPlatform(&services);
-    engine.setScreenSize({static_cast<float>(o.windowWidth), static_cast<float>(o.windowHeight)});
+    engine.setWindowSize({static_cast<float>(o.windowWidth), static_cast<float>(o.windowHeight)});
     if (!o.headless) {
       window = std::make_unique<engine::sdl::WindowBackend>(
           engine::sdl::WindowSettings{o.windowWidth, o.windowHeight, "hexpop", fontDir(engine),
@@ -124,7 +124,7 @@ int runApp(const Options& o, const StoreHook& storeOpened) {
       services.clipboard->system = [](std::string_view text) {
         return SDL_SetClipboardText(std::string(text).c_str()) == 0;
       };
-      engine.setScreenSize(
+      engine.setWindowSize(
           {static_cast<float>(window->pixelWidth()), static_cast<float>(window->pixelHeight())});
       engine.setAudio(engine::sdl::openAudio());
     }

@@ -60,7 +60,7 @@ bool writeArtSheet(const std::string& path) {
     text.color = engine::Color::fromHex(0xf4f1ea);
   }
   e.frame(1.0f / 60);
-  return engine::headless::saveScreenshot(e, {width, height, e.resources().assetDir() + "/fonts"}, path);
+  return engine::headless::saveScreenshot(e, e.resources().assetDir() + "/fonts", path);
 }
 
 }  // namespace hexpop

@@ -112,7 +112,9 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
                "Colour balls carry a shape each (kept on, as the settings switch does)");
   app.add_flag("--left-handed", o.leftHanded,
                "Swap button, waiting ball, boosts and settings on the left (kept on)");
-  app.add_option("--window", window, "Window size WxH in pixels (default 540x960)")
+  app.add_option(
+         "--window", window,
+         "Window size WxH in pixels (default 540x960); any shape shows the whole 9:16 game, letterboxed")
       ->type_name("WxH")
       ->check(CLI::Validator(
           [](std::string& v) {

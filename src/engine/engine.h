@@ -10,6 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/input/input.h"
 #include "engine/random.h"
+#include "engine/render/viewport.h"
 #include "engine/resources.h"
 #include "engine/scheduler.h"
 #include "engine/time.h"
@@ -122,9 +123,21 @@ class Engine {
   void setStore(SettingsStore* s) { store_ = s; }
   PlatformServices* platform() const { return platform_; }
   void setPlatform(PlatformServices* p) { platform_ = p; }
-  /// Screen size in pixels (set by the backend).
+  /// The play area's size in pixels: what cameras, canvases and Input positions speak.
   Vec2 screenSize() const { return screen_; }
-  void setScreenSize(Vec2 s) { screen_ = s; }
+  /// A screen of exactly this size, the play area filling it (tools, tests, offscreen pictures).
+  void setScreenSize(Vec2 s) {
+    viewport_ = Viewport::whole(s);
+    screen_ = s;
+  }
+  /// A window of this size in pixels (the backends): the play area is the largest of the
+  /// reference shape that fits, centred (Viewport).
+  void setWindowSize(Vec2 windowPx) {
+    viewport_ = Viewport::fit(windowPx);
+    screen_ = viewport_.area.size();
+  }
+  /// Where the play area sits in the window.
+  const Viewport& viewport() const { return viewport_; }
 
   /// A per-engine service of type T (sprite library, sorting layers, ...), made on first use.
   template <class T>
@@ -161,7 +174,8 @@ class Engine {
   std::unique_ptr<AudioDevice> audio_;
   SettingsStore* store_ = nullptr;
   PlatformServices* platform_ = nullptr;
-  Vec2 screen_{540, 960};
+  Vec2 screen_{Viewport::kPlayShape};
+  Viewport viewport_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // every live component, creation order

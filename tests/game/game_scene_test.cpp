@@ -14,9 +14,7 @@ TEST_F(GameScene, RendersAScreenshotWhenAsked) {
   if (std::getenv("HEXPOP_GAME_PLAY") && GamePlay::Instance->GameStatus() == GameState::PreTutorial)
     popup("PreTutorial")->getComponent<PreTutorial>()->Stop();
   frames(180);
-  engine::headless::HeadlessSettings settings;
-  settings.fontDir = std::string(HEXPOP_ASSET_DIR) + "/fonts";
-  EXPECT_TRUE(engine::headless::saveScreenshot(*engine_, settings, path));
+  EXPECT_TRUE(engine::headless::saveScreenshot(*engine_, std::string(HEXPOP_ASSET_DIR) + "/fonts", path));
 }
 
 TEST_F(GameScene, EveryPictureIsDrawnAtTheSizeItPromised) {
@@ -24,8 +22,9 @@ TEST_F(GameScene, EveryPictureIsDrawnAtTheSizeItPromised) {
   engine::sdl::installSvgRasterizer();
   load("", 1);
   frames(2);
-  engine::headless::HeadlessSettings settings{270, 480, std::string(HEXPOP_ASSET_DIR) + "/fonts"};
-  ASSERT_TRUE(engine::headless::saveScreenshot(*engine_, settings, (dir_ / "shot.png").string()));
+  engine_->setWindowSize({270, 480});
+  ASSERT_TRUE(engine::headless::saveScreenshot(*engine_, std::string(HEXPOP_ASSET_DIR) + "/fonts",
+                                               (dir_ / "shot.png").string()));
   auto& lib = engine_->service<engine::SpriteLibrary>();
   auto* scene = engine_->find("Background")->getComponent<engine::SpriteRenderer>();
   ASSERT_TRUE(scene && scene->sprite);

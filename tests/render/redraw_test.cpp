@@ -174,7 +174,7 @@ TEST(CachedRedraw, PixelsEqualDrawingEverythingFrameAfterFrame) {
     if (frame == 8) shot.transform().setRotation(30);
     s.frame();
     out.whole.draw(s.engine);
-    bool did = out.cached.scene.drawChanged(s.engine, kW, kH);
+    bool did = out.cached.scene.drawChanged(s.engine);
     SDL_RenderPresent(out.cached.renderer);
     (frame < 16 ? drawn : drawnCreeping) += did;
     fromCache += did && out.cached.scene.lastPlan().cached > 0;

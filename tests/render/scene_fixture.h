@@ -58,7 +58,7 @@ struct Offscreen {
   }
 
   void draw(engine::Engine& e) {
-    scene.draw(e, kW, kH);
+    scene.draw(e);
     SDL_RenderPresent(renderer);
   }
   SDL_Color at(int x, int yUp) const {

@@ -26,14 +26,14 @@ RunStats run(Engine& engine, const RunLimits& limits, const HeadlessSettings& se
   // The program installs these before its start-up; a run on its own still ends well on SIGTERM.
   QuitSignals signals;
   RunStats stats;
-  engine.setScreenSize({static_cast<float>(settings.width), static_cast<float>(settings.height)});
+  engine.setWindowSize({static_cast<float>(settings.width), static_cast<float>(settings.height)});
   auto wallStart = std::chrono::steady_clock::now();
   while (!quitSignalReceived()) {
     auto frameStart = std::chrono::steady_clock::now();
     engine.frame(kFrameSeconds);
     stats.frameMs.push_back(millisSince(frameStart));
     if (auto capture = engine.service<ScreenCapture>().take()) {
-      bool saved = saveScreenshot(engine, settings, capture->png.string());
+      bool saved = saveScreenshot(engine, settings.fontDir, capture->png.string());
       if (capture->done) capture->done(saved);
     }
     engine.audio().tick(kFrameSeconds);
@@ -43,25 +43,26 @@ RunStats run(Engine& engine, const RunLimits& limits, const HeadlessSettings& se
   if (quitSignalReceived()) log::info("app", "quit signal received; stopping after frame {}", stats.frames);
   stats.simSeconds = engine.time().time;
   stats.wallSeconds = millisSince(wallStart) / 1000.0;
-  if (!limits.screenshot.empty()) stats.screenshotOk = saveScreenshot(engine, settings, limits.screenshot);
+  if (!limits.screenshot.empty())
+    stats.screenshotOk = saveScreenshot(engine, settings.fontDir, limits.screenshot);
   return stats;
 }
 
-bool saveScreenshot(Engine& engine, const HeadlessSettings& settings, const std::string& path) {
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, settings.width, settings.height, 32, SDL_PIXELFORMAT_ARGB8888);
+bool saveScreenshot(Engine& engine, const std::string& fontDir, const std::string& path) {
+  const int width = static_cast<int>(engine.viewport().window.x),
+            height = static_cast<int>(engine.viewport().window.y);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) {
-    log::error("screenshot", "cannot make a {}x{} picture: {}", settings.width, settings.height,
-               SDL_GetError());
+    log::error("screenshot", "cannot make a {}x{} picture: {}", width, height, SDL_GetError());
     return false;
   }
   bool ok = false;
   if (SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface)) {
     {
-      sdl::SceneRenderer scene(renderer, settings.fontDir, surface->format->format);
-      scene.draw(engine, settings.width, settings.height);
+      sdl::SceneRenderer scene(renderer, fontDir, surface->format->format);
+      scene.draw(engine);
     }
-    ok = sdl::savePng(renderer, settings.width, settings.height, path);
+    ok = sdl::savePng(renderer, width, height, path);
     SDL_DestroyRenderer(renderer);
   } else {
     log::error("screenshot", "no software renderer: {}", SDL_GetError());

@@ -13,6 +13,7 @@ namespace engine::headless {
 inline constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 struct HeadlessSettings {
+  /// The screen's size: the play area is letterboxed in it like in a window of that size.
   int width = 540;
   int height = 960;
   /// Where the renderer finds its fonts (screenshots only).
@@ -21,7 +22,8 @@ struct HeadlessSettings {
 
 RunStats run(Engine& engine, const RunLimits& limits, const HeadlessSettings& settings);
 
-/// Draws the engine's scene offscreen and writes it as a PNG; false (one log line) on failure.
-bool saveScreenshot(Engine& engine, const HeadlessSettings& settings, const std::string& path);
+/// Draws the engine's scene offscreen at the size of its window (engine.viewport()) and writes it
+/// as a PNG; false (one log line) on failure.
+bool saveScreenshot(Engine& engine, const std::string& fontDir, const std::string& path);
 
 }  // namespace engine::headless

@@ -16,6 +16,8 @@ bool savePng(SDL_Renderer* renderer, int w, int h, const std::string& path) {
     log::error("render", "cannot save '{}': {}", path, SDL_GetError());
     return false;
   }
+  // The whole target, bars included: a read without a rectangle reads only the viewport.
+  SDL_RenderSetViewport(renderer, nullptr);
   bool ok =
       SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0 &&
       IMG_SavePNG(surface, path.c_str()) == 0;

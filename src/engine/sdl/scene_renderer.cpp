@@ -72,11 +72,20 @@ void SceneRenderer::clear(Color background) {
   SDL_RenderClear(renderer_);
 }
 
-void SceneRenderer::draw(Engine& engine, int widthPx, int heightPx) {
-  engine.setScreenSize({static_cast<float>(widthPx), static_cast<float>(heightPx)});
+void SceneRenderer::applyViewport() {
+  const Rect& a = viewport_.area;
+  // SDL's target is y down from the top left.
+  SDL_Rect r{static_cast<int>(a.min.x), static_cast<int>(viewport_.window.y - a.max.y),
+             static_cast<int>(a.width()), static_cast<int>(a.height())};
+  SDL_RenderSetViewport(renderer_, &r);
+}
+
+void SceneRenderer::draw(Engine& engine) {
+  viewport_ = engine.viewport();
   std::vector<DrawCommand> list = buildDrawList(engine);
   clear(backgroundColor(engine));
-  execute(list, heightPx);
+  applyViewport();
+  execute(list, static_cast<int>(viewport_.area.height()));
   if (++frames_ % 120 == 0) trimSprites();
 }
 
@@ -98,13 +107,14 @@ SDL_Texture* SceneRenderer::cacheTexture(int widthPx, int heightPx) {
   return cache_;
 }
 
-bool SceneRenderer::drawChanged(Engine& engine, int widthPx, int heightPx, bool force) {
-  engine.setScreenSize({static_cast<float>(widthPx), static_cast<float>(heightPx)});
-  if (widthPx != drawnW_ || heightPx != drawnH_) {
+bool SceneRenderer::drawChanged(Engine& engine, bool force) {
+  viewport_ = engine.viewport();
+  if (viewport_.window != drawnViewport_.window || viewport_.area != drawnViewport_.area) {
     invalidateCache();
-    drawnW_ = widthPx;
-    drawnH_ = heightPx;
+    drawnViewport_ = viewport_;
   }
+  const int widthPx = static_cast<int>(viewport_.area.width());
+  const int heightPx = static_cast<int>(viewport_.area.height());
   Color background = backgroundColor(engine);
   lastBackground_ = background;
   planner_.setPixelSnap(snapsToPixels_ ? heightPx : 0);
@@ -116,6 +126,7 @@ bool SceneRenderer::drawChanged(Engine& engine, int widthPx, int heightPx, bool 
     plan_.cached = 0;
     plan_.rebuild = false;
     clear(background);
+    applyViewport();
     execute(list, heightPx);
     patchable_ = false;
   } else {
@@ -128,6 +139,9 @@ bool SceneRenderer::drawChanged(Engine& engine, int widthPx, int heightPx, bool 
       execute(list, 0, plan_.cached, heightPx);
       SDL_SetRenderTarget(renderer_, nullptr);
     }
+    // The bars take the background's colour whenever the whole play area is drawn anew.
+    if (!patch && viewport_.letterboxed()) clear(background);
+    applyViewport();
     std::vector<Rect> above;
     for (size_t i = plan_.cached; i < list.size(); ++i) above.push_back(screenBounds(list[i]));
     if (patch) {
@@ -156,9 +170,10 @@ void SceneRenderer::restoreFromCache(SDL_Texture* cache, const Rect& r, int widt
   SDL_RenderCopy(renderer_, cache, &area, &area);
 }
 
-void SceneRenderer::redrawLast(int heightPx) {
+void SceneRenderer::redrawLast() {
   clear(lastBackground_);
-  execute(planner_.list(), heightPx);
+  applyViewport();
+  execute(planner_.list(), static_cast<int>(viewport_.area.height()));
 }
 
 void SceneRenderer::execute(const std::vector<DrawCommand>& list, int heightPx) {

@@ -5,6 +5,7 @@
 
 #include "engine/render/draw_command.h"
 #include "engine/render/redraw_planner.h"
+#include "engine/render/viewport.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -33,15 +34,16 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  /// Clears with the main camera's colour and executes buildDrawList(engine) on a
-  /// widthPx × heightPx target. Sets engine.screenSize() to that size first.
-  void draw(Engine& engine, int widthPx, int heightPx);
+  /// Clears the whole target (a window of engine.viewport()'s size) with the main camera's colour,
+  /// which leaves bars of it beside a letterboxed play area, and executes buildDrawList(engine)
+  /// inside the play area. Leaves the renderer's viewport on the play area.
+  void draw(Engine& engine);
   /// Like draw, but only when the picture differs from the one this renderer drew last (or
   /// `force`); the unchanged bottom of the list comes from a cached picture (RedrawPlanner).
   /// Returns whether it drew. The pixels equal those of draw().
-  bool drawChanged(Engine& engine, int widthPx, int heightPx, bool force = false);
+  bool drawChanged(Engine& engine, bool force = false);
   /// Draws the last drawChanged list again, whole (to read back a picture that was not redrawn).
-  void redrawLast(int heightPx);
+  void redrawLast();
   /// Forgets the cached picture (the renderer lost its target textures); the next call draws.
   void invalidateCache() {
     planner_.invalidate();
@@ -77,7 +79,10 @@ class SceneRenderer {
   const TextTexture* textTexture(const std::string& text, int px, bool bold, int outline);
   void trimSprites();
   void trimTexts();
+  /// Fills the whole target, bars included (a clear ignores the viewport).
   void clear(Color background);
+  /// Draws from now on inside the play area of `viewport_`.
+  void applyViewport();
   /// The cached picture's texture at this size, made on first use; nullptr if the renderer
   /// cannot draw into textures.
   SDL_Texture* cacheTexture(int widthPx, int heightPx);
@@ -103,7 +108,8 @@ class SceneRenderer {
   RedrawPlan plan_;
   SDL_Texture* cache_ = nullptr;
   int cacheW_ = 0, cacheH_ = 0;
-  int drawnW_ = 0, drawnH_ = 0;  // size of the last drawChanged
+  Viewport viewport_;                                 // where the last frame was drawn
+  Viewport drawnViewport_{{0, 0}, {{0, 0}, {0, 0}}};  // that of the last drawChanged
   Color lastBackground_;
 };
 

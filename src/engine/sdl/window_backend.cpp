@@ -187,16 +187,16 @@ bool WindowBackend::makeRenderer() {
 }
 void WindowBackend::updateOutputSize(Engine& engine) {
   SDL_GetRendererOutputSize(renderer_, &pixelW_, &pixelH_);
-  engine.setScreenSize({static_cast<float>(pixelW_), static_cast<float>(pixelH_)});
+  engine.setWindowSize({static_cast<float>(pixelW_), static_cast<float>(pixelH_)});
 }
 
-Vec2 WindowBackend::toScreen(int x, int y) const {
+Vec2 WindowBackend::toScreen(const Engine& engine, float x, float y) const {
   int winW = 0, winH = 0;
   SDL_GetWindowSize(window_, &winW, &winH);
   // High-DPI: the window speaks in points, the screen in pixels.
   float sx = winW > 0 ? static_cast<float>(pixelW_) / winW : 1.0f;
   float sy = winH > 0 ? static_cast<float>(pixelH_) / winH : 1.0f;
-  return {x * sx, pixelH_ - y * sy};
+  return engine.viewport().fromTopDown({x * sx, y * sy});
 }
 
 static bool isCharKey(SDL_Keycode k) {
@@ -210,7 +210,8 @@ bool WindowBackend::handle(Engine& engine, const SDL_Event& e) {
       return false;
     case SDL_MOUSEMOTION:
       if (!settings_.livePointer) break;
-      if (e.motion.which != SDL_TOUCH_MOUSEID) in.pointerMoved(toScreen(e.motion.x, e.motion.y));
+      if (e.motion.which != SDL_TOUCH_MOUSEID)
+        in.pointerMoved(toScreen(engine, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -218,7 +219,7 @@ bool WindowBackend::handle(Engine& engine, const SDL_Event& e) {
       if (e.button.which == SDL_TOUCH_MOUSEID || !settings_.livePointer) break;
       int b = engineButton(e.button.button);
       if (b < 0) break;
-      Vec2 p = toScreen(e.button.x, e.button.y);
+      Vec2 p = toScreen(engine, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
       if (e.type == SDL_MOUSEBUTTONDOWN)
         in.buttonPressed(b, p);
       else
@@ -238,7 +239,8 @@ bool WindowBackend::handle(Engine& engine, const SDL_Event& e) {
       TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                          : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                   : TouchPhase::Moved;
-      Vec2 p{e.tfinger.x * pixelW_, (1.0f - e.tfinger.y) * pixelH_};
+      // Fingers come in window fractions, top-down.
+      Vec2 p = engine.viewport().fromTopDown({e.tfinger.x * pixelW_, e.tfinger.y * pixelH_});
       in.touchEvent(static_cast<int>(e.tfinger.fingerId), phase, p);
       break;
     }
@@ -342,7 +344,7 @@ RunStats WindowBackend::run(Engine& engine, const RunLimits& limits, const Progr
   lastFrame_ = last;
   bool drawn = false;
   auto draw = [&] {
-    drawn = scene_->drawChanged(engine, pixelW_, pixelH_, redraw_);
+    drawn = scene_->drawChanged(engine, redraw_);
     redraw_ = false;
   };
   while (waitForFrame(engine, onProgress, stats)) {
@@ -361,12 +363,12 @@ RunStats WindowBackend::run(Engine& engine, const RunLimits& limits, const Progr
     bool done = (limits.frames > 0 && stats.frames >= limits.frames) || quitRequested(engine);
     if (auto capture = engine.service<ScreenCapture>().take()) {
       // An unchanged frame left the picture as it was; draw it again to read it back.
-      if (!drawn) scene_->redrawLast(pixelH_);
+      if (!drawn) scene_->redrawLast();
       bool saved = savePng(renderer_, pixelW_, pixelH_, capture->png.string());
       if (capture->done) capture->done(saved);
     }
     if (done && !limits.screenshot.empty()) {
-      if (!drawn) scene_->redrawLast(pixelH_);
+      if (!drawn) scene_->redrawLast();
       stats.screenshotOk = savePng(renderer_, pixelW_, pixelH_, limits.screenshot);
     }
     if (drawn) present(stats);

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop window: a resizable, high-DPI aware SDL window. Feeds mouse, touch and the back
-// key (Escape, AC Back) to the engine's input, keeps the screen size equal to the renderer's
-// output in pixels, and forwards focus and minimise as focus/pause.
+// key (Escape, AC Back) to the engine's input in the play area's pixels, keeps the engine's
+// window size equal to the renderer's output in pixels (the play area letterboxed in it,
+// Viewport), and forwards focus and minimise as focus/pause.
 //
 // Frames are paced by a timer of our own: at most 60 a second, 20 once nothing has changed on
 // screen for half a second; an event wakes the loop at once. A frame whose picture is the one
@@ -54,6 +55,8 @@ class WindowBackend {
   /// Renderer output in pixels (0×0 before open()).
   int pixelWidth() const { return pixelW_; }
   int pixelHeight() const { return pixelH_; }
+  /// The SDL window (tests that resize it); null before open().
+  SDL_Window* sdlWindow() const { return window_; }
   /// The renderer's name ("software", "opengl", ...); empty before open().
   const std::string& rendererName() const { return rendererName_; }
 
@@ -65,8 +68,8 @@ class WindowBackend {
   /// Sleeps until the next frame is due, handling events meanwhile; false on a quit.
   bool waitForFrame(Engine& engine, const ProgressReport& onProgress, RunStats& stats);
   void present(RunStats& stats);
-  /// Window coordinates (top-left origin, points) to screen pixels (bottom-left origin).
-  Vec2 toScreen(int x, int y) const;
+  /// Window coordinates (top-left origin, points) to the play area's pixels (bottom-left origin).
+  Vec2 toScreen(const Engine& engine, float x, float y) const;
 
   WindowSettings settings_;
   SDL_Window* window_ = nullptr;
