@@ -3,7 +3,7 @@
 #include "ads/LevelEditorBase.h"
 #include "ads/WatchCompleteApp.h"
 #include "ads/ad_rewards.h"
-#include "ui/SoundBase.h"
+#include "sound/SoundBase.h"
 
 #include "engine/engine.h"
 #include "engine/game_object.h"

@@ -5,7 +5,7 @@
 #include "ads/WatchCompleteApp.h"
 #include "ads/ad_rewards.h"
 #include "game/GamePlay.h"
-#include "ui/LevelCounter.h"
+#include "game/LevelCounter.h"
 
 #include "engine/engine.h"
 #include "engine/game_object.h"

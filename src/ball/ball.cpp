@@ -8,7 +8,7 @@
 #include "game/GamePlay.h"
 #include "game/mainscript.h"
 #include "level/level_data.h"
-#include "ui/SoundBase.h"
+#include "sound/SoundBase.h"
 
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"

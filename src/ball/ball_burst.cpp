@@ -1,5 +1,6 @@
 // The ball as a board ball: colour groups, bursts, falls and the special balls.
 
+#include "ball/AnimationCurve.h"
 #include "ball/ColorBallScript.h"
 #include "ball/Grid.h"
 #include "ball/ball.h"
@@ -7,11 +8,10 @@
 #include "ball/ball_physics.h"
 #include "ball/bouncer.h"
 #include "ball/colour_flood.h"
-#include "game/AnimationCurve.h"
 #include "game/GamePlay.h"
 #include "game/mainscript.h"
 #include "level/level_data.h"
-#include "ui/SoundBase.h"
+#include "sound/SoundBase.h"
 
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"

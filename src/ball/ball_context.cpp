@@ -1,7 +1,5 @@
 #include "ball/ball_context.h"
 
-#include "game/GamePlay.h"
-
 namespace ballContext {
 
 uint32_t layerBit(int layer) {

@@ -4,7 +4,7 @@
 #include "ball/ball.h"
 #include "ball/ball_context.h"
 #include "ball/ball_physics.h"
-#include "ui/SoundBase.h"
+#include "sound/SoundBase.h"
 
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"

@@ -2,7 +2,7 @@
 
 #include "ball/ball.h"
 #include "game/mainscript.h"
-#include "ui/SoundBase.h"
+#include "sound/SoundBase.h"
 
 #include "engine/engine.h"
 #include "engine/physics/collider.h"

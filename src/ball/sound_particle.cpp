@@ -1,6 +1,6 @@
 #include "ball/sound_particle.h"
 
-#include "ui/SoundBase.h"
+#include "sound/SoundBase.h"
 
 void SoundParticle::Stop() {
   SoundBase::play(&SoundBase::swish, 0);

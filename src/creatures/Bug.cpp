@@ -1,11 +1,11 @@
 #include "creatures/Bug.h"
 
+#include "ball/AnimationCurve.h"
 #include "ball/ball.h"
 #include "board/creatorBall.h"
-#include "game/AnimationCurve.h"
 #include "game/mainscript.h"
 #include "level/level_data.h"
-#include "ui/SoundBase.h"
+#include "sound/SoundBase.h"
 
 #include "engine/engine.h"
 #include "engine/physics/collider.h"

@@ -5,7 +5,7 @@
 #include "game/PlayedLevel.h"
 #include "game/mainscript.h"
 #include "level/level_data.h"
-#include "ui/SoundBase.h"
+#include "sound/SoundBase.h"
 
 #include "engine/engine.h"
 #include "engine/platform/log.h"

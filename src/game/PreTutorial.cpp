@@ -2,7 +2,7 @@
 
 #include "game/GamePlay.h"
 #include "level/level_data.h"
-#include "ui/SoundBase.h"
+#include "sound/SoundBase.h"
 
 #include "engine/engine.h"
 #include "engine/game_object.h"

@@ -1,6 +1,6 @@
 #include "game/SmoothMove.h"
 
-#include "game/AnimationCurve.h"
+#include "ball/AnimationCurve.h"
 #include "game/GamePlay.h"
 #include "game/mainscript.h"
 

@@ -1,17 +1,17 @@
 #include "game/mainscript.h"
 
+#include "ball/AnimationCurve.h"
 #include "ball/ColorBallScript.h"
 #include "ball/Grid.h"
 #include "ball/ball_physics.h"
 #include "ball/bouncer.h"
 #include "board/creatorBall.h"
-#include "game/AnimationCurve.h"
+#include "game/Button.h"
 #include "game/GamePlay.h"
+#include "game/LevelCounter.h"
 #include "game/PlayedLevel.h"
 #include "level/level_data.h"
-#include "ui/Button.h"
-#include "ui/ProgressBarScript.h"
-#include "ui/SoundBase.h"
+#include "sound/SoundBase.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
@@ -136,9 +136,6 @@ void mainscript::update() {
   }
 
   CheckEnd();
-  if (ProgressBarScript::Instance && LevelData::star3 > 0)
-    ProgressBarScript::Instance->UpdateDisplay(static_cast<float>(score) /
-                                               static_cast<float>(LevelData::star3));
   UpdateStars();
 }
 

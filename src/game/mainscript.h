@@ -5,7 +5,6 @@
 #include "ball/ball.h"
 #include "ball/ball_list.h"
 #include "level/ball_color.h"
-#include "ui/LevelCounter.h"
 
 #include "engine/component.h"
 #include "engine/math.h"

@@ -40,9 +40,11 @@ class LevelEvent {
   int lastId_ = 0;
 };
 
-/// The two class-wide events of the level map. The map raises LevelSelected when an unlocked node is
-/// tapped; the player profile listens and opens the play popup.
+/// The class-wide events of the level map. The map raises LevelSelected when an unlocked node is
+/// tapped; the player profile listens and opens the play popup. NodeClicked comes first, on every
+/// node click the map takes (locked nodes too); the menus listen to end their "next was pressed" state.
 struct MapLevelEvents {
   static inline LevelEvent LevelSelected;
   static inline LevelEvent LevelReached;
+  static inline LevelEvent NodeClicked;
 };

@@ -1,7 +1,7 @@
 #include "map/MapLevel.h"
 
+#include "map/LevelReachedEventArgs.h"
 #include "map/LevelsMap.h"
-#include "ui/AnimationManager.h"
 
 #include "engine/game_object.h"
 
@@ -9,11 +9,6 @@ namespace {
 
 void show(const engine::Ref<engine::GameObject>& o, bool on) {
   if (o) o->setActive(on);
-}
-
-// A node click ends the "next was pressed" state of the menus.
-void clearMenuTap() {
-  AnimationManager::isTap = false;
 }
 
 }  // namespace
@@ -75,7 +70,7 @@ void MapLevel::OnMouseExit() {
 
 void MapLevel::OnMouseUpAsButton() {
   if (!LevelsMap::GetIsClickEnabled()) return;
-  clearMenuTap();
+  MapLevelEvents::NodeClicked.raise(this, LevelReachedEventArgs(Number));
   ResetScale();
   LevelsMap::OnLevelSelected(Number);
 }

@@ -7,7 +7,7 @@
 #include "game/mainscript.h"
 #include "level/level_data.h"
 #include "map/LevelReachedEventArgs.h"
-#include "ui/SoundBase.h"
+#include "sound/SoundBase.h"
 #include "ui/back_key.h"
 #include "ui/ui_lookup.h"
 

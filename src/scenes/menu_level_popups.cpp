@@ -1,13 +1,13 @@
 // The popups of a level (won, lost, continue, boost shop, help) and the parts every popup shares.
 
 #include "art/ball_art.h"
-#include "game/Tutorial.h"
 #include "profile/InitScript.h"
 #include "scenes/menu_popup_parts.h"
 #include "scenes/menu_tutorial.h"
 #include "scenes/menu_widgets.h"
 #include "ui/BoostShop.h"
 #include "ui/Offlineleadboard.h"
+#include "ui/Tutorial.h"
 #include "ui/ad_calls.h"
 
 #include "engine/engine.h"

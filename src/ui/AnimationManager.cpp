@@ -5,10 +5,11 @@
 #include "game/PlayedLevel.h"
 #include "game/mainscript.h"
 #include "level/level_data.h"
+#include "map/LevelReachedEventArgs.h"
 #include "profile/InitScript.h"
+#include "sound/SoundBase.h"
 #include "ui/BoostShop.h"
 #include "ui/Notice.h"
-#include "ui/SoundBase.h"
 #include "ui/ad_calls.h"
 #include "ui/ui_lookup.h"
 
@@ -207,6 +208,10 @@ void AnimationManager::Play() {
 }
 
 void AnimationManager::Next() {
+  // A click on a map node ends the state again; one class-wide listener, like the flag.
+  static const int clearOnNodeClick =
+      MapLevelEvents::NodeClicked.subscribe([](const void*, const LevelReachedEventArgs&) { isTap = false; });
+  (void)clearOnNodeClick;
   isTap = true;
   ui::playClick();
   CloseMenu();

@@ -5,7 +5,7 @@
 #include "game/mainscript.h"
 #include "level/level_data.h"
 #include "profile/InitScript.h"
-#include "ui/SoundBase.h"
+#include "sound/SoundBase.h"
 #include "ui/ui_lookup.h"
 
 #include "engine/engine.h"

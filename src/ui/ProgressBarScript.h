@@ -1,5 +1,5 @@
 #pragma once
-// The score bar of a level: full at the three-star score.
+// The score bar of a level: full at the three-star score; follows the score every frame.
 
 #include "engine/component.h"
 #include "engine/ref.h"
@@ -19,5 +19,6 @@ class ProgressBarScript : public engine::Component {
   /// Shows the share `x` of the full bar (never more than full).
   void UpdateDisplay(float x);
   void awake() override;
+  void lateUpdate() override;
   void onDestroy() override;
 };

@@ -1,6 +1,6 @@
 #include "ui/SounDMusic.h"
 
-#include "ui/SoundBase.h"
+#include "sound/SoundBase.h"
 #include "ui/ui_lookup.h"
 
 #include "engine/audio/audio_source.h"

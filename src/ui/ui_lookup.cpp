@@ -1,6 +1,6 @@
 #include "ui/ui_lookup.h"
 
-#include "ui/SoundBase.h"
+#include "sound/SoundBase.h"
 
 #include "engine/engine.h"
 #include "engine/platform/log.h"

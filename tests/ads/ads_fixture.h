@@ -6,9 +6,9 @@
 #include "ads/AdsEvents.h"
 #include "ads/LevelEditorBase.h"
 #include "ads/ad_rewards.h"
+#include "game/LevelCounter.h"
 #include "menus/menus_fixture.h"
 #include "platform/log_capture.h"
-#include "ui/LevelCounter.h"
 
 #include "engine/platform/desktop_ad_network.h"
 #include "engine/ui/ui_layout.h"

@@ -1,10 +1,10 @@
 #include "ball/ColorBallScript.h"
+#include "game/Button.h"
 #include "game/MissionManager.h"
-#include "game/Tutorial.h"
 #include "game_fixture.h"
 #include "level/level_data.h"
-#include "ui/Button.h"
-#include "ui/SoundBase.h"
+#include "sound/SoundBase.h"
+#include "ui/Tutorial.h"
 #include "ui/floating_score.h"
 
 #include "engine/render/text_renderer.h"

@@ -2,10 +2,10 @@
 #include "ball/Grid.h"
 #include "game/mainscript.h"
 #include "menus_fixture.h"
+#include "sound/SoundBase.h"
 #include "ui/SettingMap.h"
 #include "ui/SettingMap2.h"
 #include "ui/SounDMusic.h"
-#include "ui/SoundBase.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"

@@ -2,7 +2,7 @@
 #include "ball/pot.h"
 #include "ball/sound_particle.h"
 #include "pots_fixture.h"
-#include "ui/SoundBase.h"
+#include "sound/SoundBase.h"
 
 #include "engine/render/text_renderer.h"
 #include "engine/ui/ui_image.h"

@@ -1,5 +1,5 @@
+#include "game/Button.h"
 #include "recorded_run.h"
-#include "ui/Button.h"
 
 #include "engine/render/camera.h"
 

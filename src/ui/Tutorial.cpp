@@ -1,4 +1,4 @@
-#include "game/Tutorial.h"
+#include "ui/Tutorial.h"
 
 #include "game/GamePlay.h"
 #include "game/PlayedLevel.h"

@@ -1,4 +1,4 @@
-#include "ui/SoundBase.h"
+#include "sound/SoundBase.h"
 
 #include "art/sounds.h"
 

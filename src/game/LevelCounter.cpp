@@ -1,4 +1,4 @@
-#include "ui/LevelCounter.h"
+#include "game/LevelCounter.h"
 
 #include "engine/game_object.h"
 

@@ -1,4 +1,4 @@
-#include "ui/Button.h"
+#include "game/Button.h"
 
 #include "game/GamePlay.h"
 #include "game/mainscript.h"
