@@ -67,7 +67,7 @@ void Pot::PlaySplash(Vec2) {
   Vec2 at = transform().position() + Vec2{0, 0.9f} + Vec2{-0.35f, 0};
   if (GameObject* splash = engine().instantiate(splashPrefab, at))
     if (!gameObject().compareTag("centerball")) engine().destroy(splash, 2);
-  if (ms) ms->PopupScore(value(), transform().position() + Vec2{0, 1});
+  if (ms) ms->PopupScore(value(), transform().position() + Vec2{0, kScoreHeight});
 }
 
 engine::Routine Pot::SoundsCounter() {

@@ -19,6 +19,8 @@ struct Collision;
 
 class Pot : public engine::Component {
  public:
+  /// A caught ball's points pop out this far above the pot.
+  static constexpr float kScoreHeight = 1;
   /// The base value, set per pot in the scene.
   int score = 0;
   /// Template path of the splash effect.

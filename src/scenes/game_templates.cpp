@@ -96,6 +96,8 @@ engine::GameObject& makePopupScore(engine::Engine& e) {
   t.color = engine::Color::fromHex(0xfff3b0);
   t.outline = art::palette::color(art::palette::kOutline);
   t.sortingLayer = "Front";
+  // Shown once it knows it stands alone: a score that joins another is never seen.
+  t.setEnabled(false);
   return o;
 }
 

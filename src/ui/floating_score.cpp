@@ -1,5 +1,7 @@
 #include "ui/floating_score.h"
 
+#include "ball/pot.h"
+
 #include "engine/engine.h"
 #include "engine/render/text_renderer.h"
 
@@ -10,10 +12,16 @@
 namespace {
 
 constexpr float kPopSeconds = 0.22f;
-constexpr float kFadeFrom = 0.55f, kFadeTo = 0.95f;
 
 engine::TextRenderer* textOf(engine::GameObject& o) {
   return o.getComponentInChildren<engine::TextRenderer>(true);
+}
+
+bool bornOnPot(engine::Engine& e, engine::Vec2 at) {
+  for (Pot* pot : e.findComponents<Pot>())
+    if (engine::distance(pot->transform().position() + engine::Vec2{0, Pot::kScoreHeight}, at) < 0.3f)
+      return true;
+  return false;
 }
 
 }  // namespace
@@ -23,14 +31,16 @@ void FloatingScore::start() {
   birth_ = birthSum_ = transform().position();
   engine::TextRenderer* text = textOf(gameObject());
   if (text) std::from_chars(text->text.data(), text->text.data() + text->text.size(), value_);
+  fromPot_ = bornOnPot(engine(), birth_);
   for (FloatingScore* other : engine().findComponents<FloatingScore>()) {
-    if (other == this || !other->started_ || other->merged_ || other->age_ > kMergeSeconds) continue;
+    if (other == this || !other->started_ || other->merged_) continue;
+    if (other->age_ > (fromPot_ && other->fromPot_ ? kPotMergeSeconds : kMergeSeconds)) continue;
     if (engine::distance(other->birth_, birth_) > kMergeDistance) continue;
     other->add(value_, birth_);
     merged_ = true;
-    if (text) text->setEnabled(false);
     return;
   }
+  if (text) text->setEnabled(true);
   place();
   show();
 }
@@ -42,8 +52,7 @@ void FloatingScore::place() {
   float half = 0.35f * text->height * static_cast<float>(text->text.size());
   engine::Vec2 middle = birthSum_ / static_cast<float>(births_);
   float x = std::clamp(middle.x, -kFieldHalfWidth + half, kFieldHalfWidth - half);
-  float y = middle.y - (birth_.y < kPotZoneY ? kPotDrop : 0);
-  text->transform().setLocalPosition({x - birth_.x, y - birth_.y});
+  spot_ = {x, middle.y - (fromPot_ ? kPotDrop : 0)};
 }
 
 void FloatingScore::add(int value, engine::Vec2 at) {
@@ -66,6 +75,10 @@ void FloatingScore::update() {
 void FloatingScore::show() {
   engine::TextRenderer* text = textOf(gameObject());
   if (!text) return;
+  // It rises with the controller's tween; a pot's score only a little, staying under the buttons.
+  float rise = transform().position().y - birth_.y;
+  if (fromPot_) rise = std::min(rise, kPotRise);
+  text->transform().setPosition(spot_ + engine::Vec2{0, rise});
   // Grows past its size and settles: a pop, also when a merged score makes it bigger.
   float t = std::clamp(popAge_ / kPopSeconds, 0.0f, 1.0f);
   float scale = t < 0.5f ? 0.6f + 1.1f * t : 1.15f - 0.3f * (t - 0.5f);

@@ -174,8 +174,22 @@ TEST_F(Controller, ScoresLandingTogetherShowAsOneNumberThatFades) {
   float faintest = 0;
   EXPECT_EQ(shown(faintest), (std::multiset<std::string>{"170", "30"}));
   EXPECT_EQ(mainscript::Score(), 200);
+  // A third of a second on, the pot's total still counts; the burst's does not. The burst's
+  // number has risen; the pot's stays on its rim, under the buttons beside the launcher.
+  frames(20);
+  auto heightOf = [&](const std::string& value) {
+    for (auto* t : engine_->findComponents<engine::TextRenderer>())
+      if (t->enabled() && t->text == value) return t->transform().position().y;
+    return -100.0f;
+  };
+  EXPECT_GT(heightOf("30"), 3.4f);
+  EXPECT_NEAR(heightOf("170"), -5.3f - FloatingScore::kPotDrop + FloatingScore::kPotRise, 0.02f);
+  m->PopupScore(50, {-1.5f, -5.3f});
+  m->PopupScore(30, {2, 3});
+  frames(1);
+  EXPECT_EQ(shown(faintest), (std::multiset<std::string>{"220", "30", "30"}));
   // Fully faded before it goes.
-  frames(56);
+  frames(35);
   shown(faintest);
   EXPECT_LT(faintest, 0.2f);
 }
