@@ -5,6 +5,7 @@
 #include "ads/LevelEditorBase.h"
 #include "ads/WatchCompleteApp.h"
 #include "game/GamePlay.h"
+#include "ui/BackKey.h"
 #include "ui/pictures.h"
 #include "ui/widgets.h"
 
@@ -69,6 +70,7 @@ void buildInterstitial(engine::Engine& e, GameObject& canvas, AdScreen& screen) 
   screen.countdown = &ui::label(e, card, "Countdown", "", {0, -305}, ui::TextRole::Caption);
   screen.closeButton = &ui::roundButton(e, card, "Close", engine::Icon::Close, {200, 320},
                                         art::ButtonStyle::Danger, closeShowing);
+  ui::backKeyPresses(root, *screen.closeButton);
   screen.interstitial = &root;
   root.setActive(false);
 }
@@ -90,7 +92,8 @@ void buildVideo(engine::Engine& e, GameObject& canvas, AdScreen& screen) {
   image.raycastTarget = false;
   screen.progressFill = &image;
   screen.videoSeconds = &ui::label(e, card, "Seconds", "", {0, -55}, ui::TextRole::Caption);
-  ui::button(e, card, "Skip", "Skip", {0, -140}, art::ButtonStyle::Danger, closeShowing);
+  ui::backKeyPresses(root,
+                     ui::button(e, card, "Skip", "Skip", {0, -140}, art::ButtonStyle::Danger, closeShowing));
   screen.video = &root;
   root.setActive(false);
 }
@@ -110,9 +113,9 @@ void buildNotCompleteWatch(engine::Engine& e, GameObject& canvas, WatchCompleteA
   ui::label(e, card, "Title", "No reward", {0, 100}, ui::TextRole::Title);
   ui::label(e, card, "Text", "Watch a video to the end to get its reward", {0, 20}, ui::TextRole::Body, 380);
   engine::Ref<GameObject> ref(&root);
-  ui::button(e, card, "Ok", "OK", {0, -100}, art::ButtonStyle::Primary, [ref] {
-    if (ref) ref->setActive(false);
-  });
+  ui::backKeyPresses(root, ui::button(e, card, "Ok", "OK", {0, -100}, art::ButtonStyle::Primary, [ref] {
+                       if (ref) ref->setActive(false);
+                     }));
   holder.NotCompleteWatch = &root;
   root.setActive(false);
 }

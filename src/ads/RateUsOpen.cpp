@@ -3,6 +3,7 @@
 #include "ads/LevelEditorBase.h"
 #include "ads/Rate_DontDestroy.h"
 #include "ads/store_links.h"
+#include "ui/BackKey.h"
 #include "ui/widgets.h"
 
 #include "engine/engine.h"
@@ -52,8 +53,9 @@ engine::GameObject& buildRateUs(engine::Engine& e, engine::GameObject& canvas) {
                if (ref) ref->quarryLink();
              },
              {200, 64});
-  ui::roundButton(e, card, "Close", engine::Icon::Close, {200, 270}, art::ButtonStyle::Danger,
-                  [self] { RateDialog::rateCancel(self.get()); });
+  ui::backKeyPresses(
+      root, ui::roundButton(e, card, "Close", engine::Icon::Close, {200, 270}, art::ButtonStyle::Danger,
+                            [self] { RateDialog::rateCancel(self.get()); }));
   root.setActive(false);
   return root;
 }

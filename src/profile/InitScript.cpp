@@ -232,7 +232,7 @@ void InitScript::start() {
 }
 
 void InitScript::update() {
-  if (engine().input().backPressed()) ui::toggleBackDialog(ui::canvasChild("ExitGame"));
+  if (engine().input().backPressed()) ui::onBackKey(ui::canvasChild("ExitGame"));
 }
 
 void InitScript::onApplicationPause(bool paused) {

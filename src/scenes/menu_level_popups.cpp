@@ -5,6 +5,7 @@
 #include "scenes/menu_popup_parts.h"
 #include "scenes/menu_tutorial.h"
 #include "scenes/menu_widgets.h"
+#include "ui/BackKey.h"
 #include "ui/BoostShop.h"
 #include "ui/Offlineleadboard.h"
 #include "ui/Tutorial.h"
@@ -31,7 +32,9 @@ GameObject& buildMenuComplete(engine::Engine& e, GameObject& canvas) {
   GameObject& inner = starRow(e, p, "MenuComplete_in", {0, 100}, 100);
   label(e, inner, "ScoreTitle", "Score", {0, -100}, kSmallSize, Palette::text(), true);
   label(e, inner, "Score", "0", {0, -145}, kTitleSize, Palette::title(), true);
-  button(e, p, "Next", "Next", {0, -190}, {260, 88}, ButtonKind::Green, call(m, &AnimationManager::Next));
+  GameObject& next =
+      button(e, p, "Next", "Next", {0, -190}, {260, 88}, ButtonKind::Green, call(m, &AnimationManager::Next));
+  ui::backKeyPresses(root(p), next);
   return root(p);
 }
 
@@ -63,7 +66,9 @@ GameObject& buildMenuGameOver(engine::Engine& e, GameObject& canvas) {
   AnimationManager& m = manager(p);
   label(e, p, "Text", "Try again? A retry costs no life.", {0, 60}, kSmallSize, Palette::text(), false, 420);
   button(e, p, "Retry", "Retry", {0, -40}, {260, 88}, ButtonKind::Green, call(m, &AnimationManager::Play));
-  button(e, p, "Map", "Map", {0, -145}, {260, 84}, ButtonKind::Orange, call(m, &AnimationManager::CloseMenu));
+  GameObject& map = button(e, p, "Map", "Map", {0, -145}, {260, 84}, ButtonKind::Orange,
+                           call(m, &AnimationManager::CloseMenu));
+  ui::backKeyPresses(root(p), map);
   return root(p);
 }
 
@@ -116,11 +121,12 @@ GameObject& buildTutorial(engine::Engine& e, GameObject& canvas) {
   });
   label(e, p, "Page", "", {0, -170}, kSmallSize, Palette::text(), true, 160);
   engine::Ref<AnimationManager> mref(&m);
-  button(e, p, "Ok", "Got it", {0, -265}, {240, 84}, ButtonKind::Green, [mref] {
+  GameObject& ok = button(e, p, "Ok", "Got it", {0, -265}, {240, 84}, ButtonKind::Green, [mref] {
     if (!mref) return;
     mref->PlayTutorial();
     mref->CloseMenu();
   });
+  ui::backKeyPresses(dialog, ok);
   return dialog;
 }
 
@@ -135,8 +141,9 @@ AnimationManager& manager(GameObject& panel) {
 void closeButton(engine::Engine& e, GameObject& panel, AnimationManager& m) {
   auto* image = panel.getComponent<engine::UIImage>();
   Vec2 half = image ? image->size * 0.5f : Vec2{200, 200};
-  iconButton(e, panel, "Close", Icon::Close, {half.x - 20, half.y - 20}, 84, ButtonKind::Red,
-             call(m, &AnimationManager::CloseMenu));
+  GameObject& close = iconButton(e, panel, "Close", Icon::Close, {half.x - 20, half.y - 20}, 84,
+                                 ButtonKind::Red, call(m, &AnimationManager::CloseMenu));
+  ui::backKeyPresses(root(panel), close);
 }
 
 GameObject& starRow(engine::Engine& e, GameObject& parent, std::string name, Vec2 pos, float size, int lit) {

@@ -9,11 +9,16 @@
 #include "scenes/handedness.h"
 #include "scenes/menu_popup_parts.h"
 #include "scenes/menu_widgets.h"
+#include "scenes/pause_panel.h"
+#include "scenes/settings_switches.h"
+#include "scenes/sound_corners.h"
 #include "sound/SoundBase.h"
 #include "ui/AnimationManager.h"
 #include "ui/AudioSettingsUI.h"
+#include "ui/BackKey.h"
 #include "ui/Counter.h"
 #include "ui/HandedPlacement.h"
+#include "ui/HideCoinText.h"
 #include "ui/Notice.h"
 #include "ui/Quit.h"
 #include "ui/TriggerAnimator.h"
@@ -103,13 +108,14 @@ GameObject& buildExitGame(engine::Engine& e, GameObject& canvas) {
     engine::Ref<Quit> q(&quit);
     button(e, p, "Leave", "Leave", {-105, -90}, {190, 88}, ButtonKind::Red,
            call(m, &AnimationManager::GoHome));
-    button(e, p, "Stay", "Stay", {105, -90}, {190, 88}, ButtonKind::Green, [q, dialogRef] {
-      if (q && dialogRef) q->Quit_Close(*dialogRef);
-    });
+    ui::backKeyPresses(dialog,
+                       button(e, p, "Stay", "Stay", {105, -90}, {190, 88}, ButtonKind::Green, [q, dialogRef] {
+                         if (q && dialogRef) q->Quit_Close(*dialogRef);
+                       }));
   } else {
     button(e, p, "Quit", "Quit", {-105, -90}, {190, 88}, ButtonKind::Red, call(m, &AnimationManager::Quit));
-    button(e, p, "Stay", "Stay", {105, -90}, {190, 88}, ButtonKind::Green,
-           call(m, &AnimationManager::CloseMenu));
+    ui::backKeyPresses(dialog, button(e, p, "Stay", "Stay", {105, -90}, {190, 88}, ButtonKind::Green,
+                                      call(m, &AnimationManager::CloseMenu)));
   }
   return dialog;
 }
@@ -180,11 +186,31 @@ void buildWallet(engine::Engine& e, GameObject& canvas, bool besideHome) {
   label(e, gems, "Plus", "+", {80, 2}, kTitleSize, Color::fromHex(0x7ee08a), true, 40);
 }
 
+namespace {
+
+// A line under the top bar about gems just given, shown for a few seconds; its holder also takes
+// the back key.
+void buildCoinText(engine::Engine& e, GameObject& canvas) {
+  GameObject& holder = node(e, canvas, "HideCoinText");
+  auto& place = holder.addComponent<engine::UIElement>();
+  place.setAnchor({0.5f, 1});
+  place.size = {0, 0};
+  engine::UIImage& back = plate(e, holder, "CoinText", {500, 70}, {0, -160});
+  back.raycastTarget = false;
+  label(e, back.gameObject(), "Text", "", {0, 0}, kSmallSize, Palette::light(), true, 470);
+  back.gameObject().setActive(false);
+  holder.addComponent<HideCoinText>().WantToHide = &back.gameObject();
+}
+
+}  // namespace
+
 void buildMapMenus(engine::Engine& e) {
   buildProfileObjects(e);
   GameObject& canvas = sceneCanvas(e);
   buildWallet(e, canvas, true);
   buildSettings(e, canvas);
+  buildMapSoundCorner(e, canvas);
+  buildCoinText(e, canvas);
   for (const char* name : {"MenuPlay", "Tutorial", "GemsShop", "LiveShop", "RateUs", "ExitGame", "Notice"})
     buildPopup(e, canvas, name);
 }
@@ -198,100 +224,30 @@ void buildProfileObjects(engine::Engine& e) {
   e.createObject("InitScript").addComponent<InitScript>();
 }
 
-namespace {
-
-// A switch: the icon, with its "off" marker (a red cross) drawn over it.
-void audioSwitch(engine::Engine& e, GameObject& panel, const char* name, Icon icon, Vec2 pos, float size,
-                 AnimationManager& m, void (AnimationManager::*toggle)(GameObject&)) {
-  GameObject& sw = iconButton(e, panel, name, icon, pos, size, ButtonKind::Blue, {});
-  GameObject& off = node(e, sw, "Off");
-  picture(e, off, "Cross", iconSprite(e, Icon::Close, static_cast<int>(size), Palette::heart()), {0, 0},
-          {size * 0.9f, size * 0.9f});
-  engine::Ref<AnimationManager> ref(&m);
-  engine::Ref<GameObject> offRef(&off);
-  sw.getComponent<engine::UIButton>()->onClick = [ref, offRef, toggle] {
-    if (!ref || !offRef) return;
-    ui::playClick();
-    (ref.get()->*toggle)(*offRef);
-  };
-  sw.addComponent<AudioSettingsUI>();
-}
-
-// A round button whose icon is one of the menus' own pictures.
-GameObject& pictureButton(engine::Engine& e, GameObject& parent, const char* name, engine::SpritePtr picture,
-                          Vec2 pos, float size, ButtonKind kind, std::function<void()> onClick) {
-  GameObject& b = iconButton(e, parent, name, Icon::Play, pos, size, kind, std::move(onClick));
-  b.findChild("Icon")->getComponent<engine::UIImage>()->sprite = std::move(picture);
-  return b;
-}
-
-// Its own name, so switching the symbols off never swaps the switch's picture.
-engine::SpritePtr symbolBallSprite(int px) {
-  return engine::Sprite::make(art::ballSprite(art::BallLook::Blue, px, true), 100, "colour_blind_icon");
-}
-
-// A stored comfort switch: its "off" marker (a red cross) shows while the setting is off, and a
-// press flips the setting at once.
-void comfortSwitch(engine::Engine& e, GameObject& sw, float size, bool (*isOn)(engine::Engine&),
-                   void (*set)(engine::Engine&, bool)) {
-  GameObject& off = node(e, sw, "Off");
-  picture(e, off, "Cross", iconSprite(e, Icon::Close, static_cast<int>(size), Palette::heart()), {0, 0},
-          {size * 0.9f, size * 0.9f});
-  off.setActive(!isOn(e));
-  engine::Engine* engine = &e;
-  engine::Ref<GameObject> offRef(&off);
-  sw.getComponent<engine::UIButton>()->onClick = [engine, offRef, isOn, set] {
-    if (!offRef) return;
-    ui::playClick();
-    bool on = !isOn(*engine);
-    set(*engine, on);
-    offRef->setActive(!on);
-  };
-}
-
-// The colour-blind switch: a ball with its symbol.
-void symbolsSwitch(engine::Engine& e, GameObject& panel, Vec2 pos, float size) {
-  GameObject& sw = pictureButton(e, panel, "ColourBlind", symbolBallSprite(static_cast<int>(size * 0.7f)),
-                                 pos, size, ButtonKind::Blue, {});
-  comfortSwitch(e, sw, size, ballSymbolsOn, setBallSymbols);
-}
-
-// The left-handed switch: "L" on a round button.
-void handSwitch(engine::Engine& e, GameObject& panel, Vec2 pos, float size) {
-  GameObject& sw = iconButton(e, panel, "LeftHanded", Icon::Play, pos, size, ButtonKind::Blue, {});
-  sw.findChild("Icon")->setActive(false);
-  label(e, sw, "Hand", "L", {0, 2}, size * 0.5f, Palette::light(), true, size);
-  comfortSwitch(e, sw, size, leftHandedOn, setLeftHanded);
-}
-
-}  // namespace
-
 void buildSettings(engine::Engine& e, GameObject& canvas) {
-  bool inLevel = e.sceneName() == "game";
-  // In a level the button sits at the top right, beside the counters; elsewhere at the bottom right.
+  // A level has its pause panel instead of the strip.
+  if (e.sceneName() == "game") return buildPauseSettings(e, canvas);
+  // The button sits at the bottom right; the strip unfolds upwards from it.
   GameObject& corner = node(e, canvas, "Settings");
   auto& place = corner.addComponent<engine::UIElement>();
-  place.setAnchor(inLevel ? Vec2{0.5f, 1} : Vec2{1, 0});
+  place.setAnchor({1, 0});
   place.size = {0, 0};
-  corner.transform().setLocalPosition(inLevel ? Vec2{226, -46} : Vec2{-64, 64});
+  corner.transform().setLocalPosition({-64, 64});
   corner.addComponent<HandedPlacement>();
-  const float open = inLevel ? -1.0f : 1.0f;  // the panel unfolds downwards in a level, upwards elsewhere
-  const int items = inLevel ? 7 : 8;
-  const float size = inLevel ? 76 : 84, step = size + 12;
+  const int items = 8;
+  const float size = 84, step = size + 12;
   const float length = step * static_cast<float>(items) + 16;
 
-  // Kept clear of the screen's edge.
-  GameObject& setting =
-      node(e, corner, "Setting", {inLevel ? -8.0f : 0.0f, open * (length / 2 + size / 2 + 8)});
+  GameObject& setting = node(e, corner, "Setting", {0, length / 2 + size / 2 + 8});
   // A rectangle of its own, so the panel grows about its middle.
   setting.addComponent<engine::UIElement>().size = {size + 20, length};
   plate(e, setting, "Back", {size + 20, length});
   setting.transform().setLocalScale({0, 0});
   AnimationManager& m = setting.addComponent<AnimationManager>(false);
-  float y = -open * (length / 2 - step / 2 - 8);
+  float y = -(length / 2 - step / 2 - 8);
   auto next = [&] {
     Vec2 at{0, y};
-    y += open * step;
+    y += step;
     return at;
   };
   audioSwitch(e, setting, "SoundOff", Icon::Speaker, next(), size, m, &AnimationManager::SoundOff);
@@ -312,20 +268,15 @@ void buildSettings(engine::Engine& e, GameObject& canvas) {
                 ButtonKind::Green, call(m, &AnimationManager::ShareClick));
   symbolsSwitch(e, setting, next(), size);
   handSwitch(e, setting, next(), size);
-  if (inLevel) {
-    iconButton(e, setting, "Home", Icon::Home, next(), size, ButtonKind::Red,
-               call(m, &AnimationManager::GoHome));
-  } else {
-    // Carrying progress to another machine; not offered inside a level, whose values are in play.
-    iconButton(e, setting, "Export", Icon::ArrowUp, next(), size, ButtonKind::Blue, [&e] {
-      ui::playClick();
-      ui::exportProgress(e);
-    });
-    iconButton(e, setting, "Import", Icon::ArrowDown, next(), size, ButtonKind::Blue, [&e] {
-      ui::playClick();
-      ui::importProgress(e);
-    });
-  }
+  // Carrying progress to another machine; not offered inside a level, whose values are in play.
+  iconButton(e, setting, "Export", Icon::ArrowUp, next(), size, ButtonKind::Blue, [&e] {
+    ui::playClick();
+    ui::exportProgress(e);
+  });
+  iconButton(e, setting, "Import", Icon::ArrowDown, next(), size, ButtonKind::Blue, [&e] {
+    ui::playClick();
+    ui::importProgress(e);
+  });
   placeForHand(e);
 }
 

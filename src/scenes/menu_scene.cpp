@@ -6,6 +6,7 @@
 #include "scenes/menu_popup_parts.h"
 #include "scenes/menu_popups.h"
 #include "scenes/menu_widgets.h"
+#include "scenes/sound_corners.h"
 #include "ui/AnimationManager.h"
 #include "ui/Exit_first_Page.h"
 #include "ui/mode_backdrop.h"
@@ -45,13 +46,13 @@ void buildBackdrop(engine::Engine& e) {
   sr.sortingLayer = "Background";
 }
 
-// A loose cluster of balls at the foot of the screen, clear of the settings button.
+// A loose cluster of balls at the foot of the screen, between the mute and the settings buttons.
 void buildBallCluster(engine::Engine& e) {
   const char* looks[] = {"ball_blue", "ball_red", "ball_green", "ball_yellow", "ball_violet"};
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 6 - r; ++c) {
       GameObject& b = e.createObject("Decor");
-      b.transform().setPosition({-2.9f + 0.8f * c + 0.4f * r, -6.3f + 0.7f * r});
+      b.transform().setPosition({-2.0f + 0.8f * c + 0.4f * r, -6.3f + 0.7f * r});
       auto& sr = b.addComponent<engine::SpriteRenderer>(
           e.service<engine::SpriteLibrary>().get(looks[(r * 3 + c) % 5]));
       sr.size = {0.76f, 0.76f};
@@ -81,6 +82,7 @@ void buildMenu(engine::Engine& e) {
          call(helpManager, &AnimationManager::Info));
 
   buildSettings(e, canvas);
+  buildMuteButton(e, canvas);
   for (const char* name : {"Tutorial", "GemsShop", "LiveShop", "ExitGame", "Notice"})
     buildPopup(e, canvas, name);
   GameObject& exit = e.createObject("ExitFirstPage");

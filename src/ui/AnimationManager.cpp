@@ -9,6 +9,7 @@
 #include "profile/InitScript.h"
 #include "sound/SoundBase.h"
 #include "ui/BoostShop.h"
+#include "ui/HideCoinText.h"
 #include "ui/Notice.h"
 #include "ui/ad_calls.h"
 #include "ui/ui_lookup.h"
@@ -123,7 +124,11 @@ void AnimationManager::start() {
 
 void AnimationManager::levelGift(int level, const char* key, int& counter) {
   if (ui::storedInt("OpenLevel") != level) return;
-  if (ui::storedInt(key) == 0 && InitScript::Instance) InitScript::Instance->AddGems(100);
+  if (ui::storedInt(key) == 0 && InitScript::Instance) {
+    InitScript::Instance->AddGems(100);
+    if (HideCoinText::instance)
+      HideCoinText::instance->show(fmt::format("+100 gems: a gift for level {}!", level));
+  }
   counter = ui::storedInt(key) + 1;
   ui::storeInt(key, counter);
 }

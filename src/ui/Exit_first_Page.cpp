@@ -11,7 +11,7 @@ void Exit_first_Page::awake() {
 }
 
 void Exit_first_Page::update() {
-  if (engine().input().backPressed()) ui::toggleBackDialog(Exit_Dialog.get());
+  if (engine().input().backPressed()) ui::onBackKey(Exit_Dialog.get());
 }
 
 void Exit_first_Page::Close_Button(engine::GameObject& WantToClose) {

@@ -1,8 +1,12 @@
 #pragma once
-// The back key leads to the start screen; hideTextCoin shows a line for five seconds.
+// A line about gems shown for five seconds (hideTextCoin), and the back key: it leads to the start
+// screen where the scene has no quit confirmation; where it has one, the confirmation opens (the
+// map's back key asks before quitting).
 
 #include "engine/component.h"
 #include "engine/ref.h"
+
+#include <string>
 
 namespace engine {
 class GameObject;
@@ -17,4 +21,9 @@ class HideCoinText : public engine::Component {
   void onDestroy() override;
   void update() override;
   engine::Routine hideTextCoin();
+  /// Shows `text` on `WantToHide`'s label for five seconds (again from the start if already shown).
+  void show(const std::string& text);
+
+ private:
+  engine::RoutineId shown_{};
 };

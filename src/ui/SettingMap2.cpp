@@ -1,13 +1,22 @@
 #include "ui/SettingMap2.h"
 
+#include "ui/ui_lookup.h"
+
 #include "engine/game_object.h"
 
+void SettingMap2::start() {
+  isopenSound = ui::storedInt("Sound", 1) == 0;
+  isopenMusic = ui::storedInt("Music", 1) == 0;
+  if (soundoff) soundoff->setActive(isopenSound);
+  if (musicoff) musicoff->setActive(isopenMusic);
+}
+
 void SettingMap2::onclick2_sound() {
-  isopen = !isopen;
-  if (soundoff) soundoff->setActive(isopen);
+  isopenSound = !isopenSound;
+  if (soundoff) soundoff->setActive(isopenSound);
 }
 
 void SettingMap2::onclick2_music() {
-  isopen = !isopen;
-  if (musicoff) musicoff->setActive(isopen);
+  isopenMusic = !isopenMusic;
+  if (musicoff) musicoff->setActive(isopenMusic);
 }

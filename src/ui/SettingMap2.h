@@ -1,6 +1,6 @@
 #pragma once
-// The map's second pair of switches: each press flips one open flag shared by both and shows that
-// switch's "off" marker exactly when the flag is now set.
+// The markers of the map's sound and music switches: each press flips that switch's flag and shows
+// its "off" marker exactly when the flag is now set. The flags start from the stored switches.
 
 #include "engine/component.h"
 #include "engine/ref.h"
@@ -13,8 +13,12 @@ class SettingMap2 : public engine::Component {
  public:
   engine::Ref<engine::GameObject> soundoff;
   engine::Ref<engine::GameObject> musicoff;
-  bool isopen = false;
+  /// One flag per switch (a single shared flag would show the music as on right after the sound
+  /// switch was pressed and the music switched off).
+  bool isopenSound = false;
+  bool isopenMusic = false;
 
+  void start() override;
   void onclick2_sound();
   void onclick2_music();
 };

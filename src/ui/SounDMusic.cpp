@@ -8,10 +8,16 @@
 
 void SounDMusic::apply(int muted) {
   bool loud = muted != 0;
+  // Loud again means what the sound switch says: a mute lifted never overrides "Sound" = 0.
   if (SoundBase::Instance)
-    if (engine::AudioSource* s = SoundBase::Instance->source()) s->setVolume(loud ? 1.0f : 0.0f);
+    if (engine::AudioSource* s = SoundBase::Instance->source())
+      s->setVolume(loud && ui::storedInt("Sound", 1) != 0 ? 1.0f : 0.0f);
   if (audioOnIcon) audioOnIcon->setActive(!loud);
   if (audioOffIcon) audioOffIcon->setActive(loud);
+}
+
+void SounDMusic::start() {
+  apply(ui::storedInt("Muted") == 0 ? 1 : 0);
 }
 
 void SounDMusic::ToggleSound() {

@@ -14,10 +14,13 @@ class SounDMusic : public engine::Component {
   engine::Ref<engine::GameObject> audioOnIcon;
   engine::Ref<engine::GameObject> audioOffIcon;
 
+  /// Shows the stored state when the screen opens: "Muted" 1 is silent.
+  void start() override;
   void ToggleSound();
   void ToggleMusic();
 
  private:
-  /// Applies "Muted": not 0 gives volume 1 with the off picture, 0 volume 0 with the on picture.
+  /// Applies "Muted": not 0 gives the sound switch's volume with the off picture, 0 volume 0 with
+  /// the on picture.
   void apply(int muted);
 };

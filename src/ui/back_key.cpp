@@ -1,8 +1,11 @@
 #include "ui/back_key.h"
 
 #include "game/GamePlay.h"
+#include "ui/BackKey.h"
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/ui/ui_button.h"
 
 namespace ui {
 
@@ -10,20 +13,33 @@ namespace {
 struct BackKeyFrame {
   long frame = -1;
 };
+
+void showDialog(engine::GameObject& dialog) {
+  dialog.setActive(true);
+  if (GamePlay::is(GameState::Playing)) GamePlay::Instance->setGameStatus(GameState::Pause);
+}
 }  // namespace
 
-void toggleBackDialog(engine::GameObject* dialog) {
-  if (!dialog || !engine::Engine::hasCurrent()) return;
-  long& lastFrame = engine::current().service<BackKeyFrame>().frame;
-  long frame = engine::current().time().frameCount;
+void onBackKey(engine::GameObject* dialog, const std::function<void()>& otherwise) {
+  if (!engine::Engine::hasCurrent()) return;
+  engine::Engine& e = engine::current();
+  long& lastFrame = e.service<BackKeyFrame>().frame;
+  long frame = e.time().frameCount;
   if (frame == lastFrame) return;
   lastFrame = frame;
-  bool show = !dialog->activeSelf();
-  dialog->setActive(show);
-  if (!GamePlay::Instance) return;
-  GamePlay& game = *GamePlay::Instance;
-  if (show && game.GameStatus() == GameState::Playing) game.setGameStatus(GameState::Pause);
-  if (!show && game.GameStatus() == GameState::Pause) game.setGameStatus(GameState::WaitAfterClose);
+  if (BackKey* top = topmostBackKey(e)) {
+    engine::GameObject* button = top->button.get();
+    auto* press = button && button->activeInHierarchy() ? button->getComponent<engine::UIButton>() : nullptr;
+    if (press && press->interactable && press->onClick) {
+      std::function<void()> click = press->onClick;  // the click may destroy the button
+      click();
+    }
+    return;
+  }
+  if (dialog)
+    showDialog(*dialog);
+  else if (otherwise)
+    otherwise();
 }
 
 }  // namespace ui

@@ -3,8 +3,6 @@
 #include "game/mainscript.h"
 #include "menus_fixture.h"
 #include "sound/SoundBase.h"
-#include "ui/SettingMap.h"
-#include "ui/SettingMap2.h"
 #include "ui/SounDMusic.h"
 
 #include "engine/audio/audio_source.h"
@@ -22,10 +20,14 @@ namespace {
 
 class Settings : public Menus {
  protected:
-  /// Opens the settings panel and waits for it to grow to full size.
+  /// Opens the settings panel (a level's pause panel) and waits for it to grow to full size.
   void openPanel() {
     tap("Settings/settingBtn");
     frames(70);
+  }
+  /// A switch of the settings panel of this scene.
+  std::string sw(const std::string& name) const {
+    return (scene() == "game" ? "MenuSettings/Panel/" : "Settings/Setting/") + name;
   }
   float panelScale() const { return ui("Settings/Setting")->transform().localScale().x; }
   /// What the backend does after a drawn frame: the waiting screenshot is written.
@@ -63,7 +65,7 @@ TEST_F(Settings, TheSoundSwitchStoresOffMutesEveryClipAndLeavesTheMusic) {
   // The next screen opens with the switch off and its marker shown.
   load("game");
   EXPECT_EQ(SoundBase::Instance->source()->volume(), 0);
-  EXPECT_TRUE(ui("Settings/Setting/SoundOff/Off")->activeSelf());
+  EXPECT_TRUE(ui(sw("SoundOff/Off"))->activeSelf());
   start();
   load("map");
   EXPECT_EQ(SoundBase::Instance->source()->volume(), 0) << "kept across runs";
@@ -114,26 +116,57 @@ TEST_F(Settings, TwoPressesOfTheScreenshotShareWithinASecondShareOnce) {
 
 namespace {
 
-TEST_F(Settings, TheMapsSmallTogglesShowTheirSwitchesAndMarkers) {
+TEST_F(Settings, TheMapsSoundCornerShowsItsSwitchesWhoseMarkersTellTheStoredSwitches) {
   load("map");
-  engine::GameObject& holder = e->createObject("Toggles");
-  engine::GameObject& a = e->createObject("A", &holder);
-  engine::GameObject& b = e->createObject("B", &holder);
-  auto& map = holder.addComponent<SettingMap>();
-  map.sound = &a;
-  map.music = &b;
-  map.oncliclik();
-  EXPECT_TRUE(a.activeSelf() && b.activeSelf());
-  map.oncliclik();
-  EXPECT_FALSE(a.activeSelf() || b.activeSelf());
+  EXPECT_FALSE(shown("SoundCorner/Switches/SoundOff")) << "closed at first";
+  touch("SoundCorner/SettingMap");
+  ASSERT_TRUE(shown("SoundCorner/Switches/SoundOff"));
+  ASSERT_TRUE(shown("SoundCorner/Switches/MusicOff"));
+  EXPECT_FALSE(shown("SoundCorner/Switches/SoundOff/Off"));
+  EXPECT_FALSE(shown("SoundCorner/Switches/MusicOff/Off"));
+  tap("SoundCorner/Switches/MusicOff");
+  EXPECT_EQ(store.getInt("Music"), 0);
+  EXPECT_EQ(audio->musicVolume(), 0);
+  tap("SoundCorner/Switches/SoundOff");
+  EXPECT_EQ(store.getInt("Sound"), 0);
+  EXPECT_EQ(SoundBase::Instance->source()->volume(), 0);
+  EXPECT_TRUE(shown("SoundCorner/Switches/SoundOff/Off"));
+  EXPECT_TRUE(shown("SoundCorner/Switches/MusicOff/Off")) << "each switch keeps its own marker";
+  tap("SoundCorner/Switches/SoundOff");
+  EXPECT_EQ(store.getInt("Sound"), 1);
+  EXPECT_FALSE(shown("SoundCorner/Switches/SoundOff/Off"));
+  EXPECT_TRUE(shown("SoundCorner/Switches/MusicOff/Off"));
+  tap("SoundCorner/SettingMap");
+  EXPECT_FALSE(shown("SoundCorner/Switches/MusicOff")) << "the second press hides them";
 
-  auto& map2 = holder.addComponent<SettingMap2>();
-  map2.soundoff = &a;
-  map2.musicoff = &b;
-  map2.onclick2_sound();
-  EXPECT_TRUE(a.activeSelf());
-  map2.onclick2_music();  // the flag is shared: this press closes
-  EXPECT_FALSE(b.activeSelf());
+  // The next visit opens with the stored switches; the gear's strip agrees.
+  load("map");
+  tap("SoundCorner/SettingMap");
+  EXPECT_TRUE(shown("SoundCorner/Switches/MusicOff/Off"));
+  EXPECT_FALSE(shown("SoundCorner/Switches/SoundOff/Off"));
+  openPanel();
+  EXPECT_TRUE(shown("Settings/Setting/MusicOff/Off"));
+}
+
+TEST_F(Settings, TheStartScreensMuteSilencesItsEffectsAndIsKept) {
+  load("menu");
+  EXPECT_TRUE(shown("MuteCorner/Mute/Icon"));
+  EXPECT_FALSE(shown("MuteCorner/Mute/Muted"));
+  tap("MuteCorner/Mute");
+  EXPECT_EQ(store.getInt("Muted"), 1);
+  EXPECT_EQ(SoundBase::Instance->source()->volume(), 0);
+  EXPECT_TRUE(shown("MuteCorner/Mute/Muted"));
+  EXPECT_EQ(store.getInt("Sound"), 1) << "the sound switch is its own";
+  start();
+  load("menu");
+  EXPECT_EQ(SoundBase::Instance->source()->volume(), 0) << "kept for the next run";
+  EXPECT_TRUE(shown("MuteCorner/Mute/Muted"));
+  // Switched off meanwhile, lifting the mute leaves the effects silent.
+  store.setInt("Sound", 0);
+  tap("MuteCorner/Mute");
+  EXPECT_EQ(store.getInt("Muted"), 0);
+  EXPECT_EQ(SoundBase::Instance->source()->volume(), 0);
+  EXPECT_TRUE(shown("MuteCorner/Mute/Icon"));
 }
 
 TEST_F(Settings, TheOneButtonMuteFlipsMutedAndTheEffectsVolume) {
@@ -231,10 +264,10 @@ TEST_F(Settings, TheColourBlindSwitchPutsSymbolsOnEveryBallAtOnceAndIsKept) {
   };
   expectFieldShows(false);
   openPanel();
-  EXPECT_TRUE(shown("Settings/Setting/ColourBlind/Off"));
-  tap("Settings/Setting/ColourBlind");
+  EXPECT_TRUE(shown(sw("ColourBlind/Off")));
+  tap(sw("ColourBlind"));
   EXPECT_EQ(store.getInt("ColourBlind"), 1);
-  EXPECT_FALSE(shown("Settings/Setting/ColourBlind/Off"));
+  EXPECT_FALSE(shown(sw("ColourBlind/Off")));
   expectFieldShows(true);  // without a restart
 
   // The map opens with the switch on; the next level shows the symbols from its first frame.
@@ -244,7 +277,7 @@ TEST_F(Settings, TheColourBlindSwitchPutsSymbolsOnEveryBallAtOnceAndIsKept) {
   untilPlaying();
   expectFieldShows(true);
   openPanel();
-  tap("Settings/Setting/ColourBlind");
+  tap(sw("ColourBlind"));
   EXPECT_EQ(store.getInt("ColourBlind"), 0);
   expectFieldShows(false);
 }
@@ -262,12 +295,13 @@ TEST_F(Settings, TheLeftHandedSwitchMovesTheSwapButtonAcrossAndItStillSwaps) {
   EXPECT_EQ(store.getInt("LeftHanded", -1), -1) << "off by default, nothing stored";
 
   openPanel();
-  EXPECT_TRUE(shown("Settings/Setting/LeftHanded/Off"));
-  tap("Settings/Setting/LeftHanded");
+  EXPECT_TRUE(shown(sw("LeftHanded/Off")));
+  tap(sw("LeftHanded"));
   EXPECT_EQ(store.getInt("LeftHanded"), 1);
+  tap(sw("Resume"));  // closed again, out of the way
+  ASSERT_TRUE(runUntil([&] { return state() == GameState::Playing; }, 120));
   ASSERT_TRUE(settledLauncher());
   frames(2);
-  openPanel();  // closed again, out of the way
   EXPECT_NEAR(e->find("Change")->transform().position().x, -changeX, 1e-4f);
   EXPECT_NEAR(ms->boxSecond->transform().position().x, -changeX, 1e-4f);
   EXPECT_NEAR(e->find("WaitingBase")->transform().position().x, -changeX, 1e-4f) << "the slot's picture too";

@@ -1,0 +1,94 @@
+#include "scenes/settings_switches.h"
+
+#include "art/ball_art.h"
+#include "scenes/game_art.h"
+#include "scenes/handedness.h"
+#include "ui/AudioSettingsUI.h"
+#include "ui/ui_lookup.h"
+
+#include "engine/engine.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+
+namespace menu {
+
+namespace {
+
+using engine::GameObject;
+using engine::Icon;
+using engine::Vec2;
+
+// The red cross drawn over a switch while its setting is off.
+GameObject& offMarker(engine::Engine& e, GameObject& sw, float size) {
+  GameObject& off = node(e, sw, "Off");
+  picture(e, off, "Cross", iconSprite(e, Icon::Close, static_cast<int>(size), Palette::heart()), {0, 0},
+          {size * 0.9f, size * 0.9f});
+  return off;
+}
+
+// Its own name, so switching the symbols off never swaps the switch's picture.
+engine::SpritePtr symbolBallSprite(int px) {
+  return engine::Sprite::make(art::ballSprite(art::BallLook::Blue, px, true), 100, "colour_blind_icon");
+}
+
+// A stored comfort switch: its "off" marker shows while the setting is off, and a press flips the
+// setting at once.
+void comfortSwitch(engine::Engine& e, GameObject& sw, float size, bool (*isOn)(engine::Engine&),
+                   void (*set)(engine::Engine&, bool)) {
+  GameObject& off = offMarker(e, sw, size);
+  off.setActive(!isOn(e));
+  engine::Engine* engine = &e;
+  engine::Ref<GameObject> offRef(&off);
+  sw.getComponent<engine::UIButton>()->onClick = [engine, offRef, isOn, set] {
+    if (!offRef) return;
+    ui::playClick();
+    bool on = !isOn(*engine);
+    set(*engine, on);
+    offRef->setActive(!on);
+  };
+}
+
+}  // namespace
+
+GameObject& audioSwitch(engine::Engine& e, GameObject& panel, const char* name, Icon icon, Vec2 pos,
+                        float size, AnimationManager& m, void (AnimationManager::*toggle)(GameObject&)) {
+  GameObject& sw = iconButton(e, panel, name, icon, pos, size, ButtonKind::Blue, {});
+  GameObject& off = offMarker(e, sw, size);
+  engine::Ref<AnimationManager> ref(&m);
+  engine::Ref<GameObject> offRef(&off);
+  sw.getComponent<engine::UIButton>()->onClick = [ref, offRef, toggle] {
+    if (!ref || !offRef) return;
+    ui::playClick();
+    (ref.get()->*toggle)(*offRef);
+  };
+  sw.addComponent<AudioSettingsUI>();
+  return sw;
+}
+
+GameObject& pictureButton(engine::Engine& e, GameObject& parent, const char* name, engine::SpritePtr picture,
+                          Vec2 pos, float size, ButtonKind kind, std::function<void()> onClick) {
+  GameObject& b = iconButton(e, parent, name, Icon::Play, pos, size, kind, std::move(onClick));
+  b.findChild("Icon")->getComponent<engine::UIImage>()->sprite = std::move(picture);
+  return b;
+}
+
+GameObject& symbolsSwitch(engine::Engine& e, GameObject& panel, Vec2 pos, float size) {
+  GameObject& sw = pictureButton(e, panel, "ColourBlind", symbolBallSprite(static_cast<int>(size * 0.7f)),
+                                 pos, size, ButtonKind::Blue, {});
+  comfortSwitch(e, sw, size, ballSymbolsOn, setBallSymbols);
+  return sw;
+}
+
+GameObject& handSwitch(engine::Engine& e, GameObject& panel, Vec2 pos, float size) {
+  GameObject& sw = iconButton(e, panel, "LeftHanded", Icon::Play, pos, size, ButtonKind::Blue, {});
+  sw.findChild("Icon")->setActive(false);
+  label(e, sw, "Hand", "L", {0, 2}, size * 0.5f, Palette::light(), true, size);
+  comfortSwitch(e, sw, size, leftHandedOn, setLeftHanded);
+  return sw;
+}
+
+void switchCaption(engine::Engine& e, GameObject& sw, const char* text, float size) {
+  label(e, sw, "Caption", text, {0, -size / 2 - 16}, kSmallSize, Palette::text(), true, size + 24);
+}
+
+}  // namespace menu

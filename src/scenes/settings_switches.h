@@ -1,0 +1,35 @@
+#pragma once
+// The switches of the settings panels (the strip of the start screen and the map, the level's pause
+// panel, the map's sound corner): round buttons whose red cross shows while a setting is off.
+
+#include "scenes/menu_widgets.h"
+#include "ui/AnimationManager.h"
+
+#include "engine/math.h"
+
+#include <functional>
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace menu {
+
+/// The sound ("SoundOff") or music ("MusicOff") switch: the icon with its "off" marker "Off" drawn
+/// over it, switched by `toggle` of `m`; the marker follows the stored switch whenever shown.
+engine::GameObject& audioSwitch(engine::Engine& e, engine::GameObject& panel, const char* name,
+                                engine::Icon icon, engine::Vec2 pos, float size, AnimationManager& m,
+                                void (AnimationManager::*toggle)(engine::GameObject&));
+/// A round button whose icon is one of the menus' own pictures.
+engine::GameObject& pictureButton(engine::Engine& e, engine::GameObject& parent, const char* name,
+                                  engine::SpritePtr picture, engine::Vec2 pos, float size, ButtonKind kind,
+                                  std::function<void()> onClick);
+/// The colour-blind switch ("ColourBlind"): a ball with its symbol.
+engine::GameObject& symbolsSwitch(engine::Engine& e, engine::GameObject& panel, engine::Vec2 pos, float size);
+/// The left-handed switch ("LeftHanded"): "L" on a round button.
+engine::GameObject& handSwitch(engine::Engine& e, engine::GameObject& panel, engine::Vec2 pos, float size);
+/// A small caption under a switch of a panel.
+void switchCaption(engine::Engine& e, engine::GameObject& sw, const char* text, float size);
+
+}  // namespace menu
