@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PopupCase{"game", "GemsShop", "game"}, PopupCase{"game", "LiveShop", "game"},
                       PopupCase{"game", "ExitGame", "game"}, PopupCase{"game", "MenuPreGameOver", "game"},
                       PopupCase{"game", "MenuGameOver", "map"}, PopupCase{"game", "MenuComplete", "map"}),
-    [](const auto& info) { return std::string(info.param.scene) + "_" + info.param.popup; });
+    [](const auto& c) { return std::string(c.param.scene) + "_" + c.param.popup; });
 
 // Each scene's modal popups (the ones that dim what is behind them) carry a way out for the back
 // key: a button of their own that leads somewhere.
