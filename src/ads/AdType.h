@@ -2,7 +2,7 @@
 // The kinds of advert an ad rule can ask for, the rewards a rewarded zone video grants, and the
 // rule record itself.
 
-#include "game/GameState.h"
+#include "ball/GameState.h"
 
 #include <optional>
 #include <string_view>

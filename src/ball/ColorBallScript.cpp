@@ -1,6 +1,6 @@
 #include "ball/ColorBallScript.h"
 
-#include "game/mainscript.h"
+#include "ball/PlayField.h"
 
 #include "engine/engine.h"
 #include "engine/platform/log.h"
@@ -29,14 +29,14 @@ void ColorBallScript::SetColor(int color) {
 }
 
 void ColorBallScript::ChangeRandomColor() {
-  auto* ms = mainscript::Instance;
+  auto* ms = PlayField::Instance;
   if (!ms) return;
   ms->GetColorsInGame();
-  int count = static_cast<int>(mainscript::colorsDict.size());
+  int count = static_cast<int>(PlayField::colorsDict.size());
   if (count == 0) return;
   int key = engine().random().range(0, count);
-  auto it = mainscript::colorsDict.find(key);
-  if (it != mainscript::colorsDict.end()) SetColor(it->second);
+  auto it = PlayField::colorsDict.find(key);
+  if (it != PlayField::colorsDict.end()) SetColor(it->second);
 }
 
 void ColorBallScript::update() {

@@ -1,10 +1,10 @@
 #include "ball/Grid.h"
 
+#include "ball/PlayField.h"
+#include "ball/PlayStatus.h"
 #include "ball/ball.h"
 #include "ball/ball_context.h"
 #include "ball/bouncer.h"
-#include "game/GamePlay.h"
-#include "game/mainscript.h"
 #include "level/level_data.h"
 
 #include "engine/engine.h"
@@ -85,9 +85,9 @@ void Grid::refill() {
     if (auto* bo = b->getComponent<bouncer>()) bo->bounceToCatapult(transform().position());
     busy = b;
   } else if (role == Slot::Second) {
-    if (!GamePlay::stateIn({GameState::Playing, GameState::Win, GameState::WaitForTarget2})) return;
-    if (LevelData::LimitAmount() <= 0 || !mainscript::Instance) return;
-    busy = mainscript::Instance->createFirstBall(transform().position());
+    if (!PlayStatus::stateIn({GameState::Playing, GameState::Win, GameState::WaitForTarget2})) return;
+    if (LevelData::LimitAmount() <= 0 || !PlayField::Instance) return;
+    busy = PlayField::Instance->createFirstBall(transform().position());
   }
 }
 

@@ -1,12 +1,12 @@
 #include "ball/ball.h"
 
 #include "ball/Grid.h"
+#include "ball/GridColliders.h"
+#include "ball/PlayField.h"
+#include "ball/PlayStatus.h"
 #include "ball/ball_context.h"
 #include "ball/ball_physics.h"
 #include "ball/bouncer.h"
-#include "board/creatorBall.h"
-#include "game/GamePlay.h"
-#include "game/mainscript.h"
 #include "level/level_data.h"
 #include "sound/SoundBase.h"
 
@@ -35,7 +35,7 @@ void ball::setHitBug1(int v) {
 }
 
 void ball::start() {
-  if (auto* ms = mainscript::Instance) {
+  if (auto* ms = PlayField::Instance) {
     bottomBorder = ms->bottomBorder;
     topBorder = ms->topBorder;
     leftBorder = ms->leftBorder;
@@ -92,7 +92,7 @@ bool ball::releasedThisStep(engine::Engine& e, Vec2& screen) {
 }
 
 void ball::fixedUpdate() {
-  auto* ms = mainscript::Instance;
+  auto* ms = PlayField::Instance;
   if (ms && ms->gameOver) return;
   if (stopedBall) {
     // The field may have scrolled since the cell was chosen: take the cell where it is now.
@@ -123,13 +123,13 @@ bool ball::shotStep() {
   Vec2 screen;
   if (!releasedThisStep(engine(), screen)) return true;
   if (engine::ui::pointerOverUI(engine())) return false;
-  auto* ms = mainscript::Instance;
+  auto* ms = PlayField::Instance;
   if (launched || setTarget || !newBall || !ms || ms->newBall2 || ms->gameOver) return true;
-  if (!GamePlay::stateIn({GameState::Playing, GameState::WaitForTarget2})) return true;
+  if (!PlayStatus::stateIn({GameState::Playing, GameState::WaitForTarget2})) return true;
   auto* cam = engine::Camera::main(engine());
   if (!cam) return true;
   worldPos = cam->screenToWorld(screen);
-  if (worldPos.y > -2.5f && !mainscript::StopControl) launch(worldPos);
+  if (worldPos.y > -2.5f && !PlayField::StopControl) launch(worldPos);
   return true;
 }
 
@@ -151,14 +151,14 @@ void ball::launch(Vec2 world) {
   startTime = static_cast<float>(engine().time().time);
   dropTarget = p;
   if (onShot) onShot();
-  auto* ms = mainscript::Instance;
+  auto* ms = PlayField::Instance;
   ms->newBall = &gameObject();
   ms->newBall2 = &gameObject();
   if (auto* rb = gameObject().getComponent<engine::Rigidbody>()) rb->addForce(target - dropTarget);
 }
 
 void ball::flightStep() {
-  auto* ms = mainscript::Instance;
+  auto* ms = PlayField::Instance;
   auto* rb = gameObject().getComponent<engine::Rigidbody>();
   if (rb && transform().position() != target && !isPaused && (!ms || ms->dropDownTime < engine().time().time))
     clampSpeed();
@@ -206,7 +206,7 @@ void ball::burstAtBottom() {
   StopBall(false);
   // No cell search follows to switch the cells back off; left on, they would
   // record the next flying ball in every empty cell it crosses.
-  if (creatorBall::Instance) creatorBall::Instance->OffGridColliders();
+  if (GridColliders::Instance) GridColliders::Instance->OffGridColliders();
 }
 
 void ball::onCollisionEnter(const engine::Collision& c) {
@@ -222,7 +222,7 @@ void ball::contact(GameObject& o) {
   if (nameHas(o, "ball") && setTarget && !nameHas(self, "bug")) {
     auto* other = o.getComponent<ball>();
     if (other && other->enabled()) return;
-    if (o.compareTag("black_hole") && GamePlay::stateIn({GameState::Playing})) {
+    if (o.compareTag("black_hole") && PlayStatus::stateIn({GameState::Playing})) {
       SoundBase::play(&SoundBase::black_hole);
       DestroySingle(&self);
     }
@@ -245,7 +245,7 @@ void ball::contact(GameObject& o) {
   }
   if (o.layer() == ballLayers::BottomBorder && setTarget && !fireBall) {
     // Like the pot it keeps the ball from, the border frees the launcher at once.
-    if (auto* ms = mainscript::Instance; ms && ms->newBall2.get() == &self) ms->newBall2 = nullptr;
+    if (auto* ms = PlayField::Instance; ms && ms->newBall2.get() == &self) ms->newBall2 = nullptr;
     burstAtBottom();
     return;
   }
@@ -258,8 +258,8 @@ void ball::contact(GameObject& o) {
 
 void ball::StopBall(bool pulltoMesh, GameObject* otherBall) {
   launched = true;
-  mainscript::lastBall = transform().position();
-  if (creatorBall::Instance) creatorBall::Instance->EnableGridColliders();
+  PlayField::lastBall = transform().position();
+  if (GridColliders::Instance) GridColliders::Instance->EnableGridColliders();
   target = {};
   setTarget = false;
   if (auto* rb = gameObject().getComponent<engine::Rigidbody>()) rb->setVelocity({});
@@ -317,13 +317,13 @@ engine::Routine ball::pullToMesh(engine::Ref<GameObject>) {
     if (findMesh) r += 0.2f;
     co_await engine::wait::physicsStep();
   }
-  auto* ms = mainscript::Instance;
+  auto* ms = PlayField::Instance;
   if (ms) ms->connectNearBallsGlobal();
   if (chosen && ms) {
     ms->animTable->clear();
     PlayHitAnim(transform().position(), ms->animTable);
   }
-  if (creatorBall::Instance) creatorBall::Instance->OffGridColliders();
+  if (GridColliders::Instance) GridColliders::Instance->OffGridColliders();
   co_await engine::wait::seconds(0.5);
 }
 

@@ -1,8 +1,8 @@
 // The two boosted balls: the rainbow ball and the fire ball.
 
+#include "ball/PlayField.h"
 #include "ball/ball.h"
 #include "ball/ball_physics.h"
-#include "game/mainscript.h"
 
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"
@@ -43,6 +43,6 @@ void ball::DestroyAround() {
       continue;
     list->push_back(&o);
   }
-  if (auto* ms = mainscript::Instance) ms->setComboCount(ms->ComboCount() + 1);
+  if (auto* ms = PlayField::Instance) ms->setComboCount(ms->ComboCount() + 1);
   startRoutine(DestroyCor(list, 0.001f));
 }

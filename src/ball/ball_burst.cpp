@@ -3,13 +3,13 @@
 #include "ball/AnimationCurve.h"
 #include "ball/ColorBallScript.h"
 #include "ball/Grid.h"
+#include "ball/PlayField.h"
+#include "ball/PlayStatus.h"
 #include "ball/ball.h"
 #include "ball/ball_context.h"
 #include "ball/ball_physics.h"
 #include "ball/bouncer.h"
 #include "ball/colour_flood.h"
-#include "game/GamePlay.h"
-#include "game/mainscript.h"
 #include "level/level_data.h"
 #include "sound/SoundBase.h"
 
@@ -47,7 +47,7 @@ void ball::checkNearestColor() {
       if (auto* bo = g->getComponent<bouncer>()) bo->checkNextNearestColor(*b, 0);
     }
   }
-  auto* ms = mainscript::Instance;
+  auto* ms = PlayField::Instance;
   int count = static_cast<int>(b->size());
   if (ms) ms->countOfPreparedToDestroy = count;
   engine::log::info("ball", "b count::::{}", count);
@@ -73,7 +73,7 @@ engine::Routine ball::DestroyCor(SharedBallList b, float delay) {
   BallList L;
   for (auto& r : *b)
     if (!findInArray(L, r.get())) L.push_back(r);
-  auto* ms = mainscript::Instance;
+  auto* ms = PlayField::Instance;
   if (ms) ms->bounceCounter = 0;
   int score = 0, rate = 0, n = 0;
   for (auto& ref : L) {
@@ -94,14 +94,14 @@ engine::Routine ball::DestroyCor(SharedBallList b, float delay) {
     if (ob) ob->setDestroyed(true);
     if (b->size() < 10 || n % 20 == 0) co_await engine::wait::seconds(delay);
   }
-  if (mainscript::Instance) mainscript::Instance->PopupScore(score, transform().position());
+  if (PlayField::Instance) PlayField::Instance->PopupScore(score, transform().position());
 }
 
 void ball::DestroySingle(GameObject* obj, float) {
   ball* ob = ballOf(obj);
   // A ball already bursting would pop and score a second time.
   if (!ob || ob->Destroyed()) return;
-  auto* ms = mainscript::Instance;
+  auto* ms = PlayField::Instance;
   if (ms) ms->bounceCounter = 0;
   if (nameStarts(*obj, "ball")) obj->setLayer(ballLayers::Default);
   ob->startRoutine(ob->explode());
@@ -139,7 +139,7 @@ void ball::growUp() {
 }
 
 bool ball::checkNearestBall(BallList& b) {
-  auto* ms = mainscript::Instance;
+  auto* ms = PlayField::Instance;
   if (!ms) return false;
   GameObject& x = gameObject();
   Vec2 p = transform().position();
@@ -196,7 +196,7 @@ void ball::StartFall() {
 }
 
 engine::Routine ball::FlyToTarget() {
-  if (auto* ms = mainscript::Instance)
+  if (auto* ms = PlayField::Instance)
     if (ms->TargetCounter < ms->TotalTargets) ms->TargetCounter++;
   Vec2 p = transform().position();
   AnimationCurve cx{{0, p.x}, {0.5f, 2.3f}};
@@ -218,7 +218,7 @@ void ball::FindLight(GameObject* activatedByBall) {
   size_t count = std::min<size_t>(hits.size(), 10);
   for (size_t i = 0; i < count; ++i) {
     GameObject& o = hits[i]->gameObject();
-    if (!GamePlay::stateIn({GameState::Playing})) continue;
+    if (!PlayStatus::stateIn({GameState::Playing})) continue;
     if (o.compareTag("light")) {
       DestroySingle(&o);
       DestroySingle(activatedByBall);
@@ -243,7 +243,7 @@ void ball::DestroyLine() {
   for (auto& hit :
        engine().physics().lineCastAll(p - Vec2{10, 0}, p + Vec2{10, 0}, engine().layerMask({"Ball"})))
     if (!findInArray(line, hit.gameObject)) line.push_back(hit.gameObject);
-  auto* ms = mainscript::Instance;
+  auto* ms = PlayField::Instance;
   if (!ms) return;
   ms->setComboCount(ms->ComboCount() + 1);
   ms->destroy(line);
@@ -252,6 +252,6 @@ void ball::DestroyLine() {
 
 void ball::SplashDestroy() {
   // A ball still marked as flying held the launcher: free it for the next shot.
-  if (setTarget && mainscript::Instance) mainscript::Instance->newBall2 = nullptr;
+  if (setTarget && PlayField::Instance) PlayField::Instance->newBall2 = nullptr;
   engine().destroy(&gameObject());
 }

@@ -1,14 +1,11 @@
 #pragma once
-// Small look-ups the ball parts share: the controller's state, the game state,
-// layer masks and name tests.
+// Small look-ups the ball parts share: layer masks and name tests.
 
-#include "game/GameState.h"
+#include "ball/GameState.h"
 
 #include "engine/game_object.h"
 
 #include <string_view>
-
-class mainscript;
 
 namespace ballContext {
 

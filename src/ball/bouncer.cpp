@@ -1,11 +1,11 @@
 #include "ball/bouncer.h"
 
 #include "ball/Grid.h"
+#include "ball/PlayField.h"
+#include "ball/PlayStatus.h"
 #include "ball/ball.h"
 #include "ball/ball_context.h"
 #include "ball/colour_flood.h"
-#include "game/GamePlay.h"
-#include "game/mainscript.h"
 
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"
@@ -15,7 +15,7 @@ using engine::Vec2;
 
 void bouncer::start() {
   targetPrepare = transform().position();
-  if (auto* ms = mainscript::Instance) {
+  if (auto* ms = PlayField::Instance) {
     isPaused = ms->isPaused;
     gameOverBorder = ms->gameOverBorder;
   }
@@ -40,9 +40,9 @@ void bouncer::bounceToCatapult(Vec2 v) {
 
 void bouncer::bounceTo(Vec2 v) {
   beginGlide(v);
-  if (GamePlay::state() == GameState::Playing)
+  if (PlayStatus::state() == GameState::Playing)
     engine().tweens().moveTo(gameObject(), targetPrepare, 0.3f);
-  else if (GamePlay::state() == GameState::Win)
+  else if (PlayStatus::state() == GameState::Win)
     engine().tweens().moveTo(gameObject(), targetPrepare, 0.00001f);
 }
 

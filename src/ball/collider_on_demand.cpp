@@ -1,13 +1,13 @@
 #include "ball/collider_on_demand.h"
 
+#include "ball/PlayField.h"
 #include "ball/ball.h"
-#include "game/mainscript.h"
 
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
 
 void ColliderOnDemand::update() {
-  auto* ms = mainscript::Instance;
+  auto* ms = PlayField::Instance;
   engine::GameObject* shot = ms ? ms->newBall.get() : nullptr;
   const ball* b = shot ? shot->getComponent<ball>() : nullptr;
   if (!b || !needed || !needed(*b)) return;

@@ -1,8 +1,8 @@
 #include "ball/debug_boost_keys.h"
 
 #include "ball/Grid.h"
+#include "ball/PlayField.h"
 #include "ball/ball.h"
-#include "game/mainscript.h"
 
 #include "engine/engine.h"
 #include "engine/platform/log.h"
@@ -16,7 +16,7 @@ void DebugBoostKeys::update() {
 }
 
 bool DebugBoostKeys::boostCatapultBall(BoostType type) {
-  auto* slot = mainscript::catapult();
+  auto* slot = PlayField::catapult();
   engine::GameObject* o = slot ? slot->Busy() : nullptr;
   ball* b = o ? o->getComponent<ball>() : nullptr;
   // A ball boosted once carries the tag "Ball"; a second boost would stack effects.

@@ -1,8 +1,8 @@
 #include "ball/draw_line.h"
 
 #include "ball/Grid.h"
+#include "ball/PlayField.h"
 #include "ball/line_point.h"
-#include "game/mainscript.h"
 
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"
@@ -82,7 +82,7 @@ void DrawLine::update() {
   auto* cam = engine::Camera::main(engine());
   if (!cam) return;
   Vec2 p = cam->screenToWorld(in.pointer());
-  if (mainscript::StopControl) return;
+  if (PlayField::StopControl) return;
   startAnim = lastMousePos == p;
   lastMousePos = p;
   castLegs(p);
@@ -129,7 +129,7 @@ void DrawLine::setLinePoint(size_t index, Vec2 p) {
 }
 
 void DrawLine::takeCatapultColour() {
-  auto* slot = mainscript::catapult();
+  auto* slot = PlayField::catapult();
   GameObject* b = slot ? slot->Busy() : nullptr;
   auto* sr = b ? b->getComponent<engine::SpriteRenderer>() : nullptr;
   if (!sr || !sr->sprite || !sr->sprite->hasPixels()) return;

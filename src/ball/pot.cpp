@@ -1,7 +1,7 @@
 #include "ball/pot.h"
 
+#include "ball/PlayField.h"
 #include "ball/ball.h"
-#include "game/mainscript.h"
 #include "sound/SoundBase.h"
 
 #include "engine/engine.h"
@@ -23,7 +23,7 @@ constexpr float kFarewell = 1.9f;
 }  // namespace
 
 int Pot::value() const {
-  return score * mainscript::doubleScore;
+  return score * PlayField::doubleScore;
 }
 
 void Pot::update() {
@@ -57,13 +57,13 @@ void Pot::catchBall(GameObject& o, Vec2 contact) {
 
 void Pot::PlaySplashSound() {
   startRoutine(SoundsCounter());
-  auto* ms = mainscript::Instance;
+  auto* ms = PlayField::Instance;
   if (ms && ms->potSounds <= kSoundsPerWindow) SoundBase::play(&SoundBase::pops);
 }
 
 void Pot::PlaySplash(Vec2) {
   PlaySplashSound();
-  auto* ms = mainscript::Instance;
+  auto* ms = PlayField::Instance;
   Vec2 at = transform().position() + Vec2{0, 0.9f} + Vec2{-0.35f, 0};
   if (GameObject* splash = engine().instantiate(splashPrefab, at))
     if (!gameObject().compareTag("centerball")) engine().destroy(splash, 2);
@@ -71,9 +71,9 @@ void Pot::PlaySplash(Vec2) {
 }
 
 engine::Routine Pot::SoundsCounter() {
-  if (auto* ms = mainscript::Instance) ms->potSounds++;
+  if (auto* ms = PlayField::Instance) ms->potSounds++;
   co_await engine::wait::seconds(kSoundWindow);
-  if (auto* ms = mainscript::Instance) ms->potSounds--;
+  if (auto* ms = PlayField::Instance) ms->potSounds--;
 }
 
 bool Pot::firstTouch(GameObject& centerball) {
@@ -85,7 +85,7 @@ bool Pot::firstTouch(GameObject& centerball) {
 }
 
 engine::Routine Pot::Waiitt(engine::Ref<GameObject> centerball) {
-  if (auto* ms = mainscript::Instance) ms->TargetCounter++;
+  if (auto* ms = PlayField::Instance) ms->TargetCounter++;
   // The centre ball's farewell: it swells and fades while it waits.
   if (centerball) {
     engine::Ref<engine::SpriteRenderer> sr = centerball->getComponent<engine::SpriteRenderer>();

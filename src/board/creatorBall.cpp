@@ -2,12 +2,12 @@
 
 #include "ball/ColorBallScript.h"
 #include "ball/Grid.h"
+#include "ball/PlayField.h"
+#include "ball/PlayStatus.h"
 #include "ball/ball.h"
 #include "ball/ball_physics.h"
 #include "board/LockLevelRounded.h"
-#include "game/GamePlay.h"
-#include "game/PlayedLevel.h"
-#include "game/mainscript.h"
+#include "board/PlayedLevel.h"
 #include "level/level_data.h"
 #include "level/level_file_fields.h"
 #include "level/main_level_reader.h"
@@ -41,6 +41,7 @@ int drawKey(engine::Random& random, const std::map<int, BallColor>& dict) {
 
 void creatorBall::start() {
   Instance = this;
+  GridColliders::Instance = this;
   ball = ball_hd;
   bug = bug_hd;
   loadError.clear();
@@ -54,7 +55,7 @@ void creatorBall::start() {
   if (!LoadLevel()) return;
   // The pre-level popup opens at once, its button waiting until the field is in place: a tap
   // during the start scroll then visibly does nothing instead of vanishing.
-  if (GamePlay::Instance) GamePlay::Instance->ShowPreTutorial();
+  PlayStatus::showPreTutorial();
 
   if (LevelData::mode == ModeGame::Rounded) {
     if (engine::GameObject* top = engine::find("TopBorder")) {
@@ -63,19 +64,20 @@ void creatorBall::start() {
     }
     meshes->transform().translate({0, 3});
     meshes->addComponent<LockLevelRounded>();
-    GamePlay::request(GameState::PreTutorial);
+    PlayStatus::request(GameState::PreTutorial);
   } else {
     startRoutine(MoveUpDownCor(false));
   }
   createMesh();
   LoadMap(LevelData::map);
   PlaceStartBugs(LevelData::spiders);
-  if (mainscript::Instance) mainscript::Instance->connectNearBallsGlobal();
+  if (PlayField::Instance) PlayField::Instance->connectNearBallsGlobal();
   startRoutine(getBallsForMesh());
 }
 
 void creatorBall::onDestroy() {
   if (Instance == this) Instance = nullptr;
+  if (GridColliders::Instance == this) GridColliders::Instance = nullptr;
 }
 
 engine::GameObject* creatorBall::meshesObject() const {
@@ -86,7 +88,7 @@ engine::GameObject* creatorBall::meshesObject() const {
 
 bool creatorBall::LoadLevel() {
   int level = PlayedLevel::number(engine().store());
-  if (mainscript::Instance) mainscript::Instance->currentLevel = level;
+  if (PlayField::Instance) PlayField::Instance->currentLevel = level;
   // A level named outside the map is played without becoming the stored choice.
   if (levelFile.empty()) return LoadDataFromLocal(level);
 
@@ -124,8 +126,8 @@ bool creatorBall::ProcessGameDataFromString(std::string_view mapText, std::strin
   maxRows = fields.maxRows;
   limitType = fields.limitType;
   counter = fields.counter;
-  if (mainscript::Instance && LevelData::mode == ModeGame::Animals)
-    mainscript::Instance->TotalTargets = counter;
+  if (PlayField::Instance && LevelData::mode == ModeGame::Animals)
+    PlayField::Instance->TotalTargets = counter;
   if (!ok) {
     loadError = error;
     engine::log::error(kTag, "{}", error);
@@ -215,11 +217,11 @@ engine::GameObject* creatorBall::createBall(engine::Vec2 vec, BallColor color, b
   engine::Random& random = engine().random();
   if (color == BallColor::random && !LevelData::colorsDict.empty())
     color = LevelData::colorsDict[drawKey(random, LevelData::colorsDict)];
-  if (newball && !mainscript::colorsDict.empty()) {
-    if (GamePlay::state() == GameState::Playing) {
-      if (mainscript::Instance) mainscript::Instance->GetColorsInGame();
-      if (!mainscript::colorsDict.empty())
-        color = mainscript::colorsDict[drawKey(random, mainscript::colorsDict)];
+  if (newball && !PlayField::colorsDict.empty()) {
+    if (PlayStatus::state() == GameState::Playing) {
+      if (PlayField::Instance) PlayField::Instance->GetColorsInGame();
+      if (!PlayField::colorsDict.empty())
+        color = PlayField::colorsDict[drawKey(random, PlayField::colorsDict)];
     } else if (!LevelData::colorsDict.empty()) {
       color = LevelData::colorsDict[drawKey(random, LevelData::colorsDict)];
     }
@@ -304,9 +306,9 @@ void creatorBall::MoveLevelDown() {
 
 engine::Routine creatorBall::MoveUpDownCor(bool inGameCheck) {
   co_await engine::wait::seconds(0.1);
-  if (!inGameCheck) GamePlay::request(GameState::BlockedGame);
+  if (!inGameCheck) PlayStatus::request(GameState::BlockedGame);
 
-  engine::GameObject* top = mainscript::Instance ? mainscript::Instance->TopBorder.get() : nullptr;
+  engine::GameObject* top = PlayField::Instance ? PlayField::Instance->TopBorder.get() : nullptr;
   if (!top) top = engine::find("TopBorder");
   std::vector<float> heights;
   bool tooLow = false;
@@ -349,11 +351,11 @@ engine::Routine creatorBall::MoveUpDownCor(bool inGameCheck) {
     }
   }
 
-  GameState s = GamePlay::state();
+  GameState s = PlayStatus::state();
   if (s == GameState::BlockedGame) {
-    GamePlay::request(GameState::PreTutorial);
+    PlayStatus::request(GameState::PreTutorial);
   } else if (s != GameState::GameOver && s != GameState::Win) {
-    GamePlay::request(GameState::Playing);
+    PlayStatus::request(GameState::Playing);
   }
 }
 

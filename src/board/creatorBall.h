@@ -2,6 +2,7 @@
 // The board builder on "Creator": reads the level, lays out the honeycomb of cells, creates the
 // balls of the level, marks the occupied cells and scrolls the field into view.
 
+#include "ball/GridColliders.h"
 #include "level/ball_color.h"
 #include "level/limit.h"
 
@@ -18,7 +19,7 @@ class GameObject;
 }
 class BugHandle;
 
-class creatorBall : public engine::Component {
+class creatorBall : public engine::Component, public GridColliders {
  public:
   static inline creatorBall* Instance = nullptr;
   static inline int columns = 11;
@@ -83,8 +84,8 @@ class creatorBall : public engine::Component {
   void MoveLevelUp();
   void MoveLevelDown();
   engine::Routine getBallsForMesh();
-  void EnableGridColliders();
-  void OffGridColliders();
+  void EnableGridColliders() override;
+  void OffGridColliders() override;
 
   // --- Spiders (creatorBall_bugs.cpp) -------------------------------------------
   /// Adds a spider from the template `bug` at `pos`; with six or more spiders in their places it

@@ -2,7 +2,7 @@
 
 #include "ball/Grid.h"
 #include "ball/ball.h"
-#include "game/PlayedLevel.h"
+#include "board/PlayedLevel.h"
 #include "game/mainscript.h"
 #include "level/level_data.h"
 #include "sound/SoundBase.h"
@@ -55,6 +55,7 @@ std::string scoreKey(int level) {
 
 void GamePlay::start() {
   Instance = this;
+  holder_ = this;
 }
 
 void GamePlay::StoreLevelResult() {
@@ -78,6 +79,7 @@ void GamePlay::onApplicationQuit() {
 
 void GamePlay::onDestroy() {
   if (Instance == this) Instance = nullptr;
+  if (holder_ == this) holder_ = nullptr;
 }
 
 void GamePlay::setGameStatus(GameState v) {

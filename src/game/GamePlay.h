@@ -2,14 +2,13 @@
 // Holds the game state of the game scene. Setting the state runs the win and lose sequences,
 // the one-second resume after a menu and the pre-level popup.
 
-#include "game/GameState.h"
+#include "ball/PlayStatus.h"
 
 #include "engine/component.h"
 
 #include <functional>
-#include <initializer_list>
 
-class GamePlay : public engine::Component {
+class GamePlay : public engine::Component, public PlayStatus {
  public:
   /// The holder of the running game scene; set at start, cleared when it goes.
   static inline GamePlay* Instance = nullptr;
@@ -19,38 +18,24 @@ class GamePlay : public engine::Component {
   /// Gives the player lives back when a level is won (the profile plugs in here).
   static inline std::function<void(int)> onAddLife;
 
-  GameState gameStatus = GameState::Playing;
   bool winStarted = false;
 
   GameState GameStatus() const { return gameStatus; }
-  /// The state of the running game scene, or `otherwise` when none is running.
-  static GameState state(GameState otherwise = GameState::Playing) {
-    return Instance ? Instance->gameStatus : otherwise;
-  }
-  /// True when a game scene is running and its state is `s`.
-  static bool is(GameState s) { return Instance && Instance->gameStatus == s; }
-  /// True when `state()` is one of `states` (so Playing counts when no game scene runs).
-  static bool stateIn(std::initializer_list<GameState> states) {
-    for (GameState s : states)
-      if (s == state()) return true;
-    return false;
-  }
-  /// Asks the running game scene for a state change; nothing when none is running.
-  static void request(GameState s) {
-    if (Instance) Instance->setGameStatus(s);
-  }
   /// The state rules: repeats are ignored (WaitAfterClose restarts its timer), Win starts its
   /// sequence once, Tutorial only from Playing, PreTutorial shows the popup unless Playing.
-  void setGameStatus(GameState v);
+  void setGameStatus(GameState v) override;
 
   engine::Routine WinAction();
   engine::Routine LoseAction();
   engine::Routine WaitAfterClose();
   /// Shows the child "PreTutorial" of "Canvas".
-  void ShowPreTutorial();
+  void ShowPreTutorial() override;
   void ShowTutorial() {}
 
-  void awake() override { Instance = this; }
+  void awake() override {
+    Instance = this;
+    holder_ = this;
+  }
   void start() override;
   void update() override;
   void onDestroy() override;

@@ -5,11 +5,11 @@
 #include "ball/Grid.h"
 #include "ball/ball_physics.h"
 #include "ball/bouncer.h"
+#include "board/PlayedLevel.h"
 #include "board/creatorBall.h"
 #include "game/Button.h"
 #include "game/GamePlay.h"
 #include "game/LevelCounter.h"
-#include "game/PlayedLevel.h"
 #include "level/level_data.h"
 #include "sound/SoundBase.h"
 
@@ -58,6 +58,7 @@ bool holdsColor(const std::map<int, BallColor>& dict, BallColor c) {
 
 void mainscript::awake() {
   Instance = this;
+  PlayField::Instance = this;
   ++LevelCounter::levelsCounted;
   engine::SettingsStore* store = engine().store();
   currentLevel = PlayedLevel::number(store);
@@ -84,6 +85,7 @@ void mainscript::awake() {
 
 void mainscript::start() {
   Instance = this;
+  PlayField::Instance = this;
   stageTemp = 1;
   waitTime = engine().time().time + engine().random().range(5.0f, 10.0f);
   score = 0;
@@ -97,6 +99,7 @@ void mainscript::start() {
 
 void mainscript::onDestroy() {
   if (Instance == this) Instance = nullptr;
+  if (PlayField::Instance == this) PlayField::Instance = nullptr;
 }
 
 void mainscript::update() {
@@ -434,10 +437,6 @@ bool mainscript::launcherSettled() const {
   if (!f || !f->newBall || f->launched || f->setTarget) return false;
   constexpr float kAtRest = 0.01f;
   return engine::distance(back->transform().position(), boxSecond->transform().position()) <= kAtRest;
-}
-
-Grid* mainscript::catapult() {
-  return Instance && Instance->boxCatapult ? Instance->boxCatapult->getComponent<Grid>() : nullptr;
 }
 
 bool mainscript::launcherReady() {

@@ -1,66 +1,40 @@
 #pragma once
 // The controller of the game scene, on the main camera: score and combo, moves, the clean-up
-// after each shot, the colours still on the field, the end checks and the stars.
+// after each shot, the colours still on the field, the end checks and the stars. What the balls
+// and the board read and call of it is declared in PlayField (src/ball), so they need no game header.
 
-#include "ball/ball.h"
-#include "ball/ball_list.h"
-#include "level/ball_color.h"
+#include "ball/PlayField.h"
 
-#include "engine/component.h"
 #include "engine/math.h"
 #include "engine/ref.h"
 
 #include <array>
-#include <map>
 #include <string>
-#include <vector>
 
 namespace engine {
 class GameObject;
 class AudioSource;
 }  // namespace engine
 class creatorBall;
-class Grid;
 
-class mainscript : public engine::Component {
+class mainscript : public PlayField {
  public:
   // --- Class-wide ---------------------------------------------------------
   static inline mainscript* Instance = nullptr;
   static inline int score = 0;
-  /// Score multiplier of the pots: 2 while the combo is 6 or more.
-  static inline int doubleScore = 1;
-  /// Colours of the balls now on the field, keys 0, 1, 2 … in order of discovery.
-  static inline std::map<int, BallColor> colorsDict;
   static inline int stage = 1;
-  /// While set the aiming line stops.
-  static inline bool StopControl = false;
   static inline bool ElectricBoost = false;
-  static inline engine::Vec2 lastBall{};
 
   static int Score() { return score; }
   static void setScore(int v) { score = v; }
 
   // --- The play -------------------------------------------------------------
-  int currentLevel = 1;
-  engine::Ref<engine::GameObject> checkBall;
-  engine::Ref<engine::GameObject> newBall;
-  engine::Ref<engine::GameObject> newBall2;
-  int bounceCounter = 0;
-  int countOfPreparedToDestroy = 0;
   BallList fixedBalls;
-  BallList controlArray;
-  int arraycounter = 0;
   bool destringAloneBall = false;
-  bool dropingDown = false;
-  /// Game time of the delayed post-shot check; 0 = none pending.
-  double dropDownTime = 0;
   bool noSound = false;
-  bool gameOver = false;
   bool gameOverShown = false;
   bool arcadeMode = false;
   double ArcadedropDownTime = 0;
-  bool isPaused = false;
-  int potSounds = 0;
   /// Spider-hit sounds started in the last 0.3 s.
   int bugSounds = 0;
   /// Shots in a row that burst nothing; the third sends two spiders away.
@@ -68,17 +42,7 @@ class mainscript : public engine::Component {
   /// Side of the next butterfly (negated before each one, so the first comes from the left).
   int revertButterFly = 1;
 
-  // Field borders in world units, copied by every ball and the launcher at their start.
-  float bottomBorder = -4.9f;
-  float topBorder = 5.5f;
-  float leftBorder = -3.5f;
-  float rightBorder = 3.5f;
-  float gameOverBorder = -3.0f;
-
   // Scene references.
-  engine::Ref<engine::GameObject> boxCatapult;
-  /// The slot of the running scene's "boxCatapult"; nullptr when there is none.
-  static Grid* catapult();
   /// A fresh ball waits in the catapult, nothing is in flight, being checked or gliding in, and
   /// the game is Playing: a tap now would shoot.
   static bool launcherReady();
@@ -86,10 +50,8 @@ class mainscript : public engine::Component {
   engine::Ref<engine::GameObject> boxSecond;
   /// The board builder on "Creator" (write the class as ::creatorBall inside this class).
   engine::Ref<::creatorBall> creatorBall;
-  engine::Ref<engine::GameObject> TopBorder;
   engine::Ref<engine::GameObject> Balls;  ///< the "-Ball" object
   engine::Ref<engine::GameObject> FireEffect;
-  engine::Ref<engine::GameObject> perfect;  ///< the praise banner
   engine::Ref<engine::GameObject> arrows;
   std::array<engine::Ref<engine::GameObject>, 3> starsObject;
   engine::Ref<engine::GameObject> five_Power, Color_Power, fireBust_Power;
@@ -103,36 +65,28 @@ class mainscript : public engine::Component {
   /// Template path of the floating score.
   std::string popupScore = "Prefabs/PopupScore";
 
-  int TotalTargets = 0;
-  int TargetCounter = 0;
   int TargetCounter1() const { return TargetCounter; }
   void setTargetCounter1(int v) { TargetCounter = v; }
 
   int stars = 0;
   double waitTime = 0;
   int stageTemp = 1;
-  /// Balls taking part in the current knock wobble.
-  AnimTable animTable = std::make_shared<AnimTable::element_type>();
 
-  int ComboCount() const { return _ComboCount; }
-  /// Plays the combo sound; 6 and more doubles the pot scores and shows the fire effect.
-  void setComboCount(int v);
+  void setComboCount(int v) override;
 
   // --- Operations -------------------------------------------------------------
-  void PopupScore(int value, engine::Vec2 pos);
-  engine::GameObject* createFirstBall(engine::Vec2 pos);
-  void connectNearBallsGlobal();
-  /// Bursts one ball.
-  void destroy(engine::GameObject* obj);
-  /// Lets every listed ball fall.
-  void destroy(const BallList& b);
+  void PopupScore(int value, engine::Vec2 pos) override;
+  engine::GameObject* createFirstBall(engine::Vec2 pos) override;
+  void connectNearBallsGlobal() override;
+  void destroy(engine::GameObject* obj) override;
+  void destroy(const BallList& b) override;
   void destroyAllballs();
-  engine::Routine destroyAloneBall();
+  engine::Routine destroyAloneBall() override;
   engine::Routine getBallsForMesh();
-  void GetColorsInGame();
+  void GetColorsInGame() override;
   void SetColorsForNewBall();
   engine::Routine CheckColors();
-  void CheckFreeChicken();
+  void CheckFreeChicken() override;
   void CheckBallsBorderCross();
   void CheckLosing();
   static bool findInArray(const BallList& b, const engine::GameObject* destObj);
@@ -171,5 +125,4 @@ class mainscript : public engine::Component {
   engine::Routine playingSeconds(double seconds);
   /// A spider after a big combo; two leave after the third miss in a row.
   void countShotForBugs(bool boostShot);
-  int _ComboCount = 0;
 };

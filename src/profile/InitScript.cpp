@@ -2,8 +2,8 @@
 
 #include "ball/Grid.h"
 #include "ball/ball.h"
+#include "board/PlayedLevel.h"
 #include "game/GamePlay.h"
-#include "game/PlayedLevel.h"
 #include "game/mainscript.h"
 #include "level/level_data.h"
 #include "map/LevelReachedEventArgs.h"

@@ -1,8 +1,8 @@
 #include "ui/AnimationManager.h"
 
 #include "ads/LevelEditorBase.h"
+#include "board/PlayedLevel.h"
 #include "game/GamePlay.h"
-#include "game/PlayedLevel.h"
 #include "game/mainscript.h"
 #include "level/level_data.h"
 #include "map/LevelReachedEventArgs.h"

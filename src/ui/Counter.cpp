@@ -1,7 +1,7 @@
 #include "ui/Counter.h"
 
+#include "board/PlayedLevel.h"
 #include "game/GamePlay.h"
-#include "game/PlayedLevel.h"
 #include "game/mainscript.h"
 #include "level/level_data.h"
 #include "profile/InitScript.h"

@@ -1,7 +1,7 @@
 #include "ui/Tutorial.h"
 
+#include "board/PlayedLevel.h"
 #include "game/GamePlay.h"
-#include "game/PlayedLevel.h"
 #include "ui/ui_lookup.h"
 
 #include "engine/engine.h"

@@ -3,8 +3,8 @@
 // buttons are pressed through the pointer (or a finger), as a player would.
 
 #include "app/scenes_registry.h"
+#include "board/PlayedLevel.h"
 #include "game/GamePlay.h"
-#include "game/PlayedLevel.h"
 #include "game/PreTutorial.h"
 #include "map/LevelReachedEventArgs.h"
 #include "profile/InitScript.h"

@@ -1,4 +1,4 @@
-#include "game/PlayedLevel.h"
+#include "board/PlayedLevel.h"
 
 #include "engine/store/settings_store.h"
 
