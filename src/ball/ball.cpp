@@ -66,13 +66,6 @@ void ball::update() {
   }
 }
 
-void ball::resetClassState() {
-  shots = 0;
-  release_ = {};
-  // A scene left during a launcher swap would otherwise keep every slot locked.
-  Grid::waitForAnim = false;
-}
-
 bool ball::releasedThisStep(engine::Engine& e, Vec2& screen) {
   auto& in = e.input();
   long frame = e.time().frameCount;

@@ -122,8 +122,6 @@ class ball : public engine::Component {
   engine::Routine PlayHitAnimCor(engine::Vec2 newBallPos, float force, AnimTable animTable);
   engine::Routine SoundDiffrent();
   void ShowFirework();
-  /// Forgets the shot counter, any pending release and the launcher lock (a new game scene).
-  static void resetClassState();
   /// Removes a ball caught by a pot.
   void SplashDestroy();
 

@@ -1,13 +1,10 @@
 #include "ball/ball_physics.h"
 
-#include "ball/ball.h"
-
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"
 
 void setupBallPhysics(engine::Engine& engine) {
   using namespace ballLayers;
-  ball::resetClassState();
   engine.setLayerName(Ball, "Ball");
   engine.setLayerName(Mesh, "Mesh");
   engine.setLayerName(Falling, "Falling");

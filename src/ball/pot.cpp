@@ -77,10 +77,10 @@ engine::Routine Pot::SoundsCounter() {
 }
 
 bool Pot::firstTouch(GameObject& centerball) {
-  std::erase_if(waited_, [](const engine::Ref<GameObject>& r) { return !r; });
-  for (auto& r : waited_)
+  std::erase_if(counted, [](const engine::Ref<GameObject>& r) { return !r; });
+  for (auto& r : counted)
     if (r.get() == &centerball) return false;
-  waited_.emplace_back(&centerball);
+  counted.emplace_back(&centerball);
   return true;
 }
 

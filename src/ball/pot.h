@@ -41,10 +41,11 @@ class Pot : public engine::Component {
   /// The value a caught ball is worth now.
   int value() const;
 
+  /// Centre balls already counted: one may touch a pot, or two pots, more than once.
+  static inline std::vector<engine::Ref<engine::GameObject>> counted;
+
  private:
   void catchBall(engine::GameObject& o, engine::Vec2 contact);
-  /// Centre balls already counted: one may touch a pot, or two pots, more than once.
-  static inline std::vector<engine::Ref<engine::GameObject>> waited_;
   /// Remembers a centre ball; false when it was already counted.
   static bool firstTouch(engine::GameObject& centerball);
 };

@@ -62,16 +62,7 @@ void mainscript::awake() {
   ++LevelCounter::levelsCounted;
   engine::SettingsStore* store = engine().store();
   currentLevel = PlayedLevel::number(store);
-  stage = 1;
-  StopControl = false;
   animTable->clear();
-  // Class-wide play state outlives a scene: a new play must not inherit a doubled score, a lit
-  // liana or a locked swap from the last one.
-  doubleScore = 1;
-  ElectricBoost = false;
-  colorsDict.clear();
-  lastBall = {};
-  Button::goChange = false;
   if (engine::GameObject* music = engine::find("Music"))
     if (auto* src = music->getComponent<engine::AudioSource>())
       src->setVolume(static_cast<float>(store ? store->getInt("Music", 1) : 1));
@@ -88,7 +79,6 @@ void mainscript::start() {
   PlayField::Instance = this;
   stageTemp = 1;
   waitTime = engine().time().time + engine().random().range(5.0f, 10.0f);
-  score = 0;
   engine::SettingsStore* store = engine().store();
   noSound = store && store->getInt("noSound", 0) == 1;
   GamePlay::request(GameState::BlockedGame);

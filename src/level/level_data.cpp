@@ -12,6 +12,19 @@ void LevelData::LimitAmount(float value) {
   if (limitAmount < 0) limitAmount = 0;
 }
 
+void LevelData::resetClassState() {
+  map.fill(0);
+  requestMissions.clear();
+  mode = ModeGame::Vertical;
+  limitAmount = 40;
+  startReadData = false;
+  colorsDict.clear();
+  key = 0;
+  colors = 0;
+  star1 = star2 = star3 = 0;
+  spiders = 0;
+}
+
 std::optional<ModeGame> LevelData::ModeFromNumber(int number) {
   if (number < static_cast<int>(ModeGame::Vertical) || number > static_cast<int>(ModeGame::Rounded))
     return std::nullopt;

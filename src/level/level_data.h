@@ -104,6 +104,10 @@ class LevelData {
   /// `requested` kept within 0..maxSpiders; a value outside is logged with `context` to `warn`.
   static int CapSpiders(int requested, std::string_view context, const LevelLog& warn = {});
 
+  /// Every field back to its initial value, as at the start of a run. A play never calls it: the
+  /// model keeps the level read last (a value a file leaves out comes from the level before).
+  static void resetClassState();
+
  private:
   using Reader = bool (*)(std::string_view text, std::string_view resourceName, std::string& error);
   /// Loads "Levels/<n>" and hands it to `reader`; a missing or bad file is logged once.

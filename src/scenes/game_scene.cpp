@@ -24,6 +24,7 @@
 #include "scenes/menu_popups.h"
 #include "scenes/pots_content.h"
 #include "sound/SoundBase.h"
+#include "scenes/scene_state.h"
 #include "ui/HandedPlacement.h"
 #include "ui/launcher_aim.h"
 #include "ui/mode_backdrop.h"
@@ -318,8 +319,8 @@ void buildAds(engine::Engine& e) {
 }
 
 void buildGameScene(engine::Engine& e) {
+  resetSceneState();
   creatorBall::levelFile = PlayedLevel::file;
-  creatorBall::loadError.clear();
   registerGameTemplates(e);
   setupBallPhysics(e);
   e.service<engine::SortingLayers>().setLayers(

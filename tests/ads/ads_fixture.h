@@ -30,7 +30,6 @@ class AdsScene : public Menus {
 
   void SetUp() override {
     settings(kAdSettings);
-    LevelCounter::levelsCounted = 0;
     Menus::SetUp();
     useAdsMode(engine::AdsMode::On);
   }

@@ -30,7 +30,6 @@ class Board : public ::testing::Test {
     engine_->setStore(&store_);
     engine_->resources().setAssetDir(HEXPOP_ASSET_DIR);
     engine_->setAudio(std::make_unique<engine::NullAudioDevice>());
-    Grid::waitForAnim = false;
   }
   void TearDown() override {
     engine_.reset();

@@ -1,4 +1,6 @@
 #include "ball/ColorBallScript.h"
+#include "ball/ball.h"
+#include "ball/draw_line.h"
 #include "game/Button.h"
 #include "game/MissionManager.h"
 #include "game_fixture.h"
@@ -323,14 +325,37 @@ TEST_F(Controller, SoundHolderCarriesEveryClipAndTheMusicLoops) {
 }
 
 TEST_F(Controller, ClassWideFieldsStartFreshInEachScene) {
-  // What a scene left behind when it ended mid-combo, with the liana lit and a boost ball ready.
+  // What a scene left behind when it ended mid-combo with a score, the liana lit, a boost ball
+  // ready, a swap running, the aim drawn and the field's load failed.
+  mainscript::setScore(900);
   mainscript::doubleScore = 2;
   mainscript::ElectricBoost = true;
+  mainscript::StopControl = true;
+  mainscript::stage = 3;
+  mainscript::lastBall = {1, 2};
+  mainscript::colorsDict = {{0, BallColor::violet}};
   Button::goChange = true;
-  play(kVerticalLevel);
+  Grid::waitForAnim = true;
+  DrawLine::waypoints = {engine::Vec2{1, 1}, engine::Vec2{2, 2}, engine::Vec2{3, 3}};
+  ball::shots = 5;
+  creatorBall::loadError = "while loading 'x': no such level file";
+  load(kVerticalLevel);
+  // Before the new scene's first frame: nothing of the last play is left.
+  EXPECT_EQ(mainscript::Score(), 0);
   EXPECT_EQ(mainscript::doubleScore, 1);
   EXPECT_FALSE(mainscript::ElectricBoost);
+  EXPECT_FALSE(mainscript::StopControl);
+  EXPECT_EQ(mainscript::stage, 1);
+  EXPECT_EQ(mainscript::lastBall, (engine::Vec2{}));
+  EXPECT_TRUE(mainscript::colorsDict.empty());
   EXPECT_FALSE(Button::goChange);
+  EXPECT_FALSE(Grid::waitForAnim);
+  EXPECT_EQ(DrawLine::waypoints, (std::array<engine::Vec2, 3>{}));
+  EXPECT_EQ(ball::shots, 0);
+  EXPECT_FALSE(gameSceneFailed());
+  ASSERT_TRUE(runUntil(GameState::PreTutorial));
+  EXPECT_EQ(mainscript::doubleScore, 1);
+  EXPECT_FALSE(mainscript::ElectricBoost);
 }
 
 TEST_F(Controller, OneShotsOverlapAndTheSoundSwitchMutesThemButNotTheMusic) {

@@ -36,7 +36,6 @@ class GameScene : public ::testing::Test {
     auto audio = std::make_unique<engine::NullAudioDevice>();
     audio_ = audio.get();
     engine_->setAudio(std::move(audio));
-    Grid::waitForAnim = false;
   }
   void TearDown() override {
     engine_.reset();

@@ -14,14 +14,7 @@
 class LevelFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    LevelData::map.fill(0);
-    LevelData::requestMissions.clear();
-    LevelData::mode = ModeGame::Vertical;
-    LevelData::LimitAmount(40);
-    LevelData::colorsDict.clear();
-    LevelData::colors = 0;
-    LevelData::star1 = LevelData::star2 = LevelData::star3 = 0;
-    LevelData::spiders = 0;
+    LevelData::resetClassState();
     LevelServices::SetLog([this](std::string_view line) { log.emplace_back(line); });
     LevelServices::SetTextLoader([this](std::string_view name) -> std::optional<std::string> {
       const auto found = resources.find(std::string(name));

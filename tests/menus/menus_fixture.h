@@ -9,6 +9,7 @@
 #include "map/LevelReachedEventArgs.h"
 #include "profile/InitScript.h"
 #include "scenes/game_scene.h"
+#include "scenes/scene_state.h"
 #include "ui/AnimationManager.h"
 
 #include "engine/audio/null_audio_device.h"
@@ -43,13 +44,13 @@ class Menus : public ::testing::Test {
     e.reset();
     store.close();
     std::filesystem::remove_all(dir);
-    AnimationManager::isTap = false;
     engine::log::setSink({});
   }
 
   /// A new run of the program on the same data folder (what a restart does).
   void start() {
     e.reset();
+    resetRunState();
     e = std::make_unique<engine::Engine>(3);
     e->setStore(&store);
     // Menus are tested without adverts in the way (tests/ads turn them on).

@@ -33,16 +33,9 @@ class PlayedScene : public ::testing::Test {
   std::filesystem::path file;
   static inline int loads_ = 0;
 
-  void SetUp() override {
-    engine::log::silence();
-    mainscript::doubleScore = 1;
-    mainscript::StopControl = false;
-  }
+  void SetUp() override { engine::log::silence(); }
   void TearDown() override {
     if (!file.empty()) std::filesystem::remove(file);
-    // Class-wide fields outlive the scene; the next test starts from the defaults.
-    mainscript::StopControl = false;
-    mainscript::doubleScore = 1;
   }
 
   /// Loads the level text and plays until the launcher ball is armed.
