@@ -5,9 +5,9 @@
 #include "ads/LevelEditorBase.h"
 #include "ads/WatchCompleteApp.h"
 #include "game/GamePlay.h"
-#include "ui/BackKey.h"
-#include "ui/pictures.h"
-#include "ui/widgets.h"
+#include "widgets/BackKey.h"
+#include "widgets/pictures.h"
+#include "widgets/widgets.h"
 
 #include "engine/engine.h"
 #include "engine/platform/platform_services.h"

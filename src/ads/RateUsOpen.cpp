@@ -3,8 +3,8 @@
 #include "ads/LevelEditorBase.h"
 #include "ads/Rate_DontDestroy.h"
 #include "ads/store_links.h"
-#include "ui/BackKey.h"
-#include "ui/widgets.h"
+#include "widgets/BackKey.h"
+#include "widgets/widgets.h"
 
 #include "engine/engine.h"
 #include "engine/platform/platform_services.h"

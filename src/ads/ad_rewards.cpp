@@ -1,7 +1,7 @@
 #include "ads/ad_rewards.h"
 
+#include "ads/RewardMenu.h"
 #include "profile/InitScript.h"
-#include "ui/AnimationManager.h"
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -10,9 +10,9 @@
 namespace ads {
 
 namespace {
-AnimationManager* menuController(std::string_view menu) {
+RewardMenu* menuController(std::string_view menu) {
   engine::GameObject* m = underCanvas(menu);
-  return m ? m->getComponentInChildren<AnimationManager>(true) : nullptr;
+  return m ? m->getComponentInChildren<RewardMenu>(true) : nullptr;
 }
 }  // namespace
 
@@ -37,7 +37,7 @@ void grantLifes() {
 }
 
 void goOnFailed() {
-  if (AnimationManager* offer = menuController("MenuPreGameOver"))
+  if (RewardMenu* offer = menuController("MenuPreGameOver"))
     offer->GoOnFailed();
   else
     engine::log::warn("ads", "no continue offer to continue the level from");
@@ -46,7 +46,7 @@ void goOnFailed() {
 void closeMenu(std::string_view menu) {
   engine::GameObject* m = underCanvas(menu);
   if (!m || !m->activeInHierarchy()) return;
-  if (AnimationManager* controller = menuController(menu))
+  if (RewardMenu* controller = menuController(menu))
     controller->CloseMenu();
   else
     m->setActive(false);

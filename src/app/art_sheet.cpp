@@ -1,7 +1,7 @@
 #include "app/art_sheet.h"
 
 #include "art/pictures.h"
-#include "ui/pictures.h"
+#include "widgets/pictures.h"
 
 #include "engine/engine.h"
 #include "engine/headless/headless_backend.h"

@@ -8,8 +8,8 @@
 #include "level/level_data.h"
 #include "map/LevelReachedEventArgs.h"
 #include "sound/SoundBase.h"
-#include "ui/back_key.h"
-#include "ui/ui_lookup.h"
+#include "widgets/back_key.h"
+#include "widgets/ui_lookup.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"

@@ -6,7 +6,7 @@
 #include "creatures/creatorButterFly.h"
 #include "creatures/creature_physics.h"
 #include "game/mainscript.h"
-#include "ui/pictures.h"
+#include "widgets/pictures.h"
 
 #include "engine/engine.h"
 #include "engine/physics/circle_collider.h"

@@ -3,7 +3,7 @@
 #include "art/ball_art.h"
 #include "ball/ColorBallScript.h"
 #include "game/PreTutorial.h"
-#include "ui/pictures.h"
+#include "widgets/pictures.h"
 
 #include "engine/engine.h"
 #include "engine/game_object.h"

@@ -28,8 +28,8 @@
 #include "ui/HandedPlacement.h"
 #include "ui/launcher_aim.h"
 #include "ui/mode_backdrop.h"
-#include "ui/pictures.h"
-#include "ui/widgets.h"
+#include "widgets/pictures.h"
+#include "widgets/widgets.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"

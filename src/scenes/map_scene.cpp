@@ -15,7 +15,7 @@
 #include "scenes/map_art.h"
 #include "scenes/map_layout.h"
 #include "scenes/menu_popups.h"
-#include "ui/widgets.h"
+#include "widgets/widgets.h"
 
 #include "engine/engine.h"
 #include "engine/physics/circle_collider.h"

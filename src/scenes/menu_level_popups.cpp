@@ -5,7 +5,7 @@
 #include "scenes/menu_popup_parts.h"
 #include "scenes/menu_tutorial.h"
 #include "scenes/menu_widgets.h"
-#include "ui/BackKey.h"
+#include "widgets/BackKey.h"
 #include "ui/BoostShop.h"
 #include "ui/Offlineleadboard.h"
 #include "ui/Tutorial.h"

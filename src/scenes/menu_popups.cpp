@@ -15,7 +15,7 @@
 #include "sound/SoundBase.h"
 #include "ui/AnimationManager.h"
 #include "ui/AudioSettingsUI.h"
-#include "ui/BackKey.h"
+#include "widgets/BackKey.h"
 #include "ui/Counter.h"
 #include "ui/HandedPlacement.h"
 #include "ui/HideCoinText.h"
@@ -25,7 +25,7 @@
 #include "ui/animationClick.h"
 #include "ui/progress_buttons.h"
 #include "ui/settingBtn.h"
-#include "ui/ui_lookup.h"
+#include "widgets/ui_lookup.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"

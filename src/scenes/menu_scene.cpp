@@ -10,7 +10,7 @@
 #include "ui/AnimationManager.h"
 #include "ui/Exit_first_Page.h"
 #include "ui/mode_backdrop.h"
-#include "ui/pictures.h"
+#include "widgets/pictures.h"
 
 #include "engine/engine.h"
 #include "engine/render/camera.h"

@@ -1,6 +1,6 @@
 #include "scenes/menu_widgets.h"
 
-#include "ui/widgets.h"
+#include "widgets/widgets.h"
 
 #include "engine/art/shapes.h"
 #include "engine/art/sprite_toolkit.h"

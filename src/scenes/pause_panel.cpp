@@ -5,7 +5,7 @@
 #include "scenes/menu_widgets.h"
 #include "scenes/settings_switches.h"
 #include "ui/AnimationManager.h"
-#include "ui/BackKey.h"
+#include "widgets/BackKey.h"
 #include "ui/HandedPlacement.h"
 #include "ui/PausePanel.h"
 #include "ui/settingBtn.h"

@@ -8,7 +8,7 @@
 #include "game/mainscript.h"
 #include "scenes/game_art.h"
 #include "ui/pop_in.h"
-#include "ui/widgets.h"
+#include "widgets/widgets.h"
 
 #include "engine/engine.h"
 #include "engine/physics/box_collider.h"

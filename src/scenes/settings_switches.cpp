@@ -4,7 +4,7 @@
 #include "scenes/game_art.h"
 #include "scenes/handedness.h"
 #include "ui/AudioSettingsUI.h"
-#include "ui/ui_lookup.h"
+#include "widgets/ui_lookup.h"
 
 #include "engine/engine.h"
 #include "engine/ui/ui_button.h"

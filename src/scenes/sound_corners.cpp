@@ -7,7 +7,7 @@
 #include "ui/SettingMap.h"
 #include "ui/SettingMap2.h"
 #include "ui/SounDMusic.h"
-#include "ui/ui_lookup.h"
+#include "widgets/ui_lookup.h"
 
 #include "engine/engine.h"
 #include "engine/ui/ui_button.h"

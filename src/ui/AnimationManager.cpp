@@ -12,7 +12,7 @@
 #include "ui/HideCoinText.h"
 #include "ui/Notice.h"
 #include "ui/ad_calls.h"
-#include "ui/ui_lookup.h"
+#include "widgets/ui_lookup.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"

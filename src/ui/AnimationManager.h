@@ -2,6 +2,7 @@
 // The popups and most buttons of the menus. What a handler does depends on the name of the object
 // the component sits on ("MenuPlay", "MenuPreGameOver", "PlayMain", ...): one class serves them all.
 
+#include "ads/RewardMenu.h"
 #include "ball/boost_type.h"
 
 #include "engine/component.h"
@@ -12,7 +13,7 @@ namespace engine {
 class GameObject;
 }
 
-class AnimationManager : public engine::Component {
+class AnimationManager : public engine::Component, public RewardMenu {
  public:
   static inline AnimationManager* instance = nullptr;
   /// Set once "next" was pressed on a won level in this run.
@@ -43,8 +44,8 @@ class AnimationManager : public engine::Component {
   // --- Button handlers --------------------------------------------------------
   void Play();
   void Next();
-  void CloseMenu();
-  void GoOnFailed();
+  void CloseMenu() override;
+  void GoOnFailed() override;
   void BuyGems();
   void BuyLifeShop();
   /// `button` carries a child "Price" whose label holds the price in gems.

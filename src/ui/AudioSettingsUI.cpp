@@ -1,6 +1,6 @@
 #include "ui/AudioSettingsUI.h"
 
-#include "ui/ui_lookup.h"
+#include "widgets/ui_lookup.h"
 
 #include "engine/game_object.h"
 

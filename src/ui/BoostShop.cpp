@@ -5,7 +5,7 @@
 #include "game/mainscript.h"
 #include "profile/InitScript.h"
 #include "ui/AnimationManager.h"
-#include "ui/ui_lookup.h"
+#include "widgets/ui_lookup.h"
 
 #include "engine/game_object.h"
 #include "engine/ui/ui_image.h"

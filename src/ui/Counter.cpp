@@ -6,7 +6,7 @@
 #include "level/level_data.h"
 #include "profile/InitScript.h"
 #include "sound/SoundBase.h"
-#include "ui/ui_lookup.h"
+#include "widgets/ui_lookup.h"
 
 #include "engine/engine.h"
 #include "engine/ui/ui_text.h"

@@ -1,7 +1,7 @@
 #include "ui/Exit_first_Page.h"
 
-#include "ui/back_key.h"
-#include "ui/ui_lookup.h"
+#include "widgets/back_key.h"
+#include "widgets/ui_lookup.h"
 
 #include "engine/engine.h"
 #include "engine/platform/platform_services.h"

@@ -1,7 +1,7 @@
 #include "ui/HideCoinText.h"
 
-#include "ui/back_key.h"
-#include "ui/ui_lookup.h"
+#include "widgets/back_key.h"
+#include "widgets/ui_lookup.h"
 
 #include "engine/engine.h"
 #include "engine/ui/ui_text.h"

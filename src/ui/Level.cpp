@@ -2,7 +2,7 @@
 
 #include "game/GamePlay.h"
 #include "map/LevelReachedEventArgs.h"
-#include "ui/ui_lookup.h"
+#include "widgets/ui_lookup.h"
 
 #include "engine/engine.h"
 #include "engine/platform/log.h"

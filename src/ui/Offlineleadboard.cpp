@@ -1,7 +1,7 @@
 #include "ui/Offlineleadboard.h"
 
 #include "game/GamePlay.h"
-#include "ui/ui_lookup.h"
+#include "widgets/ui_lookup.h"
 
 #include "engine/game_object.h"
 #include "engine/ui/ui_text.h"

@@ -1,7 +1,7 @@
 #include "ui/SounDMusic.h"
 
 #include "sound/SoundBase.h"
-#include "ui/ui_lookup.h"
+#include "widgets/ui_lookup.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/game_object.h"

@@ -2,7 +2,7 @@
 
 #include "level/level_data.h"
 #include "profile/InitScript.h"
-#include "ui/ui_lookup.h"
+#include "widgets/ui_lookup.h"
 
 #include "engine/game_object.h"
 #include "engine/ui/ui_image.h"

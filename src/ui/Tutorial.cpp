@@ -2,7 +2,7 @@
 
 #include "board/PlayedLevel.h"
 #include "game/GamePlay.h"
-#include "ui/ui_lookup.h"
+#include "widgets/ui_lookup.h"
 
 #include "engine/engine.h"
 #include "engine/ui/ui_image.h"

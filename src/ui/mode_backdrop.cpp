@@ -1,7 +1,7 @@
 #include "ui/mode_backdrop.h"
 
 #include "level/level_data.h"
-#include "ui/pictures.h"
+#include "widgets/pictures.h"
 
 #include "engine/engine.h"
 #include "engine/game_object.h"

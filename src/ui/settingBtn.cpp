@@ -1,7 +1,7 @@
 #include "ui/settingBtn.h"
 
 #include "ui/Notice.h"
-#include "ui/ui_lookup.h"
+#include "widgets/ui_lookup.h"
 
 #include "engine/engine.h"
 #include "engine/platform/platform_services.h"

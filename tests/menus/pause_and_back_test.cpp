@@ -1,6 +1,6 @@
 #include "game/mainscript.h"
 #include "menus_fixture.h"
-#include "ui/BackKey.h"
+#include "widgets/BackKey.h"
 
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"

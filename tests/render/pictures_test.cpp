@@ -2,7 +2,7 @@
 
 #include "art/svg_writer.h"
 #include "platform/log_capture.h"
-#include "ui/pictures.h"
+#include "widgets/pictures.h"
 
 #include "engine/art/svg.h"
 #include "engine/engine.h"

@@ -1,4 +1,4 @@
-#include "ui/ui_lookup.h"
+#include "widgets/ui_lookup.h"
 
 #include "sound/SoundBase.h"
 

@@ -1,6 +1,6 @@
-#include "ui/widgets.h"
+#include "widgets/widgets.h"
 
-#include "ui/pictures.h"
+#include "widgets/pictures.h"
 
 #include "engine/engine.h"
 #include "engine/ui/ui_button.h"

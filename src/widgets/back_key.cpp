@@ -1,7 +1,7 @@
-#include "ui/back_key.h"
+#include "widgets/back_key.h"
 
-#include "game/GamePlay.h"
-#include "ui/BackKey.h"
+#include "ball/PlayStatus.h"
+#include "widgets/BackKey.h"
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -16,7 +16,7 @@ struct BackKeyFrame {
 
 void showDialog(engine::GameObject& dialog) {
   dialog.setActive(true);
-  if (GamePlay::is(GameState::Playing)) GamePlay::Instance->setGameStatus(GameState::Pause);
+  if (PlayStatus::is(GameState::Playing)) PlayStatus::request(GameState::Pause);
 }
 }  // namespace
 

@@ -1,4 +1,4 @@
-#include "ui/pictures.h"
+#include "widgets/pictures.h"
 
 #include "art/pictures.h"
 

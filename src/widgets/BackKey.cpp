@@ -1,4 +1,4 @@
-#include "ui/BackKey.h"
+#include "widgets/BackKey.h"
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
