@@ -1,6 +1,7 @@
 // The game scene headless: building a full board, and one whole shot cycle.
 #include "ball/Grid.h"
 #include "ball/ball.h"
+#include "ball/draw_line.h"
 #include "game/GamePlay.h"
 #include "game/PreTutorial.h"
 #include "game/mainscript.h"
@@ -100,6 +101,31 @@ void BM_ShotCycle(benchmark::State& state) {
   state.counters["sim_s_per_wall_s"] = wall > 0 ? sim / wall : 0;
 }
 BENCHMARK(BM_ShotCycle)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// One frame while aiming with a moving pointer (the line worked out anew every frame), with the
+// plain line (0) and with precise aim (1), on level 1 and on a full 70-row board.
+void BM_AimingFrame(benchmark::State& state) {
+  engine::log::silence();
+  engine::Engine e{1};
+  registerGameScene(e, {1, state.range(1) ? fullBoardFile() : shippedLevel(1)});
+  e.loadSceneNow("game");
+  runUntilArmed(e);
+  setPreciseAim(e, state.range(0) != 0);
+  auto* cam = engine::Camera::main(e);
+  engine::Vec2 p = cam->worldToScreen({-3.2f, -2.3f});
+  e.input().pointerMoved(p);
+  e.input().buttonPressed(0, p);
+  e.frame(1 / 60.f);
+  int i = 0;
+  for (auto _ : state) {
+    // Sweeps from a two-wall bounce on the left to one on the right and back.
+    float x = -3.2f + 6.4f * static_cast<float>(std::abs((i++ % 200) - 100)) / 100.0f;
+    e.input().pointerMoved(cam->worldToScreen({x, -2.3f + 2 * (1 - std::abs(x) / 3.2f)}));
+    e.frame(1 / 60.f);
+  }
+  state.counters["shown_dots"] = e.find("DrawLine")->getComponent<DrawLine>()->shownPrecise();
+}
+BENCHMARK(BM_AimingFrame)->Unit(benchmark::kMicrosecond)->ArgsProduct({{0, 1}, {0, 1}});
 
 }  // namespace
 

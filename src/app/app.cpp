@@ -6,6 +6,7 @@
 #include "app/level_check.h"
 #include "app/run_report.h"
 #include "app/scenes_registry.h"
+#include "ball/draw_line.h"
 #include "profile/progress_transfer.h"
 #include "scenes/game_art.h"
 #include "scenes/handedness.h"
@@ -105,6 +106,7 @@ int runApp(const Options& o, const StoreHook& storeOpened) {
   if (storeOpened) storeOpened(store);
   if (o.colourBlind) store.setInt(kColourBlindKey, 1);
   if (o.leftHanded) store.setInt(kLeftHandedKey, 1);
+  if (o.preciseAim) store.setInt(kPreciseAimKey, 1);
   if (!o.exportProgress.empty() || !o.importProgress.empty()) return transferProgress(store, o);
 
   int code = 0;

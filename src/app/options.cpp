@@ -112,6 +112,10 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
                "Colour balls carry a shape each (kept on, as the settings switch does)");
   app.add_flag("--left-handed", o.leftHanded,
                "Swap button, waiting ball, boosts and settings on the left (kept on)");
+  app.add_flag(
+      "--precise-aim", o.preciseAim,
+      "The aiming line follows the shot through every wall to where it stops, with a ghost ball in its "
+      "cell (stored, as the settings switch does)");
   app.add_option(
          "--window", window,
          "Window size WxH in pixels (default 540x960); any shape shows the whole 9:16 game, letterboxed")

@@ -31,6 +31,8 @@ struct Options {
   bool colourBlind = false;
   /// Turns the left-handed layout on and stores that.
   bool leftHanded = false;
+  /// Turns precise aim on and stores that.
+  bool preciseAim = false;
   int windowWidth = 540;
   int windowHeight = 960;
   /// Scene to start in; empty: see startScene.

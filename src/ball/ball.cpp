@@ -122,7 +122,7 @@ bool ball::shotStep() {
   auto* cam = engine::Camera::main(engine());
   if (!cam) return true;
   worldPos = cam->screenToWorld(screen);
-  if (worldPos.y > -2.5f && !PlayField::StopControl) launch(worldPos);
+  if (worldPos.y > kShootAboveY && !PlayField::StopControl) launch(worldPos);
   return true;
 }
 
@@ -158,23 +158,26 @@ void ball::flightStep() {
   triggerEnter();
 }
 
-void ball::clampSpeed() {
-  auto* rb = gameObject().getComponent<engine::Rigidbody>();
-  Vec2 v = rb->velocity();
+Vec2 ball::boundedSpeed(Vec2 v) {
   float m = v.length();
   if (m > 20)
     v = v * (20 / m);
   else if (m < 15 && m > 0)
     v = v * (15 / m);
   if (v.y > 0 && v.y < 1.5f) v.y = 1.7f;
-  rb->setVelocity(v);
+  return v;
+}
+
+void ball::clampSpeed() {
+  auto* rb = gameObject().getComponent<engine::Rigidbody>();
+  rb->setVelocity(boundedSpeed(rb->velocity()));
 }
 
 void ball::triggerEnter() {
   Vec2 p = transform().position();
   auto* rb = gameObject().getComponent<engine::Rigidbody>();
   Vec2 v = rb ? rb->velocity() : Vec2{};
-  if (p.y <= bottomBorder && target.y < 0) {
+  if (burstsAtBottom(p, target)) {
     burstAtBottom();
     return;
   }
@@ -188,10 +191,14 @@ void ball::triggerEnter() {
     if (rb) rb->setVelocity({-v.x, v.y});
     v = {-v.x, v.y};
   }
-  if (p.y >= topBorder && target.y > 0 && LevelData::mode == ModeGame::Rounded && !touchedTop) {
+  if (turnsAtTop(p, target, touchedTop)) {
     touchedTop = true;
     if (rb) rb->setVelocity({v.x, -v.y});
   }
+}
+
+bool ball::turnsAtTop(Vec2 p, Vec2 aim, bool turnedBefore) const {
+  return p.y >= topBorder && aim.y > 0 && LevelData::mode == ModeGame::Rounded && !turnedBefore;
 }
 
 void ball::burstAtBottom() {
@@ -210,42 +217,58 @@ void ball::onTriggerEnter(engine::Collider& other) {
   contact(other.gameObject());
 }
 
-void ball::contact(GameObject& o) {
-  GameObject& self = gameObject();
-  if (nameHas(o, "ball") && setTarget && !nameHas(self, "bug")) {
+ball::Meeting ball::meetingOf(const GameObject& self, const GameObject& o) {
+  if (nameHas(o, "ball") && !nameHas(self, "bug")) {
     auto* other = o.getComponent<ball>();
-    if (other && other->enabled()) return;
-    if (o.compareTag("black_hole") && PlayStatus::stateIn({GameState::Playing})) {
+    if (other && other->enabled()) return Meeting::MovingBall;
+    if (o.compareTag("black_hole") && PlayStatus::stateIn({GameState::Playing})) return Meeting::BlackHole;
+    return Meeting::FieldBall;
+  }
+  if (nameStarts(o, "ball") && nameStarts(self, "bug")) return Meeting::BugPrey;
+  if (o.layer() == ballLayers::BottomBorder) return Meeting::BottomBorder;
+  bool lineLevel = LevelData::mode == ModeGame::Vertical || LevelData::mode == ModeGame::Animals;
+  if (o.name() == "TopBorder" && lineLevel) return Meeting::TopBorder;
+  return Meeting::Nothing;
+}
+
+void ball::contact(GameObject& o) {
+  if (!setTarget) return;
+  GameObject& self = gameObject();
+  switch (meetingOf(self, o)) {
+    case Meeting::MovingBall:
+    case Meeting::Nothing:
+      return;
+    case Meeting::BlackHole:
       SoundBase::play(&SoundBase::black_hole);
       DestroySingle(&self);
-    }
-    if (!fireBall) {
-      StopBall(true, &o);
+      [[fallthrough]];
+    case Meeting::FieldBall:
+      if (!fireBall) {
+        StopBall(true, &o);
+        return;
+      }
+      if (tagHas(o, "animal") || tagHas(o, "empty") || tagHas(o, "centerball")) return;
+      if (--fireBallLimit >= 1) {
+        DestroySingle(&o);
+      } else {
+        StopBall(true, &o);
+        startRoutine(DestroyCor(std::make_shared<BallList>(fireballArray), 0.000000000001f));
+      }
       return;
-    }
-    if (tagHas(o, "animal") || tagHas(o, "empty") || tagHas(o, "centerball")) return;
-    if (--fireBallLimit >= 1) {
-      DestroySingle(&o);
-    } else {
-      StopBall(true, &o);
-      startRoutine(DestroyCor(std::make_shared<BallList>(fireballArray), 0.000000000001f));
-    }
-    return;
-  }
-  if (nameStarts(o, "ball") && setTarget && nameStarts(self, "bug")) {
-    if (o.tag() == self.tag()) engine().destroy(&o);
-    return;
-  }
-  if (o.layer() == ballLayers::BottomBorder && setTarget && !fireBall) {
-    // Like the pot it keeps the ball from, the border frees the launcher at once.
-    if (auto* ms = PlayField::Instance; ms && ms->newBall2.get() == &self) ms->newBall2 = nullptr;
-    burstAtBottom();
-    return;
-  }
-  bool lineLevel = LevelData::mode == ModeGame::Vertical || LevelData::mode == ModeGame::Animals;
-  if (o.name() == "TopBorder" && setTarget && lineLevel && !findMesh) {
-    StopBall(true);
-    if (fireBall) startRoutine(DestroyCor(std::make_shared<BallList>(fireballArray), 0.000000000001f));
+    case Meeting::BugPrey:
+      if (o.tag() == self.tag()) engine().destroy(&o);
+      return;
+    case Meeting::BottomBorder:
+      if (fireBall) return;
+      // Like the pot it keeps the ball from, the border frees the launcher at once.
+      if (auto* ms = PlayField::Instance; ms && ms->newBall2.get() == &self) ms->newBall2 = nullptr;
+      burstAtBottom();
+      return;
+    case Meeting::TopBorder:
+      if (findMesh) return;
+      StopBall(true);
+      if (fireBall) startRoutine(DestroyCor(std::make_shared<BallList>(fireballArray), 0.000000000001f));
+      return;
   }
 }
 
@@ -266,37 +289,46 @@ void ball::StopBall(bool pulltoMesh, GameObject* otherBall) {
   if (pulltoMesh) startRoutine(pullToMesh(otherBall));
 }
 
-void ball::handleCells(const std::vector<engine::Collider*>& cells, engine::Ref<GameObject>& chosen) {
+void ball::chooseCell(const std::vector<engine::Collider*>& cells, CellChoice& choice) {
   for (auto* c : cells) {
     GameObject& cell = c->gameObject();
     auto* grid = cell.getComponent<Grid>();
     if (!grid) {
-      // The ball bursts here; searching on would only keep the cells switched on.
-      DestroySingle(&gameObject());
-      findMesh = false;
+      choice.strayCollider = true;
       continue;
     }
     if (grid->Busy()) continue;
-    findMesh = false;
-    stopedBall = true;
+    choice.found = true;
     Vec2 cp = cell.transform().position();
-    if (meshPos.y <= cp.y) {
-      meshPos = cp;
-      chosen = &cell;
+    if (choice.position.y <= cp.y) {
+      choice.position = cp;
+      choice.cell = &cell;
     }
   }
 }
 
+void ball::takeChoice(const CellChoice& choice) {
+  // A stray collider bursts the ball; searching on would only keep the cells switched on.
+  if (choice.strayCollider) DestroySingle(&gameObject());
+  if (choice.found || choice.strayCollider) findMesh = false;
+  if (choice.found) stopedBall = true;
+  meshPos = choice.position;
+}
+
 engine::Routine ball::pullToMesh(engine::Ref<GameObject>) {
-  engine::Ref<GameObject> chosen;
-  float r = 0.2f;
+  CellChoice choice;
+  choice.position = meshPos;
+  float r = kFirstSearchRadius;
   auto& physics = engine().physics();
-  uint32_t cells = layerBit(ballLayers::Mesh);
+  auto overlaps = [&physics](Vec2 at, float radius) {
+    return physics.overlapCircleAll(at, radius, layerBit(ballLayers::Mesh));
+  };
   while (findMesh) {
-    handleCells(physics.overlapCircleAll(transform().position(), 0.1f, cells), chosen);
-    if (findMesh) handleCells(physics.overlapCircleAll(transform().position(), r, cells), chosen);
-    if (chosen) {
-      auto* grid = chosen->getComponent<Grid>();
+    choice.strayCollider = false;
+    searchRound(overlaps, transform().position(), r, choice);
+    takeChoice(choice);
+    if (choice.cell) {
+      auto* grid = choice.cell->getComponent<Grid>();
       grid->setBusy(&gameObject());
       if (auto* b = gameObject().getComponent<bouncer>()) b->offset = grid->offset;
     }
@@ -307,12 +339,12 @@ engine::Routine ball::pullToMesh(engine::Ref<GameObject>) {
     }
     co_await engine::wait::physicsStep();
     dropTarget = transform().position();
-    if (findMesh) r += 0.2f;
+    if (findMesh) r += kSearchRadiusStep;
     co_await engine::wait::physicsStep();
   }
   auto* ms = PlayField::Instance;
   if (ms) ms->connectNearBallsGlobal();
-  if (chosen && ms) {
+  if (choice.cell && ms) {
     ms->animTable->clear();
     PlayHitAnim(transform().position(), ms->animTable);
   }

@@ -37,6 +37,34 @@ struct BallRelease {
 
 class ball : public engine::Component {
  public:
+  /// A release shoots only above this height (world units).
+  static constexpr float kShootAboveY = -2.5f;
+  /// What a flying ball meets (the cases of its contact rule, in their order).
+  enum class Meeting { Nothing, MovingBall, BlackHole, FieldBall, BugPrey, BottomBorder, TopBorder };
+  static Meeting meetingOf(const engine::GameObject& self, const engine::GameObject& other);
+  /// A flying ball's velocity kept between 15 and 20, and never creeping sideways (0 < y < 1.5).
+  static engine::Vec2 boundedSpeed(engine::Vec2 v);
+  /// The cell search's choice so far: the highest free cell found (the last of equals).
+  struct CellChoice {
+    engine::Ref<engine::GameObject> cell;
+    engine::Vec2 position{-1000, -1000};
+    bool found = false;
+    /// A collider on the cells' layer that is no cell: the ball bursts there.
+    bool strayCollider = false;
+  };
+  /// One look of the cell search at the cells overlapping a circle.
+  static void chooseCell(const std::vector<engine::Collider*>& cells, CellChoice& choice);
+  /// One round of the cell search around `at`: radius 0.1, then `radius` if nothing was found.
+  /// `overlaps(at, r)` gives the colliders on the cells' layer, nearest first.
+  template <class Overlaps>
+  static void searchRound(Overlaps&& overlaps, engine::Vec2 at, float radius, CellChoice& choice) {
+    chooseCell(overlaps(at, 0.1f), choice);
+    if (!choice.found && !choice.strayCollider) chooseCell(overlaps(at, radius), choice);
+  }
+  /// The search's wider radius in its first round, and how much it grows each round after.
+  static constexpr float kFirstSearchRadius = 0.2f;
+  static constexpr float kSearchRadiusStep = 0.2f;
+
   /// Told at every shot (the profile clears its boost-activated flag here).
   static inline std::function<void()> onShot;
   /// Shots started since the game scene was built (for the run report).
@@ -97,6 +125,10 @@ class ball : public engine::Component {
   void PushBallAFterWin();
   /// The controller's flight bounds, tested after the UI guard.
   void triggerEnter();
+  /// A shot toward `aim` at `p` has come down to the bottom border: it bursts there.
+  bool burstsAtBottom(engine::Vec2 p, engine::Vec2 aim) const { return p.y <= bottomBorder && aim.y < 0; }
+  /// A shot toward `aim` at `p` turns down at the top of a Rounded field (once per shot).
+  bool turnsAtTop(engine::Vec2 p, engine::Vec2 aim, bool turnedBefore) const;
 
   // --- Boosts (filled in by the boost balls) ---------------------------------
   void SetBoost(BoostType boostType);
@@ -130,7 +162,7 @@ class ball : public engine::Component {
   static bool releasedThisStep(engine::Engine& e, engine::Vec2& screen);
   bool shotStep();
   void launch(engine::Vec2 world);
-  void handleCells(const std::vector<engine::Collider*>& cells, engine::Ref<engine::GameObject>& chosen);
+  void takeChoice(const CellChoice& choice);
   void flightStep();
   void clampSpeed();
   void contact(engine::GameObject& other);

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/store/settings_store.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,10 @@ using engine::Vec2;
 namespace {
 
 constexpr float kCastLength = 10;
+constexpr float kDotSpacing = 1 / 1.5f;
+/// Frames a still pointer keeps the precise line before it is worked out again (the field
+/// may have changed under it).
+constexpr int kPreciseRefreshFrames = 15;
 
 /// Bilinear sample at texture coordinates (u, v), v from the bottom of the picture.
 engine::Color sampleBilinear(const engine::Image& img, float u, float v) {
@@ -37,7 +42,23 @@ engine::Color sampleBilinear(const engine::Image& img, float u, float v) {
 
 }  // namespace
 
+bool preciseAimOn(engine::Engine& engine) {
+  return engine.store() && engine.store()->getInt(kPreciseAimKey, 0) != 0;
+}
+
+void setPreciseAim(engine::Engine& engine, bool on) {
+  if (engine::SettingsStore* store = engine.store()) {
+    store->setInt(kPreciseAimKey, on ? 1 : 0);
+    store->flush();
+  }
+  for (DrawLine* line : engine.findComponents<DrawLine>(true)) {
+    line->precise = on;
+    line->lastMousePos = {1e9f, 1e9f};  // worked out anew in the next frame
+  }
+}
+
 void DrawLine::start() {
+  precise = preciseAimOn(engine());
   if (auto* lr = gameObject().getComponent<engine::LineRenderer>()) {
     line = lr;
     if (lr->points.size() < 3) lr->points.resize(3);
@@ -59,6 +80,13 @@ void DrawLine::GeneratePoints() {
   };
   make(pointers);
   make(pointers2);
+  make(precisePoints);
+  GameObject& g = engine().createObject("AimGhost", &gameObject());
+  auto& sr = g.addComponent<engine::SpriteRenderer>();
+  sr.sortingLayer = "Effects";
+  sr.sortingOrder = 4;
+  sr.setEnabled(false);
+  ghost = &g;
 }
 
 void DrawLine::HidePoints() {
@@ -69,6 +97,9 @@ void DrawLine::HidePoints() {
   };
   hide(pointers);
   hide(pointers2);
+  hide(precisePoints);
+  if (ghost)
+    if (auto* sr = ghost->getComponent<engine::SpriteRenderer>()) sr->setEnabled(false);
 }
 
 void DrawLine::update() {
@@ -85,8 +116,75 @@ void DrawLine::update() {
   if (PlayField::StopControl) return;
   startAnim = lastMousePos == p;
   lastMousePos = p;
+  if (precise) {
+    stillFrames_ = startAnim ? stillFrames_ + 1 : 0;
+    if (!startAnim || stillFrames_ % kPreciseRefreshFrames == 0) showPreview(p);
+    return;
+  }
   castLegs(p);
   if (!startAnim) GeneratePositionsPoints();
+}
+
+void DrawLine::showPreview(Vec2 p) {
+  ++recomputes_;
+  takeCatapultColour();
+  HidePoints();
+  shown1_ = shown2_ = shownPrecise_ = 0;
+  auto* slot = PlayField::catapult();
+  GameObject* shot = slot ? slot->Busy() : nullptr;
+  preview_ = shot ? previewShot(engine(), *shot, p) : ShotPreview{};
+  if (preview_.shoots && !preview_.traced) {
+    // A ball the preview does not follow (a fire ball) keeps the plain line.
+    castLegs(p);
+    GeneratePositionsPoints();
+    return;
+  }
+  Vec2 origin = transform().position();
+  if (!shot || !preview_.shoots) {
+    // Toward the pointer, grey: no promise of a shot.
+    Vec2 to = p - origin;
+    float length = std::min(to.length(), kCastLength);
+    shownPrecise_ = placePath({origin, origin + to.normalized() * length}, kNoShotColour);
+    return;
+  }
+  shownPrecise_ = placePath(preview_.path, col);
+  if (!preview_.cell || !ghost) return;
+  auto* sr = ghost->getComponent<engine::SpriteRenderer>();
+  auto* ballLook = shot->getComponent<engine::SpriteRenderer>();
+  if (!sr || !ballLook) return;
+  ghost->transform().setPosition(preview_.cellPosition);
+  ghost->transform().setLocalScale(shot->transform().lossyScale());
+  sr->sprite = ballLook->sprite;
+  sr->color = engine::Color::white().withAlpha(kGhostAlpha);
+  sr->setEnabled(true);
+}
+
+int DrawLine::placePath(const std::vector<Vec2>& path, engine::Color colour) {
+  int shown = 0;
+  GameObject* previous = nullptr;
+  float next = 0;  // from the start of the segment to the next dot
+  for (size_t i = 0; i + 1 < path.size() && shown < kPreciseDots; ++i) {
+    Vec2 a = path[i], b = path[i + 1];
+    float length = (b - a).length();
+    Vec2 u = (b - a).normalized();
+    float s = next;
+    for (; s < length && shown < kPreciseDots; s += kDotSpacing) {
+      if (!precisePoints[shown]) return shown;
+      GameObject& dot = *precisePoints[shown++];
+      Vec2 at = a + u * s;
+      dot.transform().setPosition(at);
+      if (auto* sr = dot.getComponent<engine::SpriteRenderer>()) {
+        sr->setEnabled(true);
+        sr->color = colour;
+      }
+      if (auto* lp = dot.getComponent<LinePoint>()) lp->startPoint = lp->nextPoint = at;
+      if (previous)
+        if (auto* prev = previous->getComponent<LinePoint>()) prev->nextPoint = at;
+      previous = &dot;
+    }
+    next = s - length;
+  }
+  return shown;
 }
 
 void DrawLine::castLegs(Vec2 p) {
@@ -160,6 +258,7 @@ int DrawLine::placeLeg(engine::Ref<GameObject>* dots, int count, Vec2 from, Vec2
 
 void DrawLine::GeneratePositionsPoints() {
   ++recomputes_;
+  shownPrecise_ = 0;
   takeCatapultColour();
   HidePoints();
   shown1_ = placeLeg(pointers.data(), kFirstLegDots, waypoints[0], waypoints[1], 1 / 1.5f);

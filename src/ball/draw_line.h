@@ -3,6 +3,12 @@
 // pointer, ending at the first wall or ball in the way, and after a wall 3 more dots of the
 // rebound. The dots take the colour of the catapult ball. Only a display: the flight never
 // reads it.
+//
+// With precise aim on (stored under "PreciseAim", off by default) the dots follow the shot's real
+// path through every wall up to where it stops, and a faint ghost ball sits in the cell it will
+// take (ShotPreview); where a release would not shoot, the dots are grey and no ghost shows.
+
+#include "ball/shot_preview.h"
 
 #include "engine/art/color.h"
 #include "engine/component.h"
@@ -13,15 +19,27 @@
 #include <string>
 
 namespace engine {
+class Engine;
 class GameObject;
 class LineRenderer;
 struct RaycastHit;
 }  // namespace engine
 
+/// The stored key of precise aim (off by default).
+inline constexpr const char* kPreciseAimKey = "PreciseAim";
+bool preciseAimOn(engine::Engine& engine);
+/// Stores the choice; a line on screen changes at once.
+void setPreciseAim(engine::Engine& engine, bool on);
+
 class DrawLine : public engine::Component {
  public:
   static constexpr int kFirstLegDots = 15;
   static constexpr int kSecondLegDots = 3;
+  static constexpr int kPreciseDots = 40;
+  /// The dots of a line that would not shoot.
+  static constexpr engine::Color kNoShotColour{0.62f, 0.62f, 0.66f, 0.75f};
+  /// The ghost ball's opacity.
+  static constexpr float kGhostAlpha = 0.45f;
 
   /// [0] the launch point, [1] the end of the first leg, [2] the point giving the second
   /// leg's direction.
@@ -38,6 +56,10 @@ class DrawLine : public engine::Component {
   engine::Vec2 lastMousePos;
   bool startAnim = false;
   engine::Ref<engine::GameObject> Tank;
+  /// Precise aim: the line follows the shot's path and the ghost ball shows its cell.
+  bool precise = false;
+  std::array<engine::Ref<engine::GameObject>, kPreciseDots> precisePoints;
+  engine::Ref<engine::GameObject> ghost;
 
   void start() override;
   void update() override;
@@ -52,6 +74,10 @@ class DrawLine : public engine::Component {
   int shownSecondLeg() const { return shown2_; }
   /// How many times the dot positions were computed.
   int recomputeCount() const { return recomputes_; }
+  /// The last precise preview shown (precise aim only).
+  const ShotPreview& lastPreview() const { return preview_; }
+  /// Precise dots switched on by the last preview.
+  int shownPrecise() const { return shownPrecise_; }
 
  private:
   void castLegs(engine::Vec2 pointerWorld);
@@ -62,8 +88,15 @@ class DrawLine : public engine::Component {
   int placeLeg(engine::Ref<engine::GameObject>* dots, int count, engine::Vec2 from, engine::Vec2 to,
                float spacing);
   void setLinePoint(size_t index, engine::Vec2 p);
+  /// The precise line and ghost for the pointer at `pointerWorld`.
+  void showPreview(engine::Vec2 pointerWorld);
+  /// Dots 2/3 of a unit apart along `path`; returns how many are shown.
+  int placePath(const std::vector<engine::Vec2>& path, engine::Color colour);
 
   int shown1_ = 0;
   int shown2_ = 0;
   int recomputes_ = 0;
+  int shownPrecise_ = 0;
+  int stillFrames_ = 0;
+  ShotPreview preview_;
 };

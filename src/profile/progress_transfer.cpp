@@ -50,6 +50,7 @@ constexpr std::array kRules{
     KeyRule{"Muted"},
     KeyRule{"ColourBlind"},
     KeyRule{"LeftHanded"},
+    KeyRule{"PreciseAim"},
     KeyRule{"OnTimeSetPower", {}, false, Kind::Int, 0, kMaxCount},
     KeyRule{"FiveBallsBoost", {}, false, Kind::Int, 0, kMaxCount},
     KeyRule{"ColorBallBoost", {}, false, Kind::Int, 0, kMaxCount},

@@ -234,8 +234,8 @@ void buildSettings(engine::Engine& e, GameObject& canvas) {
   place.size = {0, 0};
   corner.transform().setLocalPosition({-64, 64});
   corner.addComponent<HandedPlacement>();
-  const int items = 8;
-  const float size = 84, step = size + 12;
+  const int items = 9;
+  const float size = 76, step = size + 12;
   const float length = step * static_cast<float>(items) + 16;
 
   GameObject& setting = node(e, corner, "Setting", {0, length / 2 + size / 2 + 8});
@@ -268,6 +268,7 @@ void buildSettings(engine::Engine& e, GameObject& canvas) {
                 ButtonKind::Green, call(m, &AnimationManager::ShareClick));
   symbolsSwitch(e, setting, next(), size);
   handSwitch(e, setting, next(), size);
+  preciseAimSwitch(e, setting, next(), size);
   // Carrying progress to another machine; not offered inside a level, whose values are in play.
   iconButton(e, setting, "Export", Icon::ArrowUp, next(), size, ButtonKind::Blue, [&e] {
     ui::playClick();

@@ -65,8 +65,9 @@ GameObject& buildPanel(engine::Engine& e, GameObject& canvas) {
                               rowPlace(3, 4, soundRow), kSwitch, ButtonKind::Green,
                               call(m, &AnimationManager::ShareClick)),
                 "Picture", kSwitch);
-  switchCaption(e, symbolsSwitch(e, p, rowPlace(0, 2, comfortRow, 150), kSwitch), "Symbols", kSwitch);
-  switchCaption(e, handSwitch(e, p, rowPlace(1, 2, comfortRow, 150), kSwitch), "Left hand", kSwitch);
+  switchCaption(e, symbolsSwitch(e, p, rowPlace(0, 3, comfortRow, 130), kSwitch), "Symbols", kSwitch);
+  switchCaption(e, handSwitch(e, p, rowPlace(1, 3, comfortRow, 130), kSwitch), "Left hand", kSwitch);
+  switchCaption(e, preciseAimSwitch(e, p, rowPlace(2, 3, comfortRow, 130), kSwitch), "Precise aim", kSwitch);
 
   button(e, p, "Resume", "Resume", {0, -190}, {280, 88}, ButtonKind::Green,
          call(m, &AnimationManager::CloseMenu));

@@ -1,14 +1,18 @@
 #include "scenes/settings_switches.h"
 
 #include "art/ball_art.h"
+#include "ball/draw_line.h"
 #include "scenes/game_art.h"
 #include "scenes/handedness.h"
 #include "ui/AudioSettingsUI.h"
 #include "widgets/ui_lookup.h"
 
+#include "engine/art/shapes.h"
 #include "engine/engine.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
+
+#include <algorithm>
 
 namespace menu {
 
@@ -24,6 +28,23 @@ GameObject& offMarker(engine::Engine& e, GameObject& sw, float size) {
   picture(e, off, "Cross", iconSprite(e, Icon::Close, static_cast<int>(size), Palette::heart()), {0, 0},
           {size * 0.9f, size * 0.9f});
   return off;
+}
+
+// A dotted line rising to a ball: the precise aim's switch.
+engine::SpritePtr preciseAimSprite(int px) {
+  engine::Image img(px, px, engine::Color::transparent());
+  const int ballPx = std::max(2, px * 2 / 5);
+  img.blendImage(art::ballSprite(art::BallLook::Blue, ballPx, false), px * 62 / 100 - ballPx / 2, px / 12);
+  const float dot = static_cast<float>(px) * 0.06f;
+  for (int i = 0; i < 4; ++i) {
+    float t = static_cast<float>(i) / 4;
+    engine::Vec2f at{static_cast<float>(px) * (0.22f + 0.36f * t),
+                     static_cast<float>(px) * (0.9f - 0.52f * t)};
+    engine::paintShape(
+        img, [&](engine::Vec2f p) { return engine::sdf::circle(p, at, dot); },
+        [](engine::Vec2f) { return engine::Color::white(); });
+  }
+  return engine::Sprite::make(std::move(img), 100, "precise_aim_icon");
 }
 
 // Its own name, so switching the symbols off never swaps the switch's picture.
@@ -84,6 +105,13 @@ GameObject& handSwitch(engine::Engine& e, GameObject& panel, Vec2 pos, float siz
   sw.findChild("Icon")->setActive(false);
   label(e, sw, "Hand", "L", {0, 2}, size * 0.5f, Palette::light(), true, size);
   comfortSwitch(e, sw, size, leftHandedOn, setLeftHanded);
+  return sw;
+}
+
+GameObject& preciseAimSwitch(engine::Engine& e, GameObject& panel, Vec2 pos, float size) {
+  GameObject& sw = pictureButton(e, panel, "PreciseAim", preciseAimSprite(static_cast<int>(size * 0.7f)), pos,
+                                 size, ButtonKind::Blue, {});
+  comfortSwitch(e, sw, size, preciseAimOn, setPreciseAim);
   return sw;
 }
 

@@ -29,6 +29,8 @@ engine::GameObject& pictureButton(engine::Engine& e, engine::GameObject& parent,
 engine::GameObject& symbolsSwitch(engine::Engine& e, engine::GameObject& panel, engine::Vec2 pos, float size);
 /// The left-handed switch ("LeftHanded"): "L" on a round button.
 engine::GameObject& handSwitch(engine::Engine& e, engine::GameObject& panel, engine::Vec2 pos, float size);
+/// The precise-aim switch ("PreciseAim"): a dotted line rising to a ball.
+engine::GameObject& preciseAimSwitch(engine::Engine& e, engine::GameObject& panel, engine::Vec2 pos, float size);
 /// A small caption under a switch of a panel.
 void switchCaption(engine::Engine& e, engine::GameObject& sw, const char* text, float size);
 

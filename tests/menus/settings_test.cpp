@@ -1,5 +1,6 @@
 #include "ball/ColorBallScript.h"
 #include "ball/Grid.h"
+#include "ball/draw_line.h"
 #include "game/mainscript.h"
 #include "menus_fixture.h"
 #include "sound/SoundBase.h"
@@ -330,4 +331,29 @@ TEST_F(Settings, TheLeftHandedSwitchMovesTheSwapButtonAcrossAndItStillSwaps) {
   load("map");
   EXPECT_FALSE(ui("Settings/Setting/LeftHanded/Off")->activeSelf());
   EXPECT_LT(centreOf("Settings/settingBtn").x, 270);
+}
+
+TEST_F(Settings, ThePreciseAimSwitchTurnsTheLineAtOnceInEveryPanelAndIsKept) {
+  load("game");
+  untilPlaying();
+  EXPECT_EQ(store.getInt("PreciseAim", -1), -1) << "off by default, nothing stored";
+  auto* line = e->find("DrawLine")->getComponent<DrawLine>();
+  EXPECT_FALSE(line->precise);
+  openPanel();
+  EXPECT_TRUE(shown(sw("PreciseAim/Off")));
+  tap(sw("PreciseAim"));
+  EXPECT_EQ(store.getInt("PreciseAim"), 1);
+  EXPECT_FALSE(shown(sw("PreciseAim/Off")));
+  EXPECT_TRUE(line->precise) << "without a restart";
+
+  // The map's panel shows it on; a new level starts with it.
+  load("map");
+  EXPECT_FALSE(ui("Settings/Setting/PreciseAim/Off")->activeSelf());
+  load("game");
+  untilPlaying();
+  EXPECT_TRUE(e->find("DrawLine")->getComponent<DrawLine>()->precise);
+  openPanel();
+  tap(sw("PreciseAim"));
+  EXPECT_EQ(store.getInt("PreciseAim"), 0);
+  EXPECT_FALSE(e->find("DrawLine")->getComponent<DrawLine>()->precise);
 }

@@ -45,6 +45,7 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
+  friend class PhysicsProbe;
   PhysicsWorld& world() const;
 
   bool trigger_ = false;

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/physics/world_pose.h"
 #include "engine/platform/log.h"
 
 #include <box2d/box2d.h>
@@ -12,10 +13,10 @@
 
 namespace engine {
 
+using namespace detail;
+
 namespace {
 
-constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 3;
 // Rays longer than this are cut; Box2D's tree needs finite ends.
 constexpr float kMaxRayLength = 10000;
 
@@ -27,40 +28,6 @@ Vec2 fromB2(b2Vec2 v) {
 }
 bool finite(Vec2 v) {
   return std::isfinite(v.x) && std::isfinite(v.y);
-}
-
-/// World position, rotation and lossy scale in one walk up the hierarchy
-/// (the same maths as Transform, without its repeated walks).
-struct Pose {
-  Vec2 pos;
-  float rot = 0;
-  Vec2 scale{1, 1};
-};
-
-/// `parent` followed by the local transform `t`.
-Pose compose(const Pose& parent, const Transform& t) {
-  Vec2 l = t.localPosition();
-  l = {l.x * parent.scale.x, l.y * parent.scale.y};
-  Vec2 s = t.localScale();
-  return {parent.pos + (parent.rot != 0 ? rotate(l, parent.rot) : l),
-          parent.rot + t.localRotation(),
-          {parent.scale.x * s.x, parent.scale.y * s.y}};
-}
-
-Pose worldPose(const GameObject& obj) {
-  constexpr int kMaxDepth = 32;
-  const GameObject* chain[kMaxDepth];
-  int n = 0;
-  for (const GameObject* p = &obj; p; p = p->parent()) {
-    if (n == kMaxDepth) {
-      const Transform& t = obj.transform();
-      return {t.position(), t.rotation(), t.lossyScale()};
-    }
-    chain[n++] = p;
-  }
-  Pose r;
-  for (int i = n - 1; i >= 0; --i) r = compose(r, chain[i]->transform());
-  return r;
 }
 
 /// Within one pass over the colliders, siblings (cells under one parent) share
@@ -204,7 +171,7 @@ void PhysicsWorld::step(float dt) {
   applyPending();
   syncPoses();
   applyForces();
-  world_->Step(dt, kVelocityIterations, kPositionIterations);
+  world_->Step(dt, kStepVelocityIterations, kStepPositionIterations);
   writeBack();
   deliverContacts();
 }

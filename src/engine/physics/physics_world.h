@@ -76,6 +76,7 @@ class PhysicsWorld {
  private:
   friend class Collider;
   friend class Rigidbody;
+  friend class PhysicsProbe;
   class Listener;
   struct ContactRecord {
     Ref<Collider> a, b;

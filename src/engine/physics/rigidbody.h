@@ -58,6 +58,7 @@ class Rigidbody final : public Component {
 
  private:
   friend class PhysicsWorld;
+  friend class PhysicsProbe;
   PhysicsWorld& world() const;
   void markDirty();
 
