@@ -170,6 +170,6 @@ void AdNetworkController::HandleRewardBasedVideoRewarded(int amount, const std::
   say("HandleRewardBasedVideoRewarded event received for " + std::to_string(amount) + " " + type);
   rewardEarned_ = true;
   ads::grantGems(kRewardGems);
-  if (SoundBase::Instance) SoundBase::Instance->PlayOneShot(SoundBase::Instance->coins);
+  SoundBase::play(&SoundBase::coins);
   ads::closeMenu("GemsShop");
 }

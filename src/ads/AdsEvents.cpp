@@ -98,7 +98,7 @@ void AdsEvents::CheckAdsEvents(GameState state) {
 }
 
 void AdsEvents::ShowVideo() {
-  const GameState state = GamePlay::Instance ? GamePlay::Instance->GameStatus() : GameState::Playing;
+  const GameState state = GamePlay::state();
   engine::log::info("ads", "zone video for the game state {}", gameStateName(state));
   engine::AdNetwork* n = zones();
   if (!n) return;

@@ -11,7 +11,7 @@ TEST_F(GameScene, RendersAScreenshotWhenAsked) {
   load("", level ? std::atoi(level) : 1);
   frames(120);
   // Optionally dismiss the pre-level popup to see the field in play.
-  if (std::getenv("HEXPOP_GAME_PLAY") && GamePlay::Instance->GameStatus() == GameState::PreTutorial)
+  if (std::getenv("HEXPOP_GAME_PLAY") && GamePlay::is(GameState::PreTutorial))
     popup("PreTutorial")->getComponent<PreTutorial>()->Stop();
   frames(180);
   EXPECT_TRUE(engine::headless::saveScreenshot(*engine_, std::string(HEXPOP_ASSET_DIR) + "/fonts", path));

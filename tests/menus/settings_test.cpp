@@ -315,7 +315,7 @@ TEST_F(Settings, TheLeftHandedSwitchMovesTheSwapButtonAcrossAndItStillSwaps) {
       << "the waiting ball came along";
 
   // A click on the swap button where it now is swaps the two balls.
-  engine::GameObject* front = ms->boxCatapult->getComponent<Grid>()->Busy();
+  engine::GameObject* front = mainscript::catapult()->Busy();
   engine::Vec2 at = engine::Camera::main(*e)->worldToScreen(e->find("Change")->transform().position());
   e->input().pointerMoved(at);
   e->input().buttonPressed(0, at);
@@ -323,7 +323,7 @@ TEST_F(Settings, TheLeftHandedSwitchMovesTheSwapButtonAcrossAndItStillSwaps) {
   e->input().buttonReleased(0, at);
   frames(3);
   ASSERT_TRUE(settledLauncher());
-  EXPECT_EQ(ms->boxCatapult->getComponent<Grid>()->Busy(), back);
+  EXPECT_EQ(mainscript::catapult()->Busy(), back);
   EXPECT_EQ(ms->boxSecond->getComponent<Grid>()->Busy(), front);
   EXPECT_EQ(front->transform().position(), ms->boxSecond->transform().position());
 
