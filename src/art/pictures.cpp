@@ -109,7 +109,7 @@ void addGameScreen(std::vector<NamedPicture>& out) {
   };
   const File files[] = {{"bg_vertical", 0.6f},  {"bg_animals", 0.6f},      {"bg_rounded", 0.6f},
                         {"wall", 50.0f / 1350}, {"top_bar", 820.0f / 140}, {"top_border", 790.0f / 30},
-                        {"shelf", 7},           {"launcher_base", 1},      {"launcher_arrow", 1},
+                        {"shelf", 7},           {"launcher_base", 1},      {"launcher_arrow", 96.0f / 114},
                         {"slot_change", 1}};
   for (const File& f : files)
     out.push_back({f.name, PictureSource::file(std::string("art/") + f.name + ".svg"), f.aspect});

@@ -32,7 +32,10 @@ inline constexpr float kCenterBallWorld = 0.92f;
 namespace layout {
 inline constexpr engine::Vec2 kBackground{8.4f, 14.0f};
 inline constexpr engine::Vec2 kLauncherBase{1.6f, 1.6f};
-inline constexpr engine::Vec2 kLauncherArrow{2.4f, 2.4f};
+/// The pointer's picture, and how far its middle stands above the launcher's centre it turns
+/// about.
+inline constexpr engine::Vec2 kLauncherArrow{0.96f, 1.14f};
+inline constexpr float kLauncherArrowLift = 0.57f;
 inline constexpr engine::Vec2 kSlot{1.2f, 1.2f};
 inline constexpr engine::Vec2 kPot{1.35f, 0.9f};
 inline constexpr engine::Vec2 kShelf{7.7f, 1.1f};

@@ -184,8 +184,11 @@ void buildField(engine::Engine& e) {
 
 void buildLauncher(engine::Engine& e) {
   spriteObject(e, "LauncherBase", "launcher_base", kCatapult, layout::kLauncherBase, "Default");
-  spriteObject(e, "LauncherArrow", "launcher_arrow", kCatapult, layout::kLauncherArrow, "Default", 1)
-      .addComponent<LauncherAim>();
+  GameObject& arrow = e.createObject("LauncherArrow");
+  arrow.transform().setPosition(kCatapult);
+  arrow.addComponent<LauncherAim>();
+  spriteObject(e, "Pointer", "launcher_arrow", kCatapult + Vec2{0, layout::kLauncherArrowLift},
+               layout::kLauncherArrow, "Default", 1, &arrow);
   // The waiting slot is the "Change" control: a cradle ringed by two turning arrows.
   spriteObject(e, "WaitingBase", "slot_change", kSecond, layout::kSlot, "Default");
   GameObject& catapult = e.createObject("boxCatapult");

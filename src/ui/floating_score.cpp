@@ -79,9 +79,9 @@ void FloatingScore::show() {
   float rise = transform().position().y - birth_.y;
   if (fromPot_) rise = std::min(rise, kPotRise);
   text->transform().setPosition(spot_ + engine::Vec2{0, rise});
-  // Grows past its size and settles: a pop, also when a merged score makes it bigger.
-  float t = std::clamp(popAge_ / kPopSeconds, 0.0f, 1.0f);
-  float scale = t < 0.5f ? 0.6f + 1.1f * t : 1.15f - 0.3f * (t - 0.5f);
+  // Grows past its size and settles: a pop, also when a merged score makes it bigger. In three
+  // steps, since a text is drawn (and kept) for each size it is shown at.
+  float scale = popAge_ < kPopSeconds / 3 ? 0.8f : popAge_ < kPopSeconds * 2 / 3 ? 1.15f : 1.0f;
   text->transform().setLocalScale({scale, scale});
   text->color.a = 1.0f - std::clamp((age_ - kFadeFrom) / (kFadeTo - kFadeFrom), 0.0f, 1.0f);
   if (text->outline) text->outline->a = text->color.a;

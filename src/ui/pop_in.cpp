@@ -5,9 +5,18 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// In eighths: a text on it is drawn (and kept) for each size it is shown at.
+float stepped(float scale) {
+  return std::round(scale * 8) / 8;
+}
+
+}  // namespace
+
 void PopIn::onEnable() {
   age_ = 0;
-  transform().setLocalScale({from, from});
+  transform().setLocalScale({stepped(from), stepped(from)});
 }
 
 void PopIn::update() {
@@ -18,6 +27,6 @@ void PopIn::update() {
   constexpr float kBack = 1.7f;
   float u = t - 1;
   float eased = 1 + (kBack + 1) * u * u * u + kBack * u * u;
-  float s = from + (1 - from) * eased;
+  float s = stepped(from + (1 - from) * eased);
   transform().setLocalScale({s, s});
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Each time its object is switched on, it grows from a little smaller than its size, past it,
-// and settles: how banners and popups arrive.
+// and settles, in steps of an eighth (a text on it is drawn for each size): how banners arrive.
 
 #include "engine/component.h"
 

@@ -196,6 +196,20 @@ TEST_F(Controller, ScoresLandingTogetherShowAsOneNumberThatFades) {
   EXPECT_LT(faintest, 0.2f);
 }
 
+TEST_F(Controller, AFloatingScorePopsInAFewSizesOnly) {
+  // A text is drawn (and kept) for each size it is shown at: a smooth pop would make one a frame.
+  play(kVerticalLevel);
+  m->PopupScore(60, {1, 2});
+  std::set<float> sizes;
+  for (int i = 0; i < 50; ++i) {
+    frames(1);
+    for (auto* t : engine_->findComponents<engine::TextRenderer>())
+      if (t->enabled() && t->text == "60") sizes.insert(t->transform().lossyScale().y);
+  }
+  EXPECT_GE(sizes.size(), 2u) << "it pops";
+  EXPECT_LE(sizes.size(), 3u);
+}
+
 TEST_F(Controller, CatapultBallTakesAColourStillOnTheField) {
   play("MODE 0\nSIZE 11/70\nLIMIT 0/20\nCOLOR LIMIT 3\nSTARS 10/20/30\n3 1 3 1 3 1\n");
   Grid* slot = mainscript::catapult();

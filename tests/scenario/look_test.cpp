@@ -4,6 +4,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_text.h"
 
+#include <set>
+
 namespace {
 
 using Look = GameScene;
@@ -52,15 +54,21 @@ TEST_F(Look, ThePraiseRibbonSaysItsWord) {
   load(verticalLevel(" 2 2 2 2 2 2 2 2 2 2 2\n"));
   engine::GameObject* banner = ms().perfect.get();
   ASSERT_TRUE(banner);
+  std::set<float> sizes;
   for (int i = 0; i < 6; ++i) {
     banner->setActive(true);
     auto* word = banner->getComponentInChildren<engine::UIText>();
     ASSERT_TRUE(word);
     EXPECT_TRUE(word->text == "Good!" || word->text == "Perfect!" || word->text == "Wonderful!")
         << word->text;
-    frames(130);
+    for (int f = 0; f < 130; ++f) {
+      frames(1);
+      if (banner->activeSelf()) sizes.insert(banner->transform().localScale().x);
+    }
     EXPECT_FALSE(banner->activeSelf());
   }
+  // Its word is drawn (and kept) for each size the ribbon grows through: a few, not one a frame.
+  EXPECT_LE(sizes.size(), 5u);
 }
 
 }  // namespace
