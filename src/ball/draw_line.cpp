@@ -81,6 +81,8 @@ void DrawLine::GeneratePoints() {
   make(pointers);
   make(pointers2);
   make(precisePoints);
+  if (pointers[0])
+    if (auto* sr = pointers[0]->getComponent<engine::SpriteRenderer>()) dotSprite_ = sr->sprite;
   GameObject& g = engine().createObject("AimGhost", &gameObject());
   auto& sr = g.addComponent<engine::SpriteRenderer>();
   sr.sortingLayer = "Effects";
@@ -173,10 +175,7 @@ int DrawLine::placePath(const std::vector<Vec2>& path, engine::Color colour) {
       GameObject& dot = *precisePoints[shown++];
       Vec2 at = a + u * s;
       dot.transform().setPosition(at);
-      if (auto* sr = dot.getComponent<engine::SpriteRenderer>()) {
-        sr->setEnabled(true);
-        sr->color = colour;
-      }
+      dress(dot, colour);
       if (auto* lp = dot.getComponent<LinePoint>()) lp->startPoint = lp->nextPoint = at;
       if (previous)
         if (auto* prev = previous->getComponent<LinePoint>()) prev->nextPoint = at;
@@ -232,6 +231,22 @@ void DrawLine::takeCatapultColour() {
   auto* sr = b ? b->getComponent<engine::SpriteRenderer>() : nullptr;
   if (!sr || !sr->sprite || !sr->sprite->hasPixels()) return;
   col = sampleBilinear(sr->sprite->pixels(), 0.6f, 0.6f).withAlpha(1);
+  ballSprite_ = sr->sprite;
+}
+
+void DrawLine::dress(GameObject& dot, engine::Color colour) const {
+  auto* sr = dot.getComponent<engine::SpriteRenderer>();
+  if (!sr) return;
+  sr->setEnabled(true);
+  if (symbolDots && ballSprite_ && colour == col) {
+    sr->sprite = ballSprite_;
+    sr->size = Vec2{kSymbolDotWorld, kSymbolDotWorld};
+    sr->color = engine::Color::white();
+    return;
+  }
+  if (dotSprite_) sr->sprite = dotSprite_;
+  sr->size.reset();
+  sr->color = colour;
 }
 
 int DrawLine::placeLeg(engine::Ref<GameObject>* dots, int count, Vec2 from, Vec2 to, float spacing) {
@@ -244,10 +259,7 @@ int DrawLine::placeLeg(engine::Ref<GameObject>* dots, int count, Vec2 from, Vec2
     Vec2 at = from + u * s;
     GameObject& dot = *dots[i];
     dot.transform().setPosition(at);
-    if (auto* sr = dot.getComponent<engine::SpriteRenderer>()) {
-      sr->setEnabled(true);
-      sr->color = col;
-    }
+    dress(dot, col);
     if (auto* lp = dot.getComponent<LinePoint>()) lp->startPoint = lp->nextPoint = at;
     if (i >= 1 && dots[i - 1])
       if (auto* prev = dots[i - 1]->getComponent<LinePoint>()) prev->nextPoint = at;

@@ -14,6 +14,7 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/ref.h"
+#include "engine/render/sprite.h"
 
 #include <array>
 #include <string>
@@ -58,6 +59,10 @@ class DrawLine : public engine::Component {
   engine::Ref<engine::GameObject> Tank;
   /// Precise aim: the line follows the shot's path and the ghost ball shows its cell.
   bool precise = false;
+  /// Colour-blind symbols: the dots are small copies of the catapult ball, symbol and all.
+  bool symbolDots = false;
+  /// The world size of a dot that copies the ball (a plain dot keeps its own).
+  static constexpr float kSymbolDotWorld = 0.36f;
   std::array<engine::Ref<engine::GameObject>, kPreciseDots> precisePoints;
   engine::Ref<engine::GameObject> ghost;
 
@@ -84,6 +89,8 @@ class DrawLine : public engine::Component {
   /// True when this hit ends the first leg.
   bool handleHit(const engine::RaycastHit& hit, engine::Vec2 end);
   void takeCatapultColour();
+  /// Gives a dot its look: the ball's colour, or a copy of the ball (symbolDots), or `grey`.
+  void dress(engine::GameObject& dot, engine::Color colour) const;
   /// Places the dots of one leg `spacing` apart; returns how many are shown.
   int placeLeg(engine::Ref<engine::GameObject>* dots, int count, engine::Vec2 from, engine::Vec2 to,
                float spacing);
@@ -99,4 +106,6 @@ class DrawLine : public engine::Component {
   int shownPrecise_ = 0;
   int stillFrames_ = 0;
   ShotPreview preview_;
+  engine::SpritePtr dotSprite_;   // the plain dot, kept while dots copy the ball
+  engine::SpritePtr ballSprite_;  // the catapult ball's picture at the last recompute
 };

@@ -2,7 +2,10 @@
 
 #include "art/ball_art.h"
 #include "ball/ColorBallScript.h"
+#include "ball/draw_line.h"
 #include "game/PreTutorial.h"
+#include "scenes/menu_tutorial.h"
+#include "ui/Tutorial.h"
 #include "widgets/pictures.h"
 
 #include "engine/engine.h"
@@ -129,5 +132,10 @@ void setBallSymbols(engine::Engine& engine, bool on) {
       for (engine::SpritePtr& s : look->sprites) swapPicture(s, lib);
     if (auto* pre = object->getComponent<PreTutorial>())
       for (engine::SpritePtr& s : pre->pictures) swapPicture(s, lib);
+    if (auto* help = object->getComponent<Tutorial>()) {
+      help->pictures = menu::tutorialPictures(engine);
+      help->showPage(help->page());
+    }
+    if (auto* line = object->getComponent<DrawLine>()) line->symbolDots = on;
   }
 }

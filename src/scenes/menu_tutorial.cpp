@@ -2,6 +2,7 @@
 
 #include "art/ball_art.h"
 #include "art/effects_art.h"
+#include "scenes/game_art.h"
 #include "scenes/menu_widgets.h"
 
 #include "engine/art/icons.h"
@@ -41,8 +42,8 @@ void aim(Image& img, engine::Vec2f from, engine::Vec2f to) {
   }
 }
 
-void put(Image& img, const Placed& b) {
-  img.blendImage(art::ballSprite(b.look, b.size), b.x - b.size / 2, b.y - b.size / 2);
+void put(Image& img, const Placed& b, bool symbols) {
+  img.blendImage(art::ballSprite(b.look, b.size, symbols), b.x - b.size / 2, b.y - b.size / 2);
 }
 
 // A row of the honeycomb: balls every 60 pixels, shifted by half on odd rows.
@@ -56,7 +57,7 @@ std::vector<Placed> row(std::initializer_list<BallLook> looks, int y, bool shift
   return out;
 }
 
-Image page(int n) {
+Image page(int n, bool symbols) {
   Image img = engine::roundedPanel(kW, kH, 24, Color::fromHex(0x1f3d6e), Color::fromHex(0x7fa3e0), 4);
   const BallLook B = BallLook::Blue, R = BallLook::Red, G = BallLook::Green, Y = BallLook::Yellow,
                  V = BallLook::Violet;
@@ -139,7 +140,7 @@ Image page(int n) {
       balls.push_back({BallLook::Fire, 320, 120, 100});
       break;
   }
-  for (const Placed& b : balls) put(img, b);
+  for (const Placed& b : balls) put(img, b, symbols);
   return img;
 }
 
@@ -164,9 +165,11 @@ std::vector<std::string> tutorialTexts() {
 }
 
 std::vector<engine::SpritePtr> tutorialPictures(engine::Engine& e) {
+  const bool symbols = ballSymbolsOn(e);
   std::vector<engine::SpritePtr> out;
   for (int i = 0; i < 13; ++i)
-    out.push_back(cached(e, fmt::format("ui/tutorial_{}", i), [i] { return page(i); }));
+    out.push_back(cached(e, fmt::format("ui/tutorial_{}{}", i, symbols ? "_symbol" : ""),
+                         [i, symbols] { return page(i, symbols); }));
   return out;
 }
 

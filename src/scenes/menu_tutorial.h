@@ -16,7 +16,8 @@ namespace menu {
 
 /// The 13 help pages' texts, in page order.
 std::vector<std::string> tutorialTexts();
-/// The 13 help pages' pictures (drawn once per run).
+/// The 13 help pages' pictures (drawn once per run), with the balls' symbols while the
+/// colour-blind switch is on.
 std::vector<engine::SpritePtr> tutorialPictures(engine::Engine& e);
 /// The picture of a boost in the shop and on its button.
 engine::SpritePtr boostPicture(engine::Engine& e, BoostType type);

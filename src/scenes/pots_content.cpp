@@ -168,7 +168,7 @@ void buildAimingLine(engine::Engine& e) {
   auto& lr = o.addComponent<engine::LineRenderer>();
   lr.points.resize(3);
   lr.setEnabled(false);
-  o.addComponent<DrawLine>();
+  o.addComponent<DrawLine>().symbolDots = ballSymbolsOn(e);
 #ifndef NDEBUG
   e.createObject("DebugBoostKeys").addComponent<DebugBoostKeys>();
 #endif

@@ -1,16 +1,20 @@
 #include "ball/ColorBallScript.h"
 #include "ball/Grid.h"
+#include "ball/PlayField.h"
 #include "ball/draw_line.h"
 #include "game/mainscript.h"
 #include "menus_fixture.h"
+#include "scenes/game_art.h"
 #include "sound/SoundBase.h"
 #include "ui/SounDMusic.h"
+#include "widgets/ui_lookup.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen_capture.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/ui_image.h"
 
 #include <fstream>
 #include <map>
@@ -356,4 +360,60 @@ TEST_F(Settings, ThePreciseAimSwitchTurnsTheLineAtOnceInEveryPanelAndIsKept) {
   tap(sw("PreciseAim"));
   EXPECT_EQ(store.getInt("PreciseAim"), 0);
   EXPECT_FALSE(e->find("DrawLine")->getComponent<DrawLine>()->precise);
+}
+
+TEST_F(Settings, WithSymbolsOnTheAimingDotsAndTheHelpPicturesCarryThemToo) {
+  load("game");
+  untilPlaying();
+  auto* line = e->find("DrawLine")->getComponent<DrawLine>();
+  ASSERT_TRUE(runUntil([] { return mainscript::launcherReady(); }));
+  engine::GameObject* shot = PlayField::catapult()->Busy();
+  ASSERT_NE(shot, nullptr);
+  auto dotLooks = [&] {
+    std::vector<engine::SpritePtr> looks;
+    for (auto& dot : line->pointers)
+      if (auto* sr = dot ? dot->getComponent<engine::SpriteRenderer>() : nullptr; sr && sr->enabled())
+        looks.push_back(sr->sprite);
+    return looks;
+  };
+  auto aim = [&](float x) {
+    engine::Vec2 at = engine::Camera::main(*e)->worldToScreen({x, 0});
+    e->input().pointerMoved(at);
+    e->input().buttonPressed(0, at);
+    frames(1);
+  };
+  auto letGo = [&] {
+    // Released over the shooting line's far side, so the ball stays in the launcher.
+    e->input().pointerMoved(engine::Camera::main(*e)->worldToScreen({1.2f, -4}));
+    e->input().buttonReleased(0, engine::Camera::main(*e)->worldToScreen({1.2f, -4}));
+    frames(2);
+  };
+  aim(1.2f);
+  ASSERT_FALSE(dotLooks().empty());
+  for (const auto& look : dotLooks()) EXPECT_EQ(look->name, "aim_dot") << "plain dots by default";
+  letGo();
+
+  setBallSymbols(*e, true);
+  aim(-0.8f);
+  ASSERT_FALSE(dotLooks().empty());
+  for (const auto& look : dotLooks())
+    EXPECT_EQ(look, shot->getComponent<engine::SpriteRenderer>()->sprite)
+        << "each dot is the ball, symbol and all";
+  letGo();
+
+  // The help pages: drawn with the symbols, and swapped at once while shown.
+  load("menu");
+  tap("Help/Info");
+  frames(30);
+  engine::GameObject* page = e->find("Tutorial");
+  ASSERT_NE(page, nullptr);
+  auto shownPicture = [&] {
+    return ui::descendant(*page, "Picture")->getComponent<engine::UIImage>()->sprite;
+  };
+  ASSERT_TRUE(shownPicture());
+  EXPECT_TRUE(shownPicture()->name.ends_with("_symbol")) << shownPicture()->name;
+  std::vector<uint8_t> withSymbols = shownPicture()->pixels().bytes();
+  setBallSymbols(*e, false);
+  EXPECT_FALSE(shownPicture()->name.ends_with("_symbol")) << shownPicture()->name;
+  EXPECT_NE(shownPicture()->pixels().bytes(), withSymbols);
 }
