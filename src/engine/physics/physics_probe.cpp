@@ -1,6 +1,7 @@
 #include "engine/physics/physics_probe.h"
 
 #include "engine/game_object.h"
+#include "engine/physics/circle_overlaps.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/world_pose.h"
@@ -183,45 +184,12 @@ std::vector<Collider*> PhysicsProbe::step(float dt) {
   return touched_;
 }
 
-namespace {
-
-class Overlaps final : public b2QueryCallback {
- public:
-  Overlaps(const b2CircleShape& circle, const b2Transform& xf) : circle_(circle), xf_(xf) {}
-  bool ReportFixture(b2Fixture* f) override {
-    if (copyIndex(f) == 0) return true;
-    if (!b2TestOverlap(&circle_, 0, f->GetShape(), 0, xf_, f->GetBody()->GetTransform())) return true;
-    found.push_back({copyIndex(f), (f->GetAABB(0).GetCenter() - xf_.p).LengthSquared()});
-    return true;
-  }
-  struct Found {
-    size_t copy;
-    float distanceSquared;
-  };
-  std::vector<Found> found;
-
- private:
-  const b2CircleShape& circle_;
-  b2Transform xf_;
-};
-
-}  // namespace
-
 std::vector<Collider*> PhysicsProbe::overlapCircleAll(Vec2 centre, float radius, uint32_t layerMask) const {
   if (!(radius > 0)) return {};
-  b2CircleShape circle;
-  circle.m_radius = radius;
-  b2Transform xf(toB2(centre), b2Rot(0));
-  Overlaps cb(circle, xf);
-  b2AABB box;
-  box.lowerBound = toB2(centre - Vec2{radius, radius});
-  box.upperBound = toB2(centre + Vec2{radius, radius});
-  world_->QueryAABB(&cb, box);
-  std::stable_sort(cb.found.begin(), cb.found.end(),
-                   [](const auto& a, const auto& b) { return a.distanceSquared < b.distanceSquared; });
   std::vector<Collider*> out;
-  for (const auto& f : cb.found) {
-    Collider* c = copies_[f.copy - 1].collider;
+  auto copied = [](b2Fixture* f) { return copyIndex(f) != 0; };
+  for (b2Fixture* f : detail::circleOverlaps(*world_, centre, radius, copied)) {
+    Collider* c = copies_[copyIndex(f) - 1].collider;
     if (layerMask & (1u << c->gameObject().layer())) out.push_back(c);
   }
   return out;

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/physics/circle_overlaps.h"
 #include "engine/physics/world_pose.h"
 #include "engine/platform/log.h"
 
@@ -465,33 +466,6 @@ void PhysicsWorld::syncPoses() {
 
 namespace {
 
-class OverlapCallback final : public b2QueryCallback {
- public:
-  OverlapCallback(const b2CircleShape& circle, const b2Transform& xf, uint32_t mask, bool triggers)
-      : circle_(circle), xf_(xf), mask_(mask), triggers_(triggers) {}
-
-  bool ReportFixture(b2Fixture* f) override {
-    Collider* c = colliderOf(f);
-    if (!queryable(*c, mask_, triggers_)) return true;
-    if (!b2TestOverlap(&circle_, 0, f->GetShape(), 0, xf_, f->GetBody()->GetTransform())) return true;
-    b2Vec2 d = f->GetAABB(0).GetCenter() - xf_.p;
-    found.push_back({c, d.LengthSquared()});
-    return true;
-  }
-
-  struct Found {
-    Collider* collider;
-    float distanceSquared;
-  };
-  std::vector<Found> found;
-
- private:
-  const b2CircleShape& circle_;
-  b2Transform xf_;
-  uint32_t mask_;
-  bool triggers_;
-};
-
 class RayCallback final : public b2RayCastCallback {
  public:
   RayCallback(uint32_t mask, bool triggers, bool nearestOnly)
@@ -527,19 +501,9 @@ std::vector<Collider*> PhysicsWorld::overlapCircleAll(Vec2 centre, float radius,
   }
   applyPending();
   if (autoSync_) syncPoses();
-  b2CircleShape circle;
-  circle.m_radius = radius;
-  b2Transform xf(toB2(centre), b2Rot(0));
-  OverlapCallback cb(circle, xf, layerMask, includeTriggers);
-  b2AABB box;
-  box.lowerBound = toB2(centre - Vec2{radius, radius});
-  box.upperBound = toB2(centre + Vec2{radius, radius});
-  world_->QueryAABB(&cb, box);
-  std::stable_sort(cb.found.begin(), cb.found.end(),
-                   [](const auto& a, const auto& b) { return a.distanceSquared < b.distanceSquared; });
   std::vector<Collider*> out;
-  out.reserve(cb.found.size());
-  for (auto& f : cb.found) out.push_back(f.collider);
+  auto wanted = [&](b2Fixture* f) { return queryable(*colliderOf(f), layerMask, includeTriggers); };
+  for (b2Fixture* f : circleOverlaps(*world_, centre, radius, wanted)) out.push_back(colliderOf(f));
   return out;
 }
 
