@@ -55,35 +55,6 @@ void ball::start() {
   }
 }
 
-// A release lasts one frame, but a frame may have no physics step (60 frames
-// against 50 steps a second): a release seen by a frame update without a step
-// is kept for the next step, so no shot is lost.
-void ball::update() {
-  auto& in = engine().input();
-  long frame = engine().time().frameCount;
-  if (in.mouseUp(0) && release_.frame != frame) {
-    release_ = {true, false, 0, frame, in.pointer()};
-  }
-}
-
-bool ball::releasedThisStep(engine::Engine& e, Vec2& screen) {
-  auto& in = e.input();
-  long frame = e.time().frameCount;
-  double step = e.time().fixedTime;
-  if (in.mouseUp(0) && release_.frame != frame) release_ = {true, true, step, frame, in.pointer()};
-  if (!release_.pending) return false;
-  if (!release_.stamped) {
-    release_.stamped = true;
-    release_.step = step;
-  }
-  if (release_.step != step) {
-    release_.pending = false;
-    return false;
-  }
-  screen = release_.screen;
-  return true;
-}
-
 void ball::fixedUpdate() {
   auto* ms = PlayField::Instance;
   if (ms && ms->gameOver) return;
@@ -113,8 +84,10 @@ void ball::fixedUpdate() {
 }
 
 bool ball::shotStep() {
-  Vec2 screen;
-  if (!releasedThisStep(engine(), screen)) return true;
+  // The step's own view of the release: one seen by a frame without a step is not lost.
+  const engine::Input& in = engine().input();
+  if (!in.releasedThisStep(0)) return true;
+  const Vec2 screen = in.stepReleasePointer(0);
   if (engine::ui::pointerOverUI(engine())) return false;
   auto* ms = PlayField::Instance;
   if (launched || setTarget || !newBall || !ms || ms->newBall2 || ms->gameOver) return true;

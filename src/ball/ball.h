@@ -26,15 +26,6 @@ struct Collision;
 /// The balls taking part in the current knock wobble.
 using AnimTable = std::shared_ptr<std::map<const engine::GameObject*, engine::Ref<engine::GameObject>>>;
 
-/// The last release of button 0 and the physics step it belongs to.
-struct BallRelease {
-  bool pending = false;
-  bool stamped = false;
-  double step = 0;
-  long frame = -1;
-  engine::Vec2 screen;
-};
-
 class ball : public engine::Component {
  public:
   /// A release shoots only above this height (world units).
@@ -111,7 +102,6 @@ class ball : public engine::Component {
 
   // --- Hooks ----------------------------------------------------------------
   void start() override;
-  void update() override;
   void fixedUpdate() override;
   void onCollisionEnter(const engine::Collision& c) override;
   void onTriggerEnter(engine::Collider& other) override;
@@ -158,8 +148,6 @@ class ball : public engine::Component {
   void SplashDestroy();
 
  private:
-  /// The release of button 0 seen by this physics step, if any (see ball.cpp).
-  static bool releasedThisStep(engine::Engine& e, engine::Vec2& screen);
   bool shotStep();
   void launch(engine::Vec2 world);
   void takeChoice(const CellChoice& choice);
@@ -168,8 +156,6 @@ class ball : public engine::Component {
   void contact(engine::GameObject& other);
   /// A shot that reached the bottom: it bursts where it is, scoring nothing and settling nowhere.
   void burstAtBottom();
-
-  static inline BallRelease release_;
 
   bool destroyed_ = false;
   int HitBug_ = 0;

@@ -194,6 +194,7 @@ bool Engine::loadSceneNow(const std::string& name) {
     return true;
   }
   clearScene();
+  input_.forgetUnstepped();
   sceneName_ = name;
   SceneBuilder builder = it->second;  // the builder may register scenes
   builder(*this);
@@ -246,9 +247,11 @@ void Engine::physicsStep() {
   time_.inPhysicsStep = true;
   time_.deltaTime = Time::fixedDeltaTime;
   time_.fixedTime += Time::fixedDeltaTime;
+  input_.beginStep();
   forEachEnabled(&Component::fixedUpdate);
   physics_->step(Time::fixedDeltaTime);
   scheduler_.resume(WaitKind::PhysicsStep, time_.time);
+  input_.endStep();
   time_.inPhysicsStep = false;
   time_.deltaTime = time_.frameDeltaTime;
 }

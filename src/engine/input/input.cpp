@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -86,6 +87,26 @@ void Input::beginFrame() {
     }
   }
   queue_.clear();
+  for (int b = 0; b < kButtons; ++b)
+    if (up_[b]) {
+      unstepped_[b] = true;
+      unsteppedAt_[b] = pointer_;
+    }
+}
+
+void Input::beginStep() {
+  for (int b = 0; b < kButtons; ++b) {
+    stepUp_[b] = std::exchange(unstepped_[b], false);
+    stepUpAt_[b] = unsteppedAt_[b];
+  }
+}
+
+void Input::endStep() {
+  std::fill(std::begin(stepUp_), std::end(stepUp_), false);
+}
+
+void Input::forgetUnstepped() {
+  std::fill(std::begin(unstepped_), std::end(unstepped_), false);
 }
 
 }  // namespace engine

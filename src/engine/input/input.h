@@ -38,6 +38,14 @@ class Input {
   bool keyDown(char key) const { return keyIndex(key) >= 0 && keyDown_[keyIndex(key)]; }
   bool keyHeld(char key) const { return keyIndex(key) >= 0 && keyHeld_[keyIndex(key)]; }
 
+  // --- Reading in a physics step (fixedUpdate, contacts) --------------------
+  // A frame may have no physics step (60 frames against 50 steps a second), so mouseUp() read in
+  // a step can miss a release. A step sees instead every release since the last step: the first
+  // step at or after the frame that saw it, and only that one.
+  bool releasedThisStep(int button) const { return valid(button) && stepUp_[button]; }
+  /// The pointer of the frame that saw that release.
+  Vec2 stepReleasePointer(int button) const { return valid(button) ? stepUpAt_[button] : Vec2{}; }
+
   // --- Feeding (backends, replays, tests) ---------------------------------
   /// Applies the events queued since the last frame.
   void beginFrame();
@@ -50,6 +58,14 @@ class Input {
   void backKey();
   void keyPressed(char key);
   void keyReleased(char key);
+
+  // --- Stepping (the engine) ----------------------------------------------
+  /// Opens a physics step's view: the releases since the last step.
+  void beginStep();
+  /// Closes it: outside a step nothing reads as released in it.
+  void endStep();
+  /// A scene load: releases the old scene saw reach none of the new scene's steps.
+  void forgetUnstepped();
 
  private:
   static bool valid(int b) { return b >= 0 && b < kButtons; }
@@ -67,6 +83,9 @@ class Input {
   };
   std::vector<Event> queue_;
   bool down_[kButtons]{}, held_[kButtons]{}, up_[kButtons]{};
+  // Releases no step has seen yet, and the view of the step running now.
+  bool unstepped_[kButtons]{}, stepUp_[kButtons]{};
+  Vec2 unsteppedAt_[kButtons], stepUpAt_[kButtons];
   Vec2 pointer_;
   std::vector<Touch> touches_;
   Vec2 wheel_;
