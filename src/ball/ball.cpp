@@ -294,7 +294,7 @@ engine::Routine ball::pullToMesh(engine::Ref<GameObject>) {
   float r = kFirstSearchRadius;
   auto& physics = engine().physics();
   auto overlaps = [&physics](Vec2 at, float radius) {
-    return physics.overlapCircleAll(at, radius, layerBit(ballLayers::Mesh));
+    return physics.overlapCircleAll(at, radius, ballLayers::mask(ballLayers::Mesh));
   };
   while (findMesh) {
     choice.strayCollider = false;
@@ -327,7 +327,8 @@ engine::Routine ball::pullToMesh(engine::Ref<GameObject>) {
 
 void ball::connectNearBalls() {
   nearBalls.clear();
-  auto hits = engine().physics().overlapCircleAll(transform().position(), 0.5f, layerBit(ballLayers::Ball));
+  auto hits = engine().physics().overlapCircleAll(transform().position(), ballLayers::kTouchRadius,
+                                                  ballLayers::mask(ballLayers::Ball));
   for (auto* c : hits) {
     GameObject* o = &c->gameObject();
     // A ball has two colliders; each ball counts once.
@@ -339,8 +340,8 @@ void ball::connectNearBalls() {
 void ball::CheckBallCrossedBorder() {
   auto& physics = engine().physics();
   Vec2 p = transform().position();
-  if (!physics.overlapCircleAll(p, 0.1f, layerBit(ballLayers::CrossBorder)).empty() ||
-      !physics.overlapCircleAll(p, 0.1f, layerBit(ballLayers::Flying)).empty())
+  if (!physics.overlapCircleAll(p, 0.1f, ballLayers::mask(ballLayers::CrossBorder)).empty() ||
+      !physics.overlapCircleAll(p, 0.1f, ballLayers::mask(ballLayers::Flying)).empty())
     DestroySingle(&gameObject());
 }
 

@@ -34,8 +34,8 @@ void ball::SetBoost(BoostType boostType) {
 
 void ball::DestroyAround() {
   auto list = std::make_shared<BallList>(BallList{&gameObject()});
-  for (auto* c :
-       engine().physics().overlapCircleAll(transform().position(), 1.0f, engine().layerMask({"Ball"}))) {
+  for (auto* c : engine().physics().overlapCircleAll(transform().position(), ballLayers::kNeighbourDistance,
+                                                     ballLayers::mask(ballLayers::Ball))) {
     GameObject& o = c->gameObject();
     const std::string& tag = o.tag();
     if (findInArray(*list, &o) || tag == "centerball" || tag.find("animal") != std::string::npos ||

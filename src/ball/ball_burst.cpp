@@ -214,7 +214,8 @@ engine::Routine ball::FlyToTarget() {
 }
 
 void ball::FindLight(GameObject* activatedByBall) {
-  auto hits = engine().physics().overlapCircleAll(transform().position(), 0.5f, engine().layerMask({"Ball"}));
+  auto hits = engine().physics().overlapCircleAll(transform().position(), ballLayers::kTouchRadius,
+                                                  ballLayers::mask(ballLayers::Ball));
   size_t count = std::min<size_t>(hits.size(), 10);
   for (size_t i = 0; i < count; ++i) {
     GameObject& o = hits[i]->gameObject();
@@ -230,9 +231,11 @@ void ball::FindLight(GameObject* activatedByBall) {
 
 void ball::CheckNearCloud() {
   Vec2 p = transform().position();
-  for (auto* c : engine().physics().overlapCircleAll(p, 1.0f, engine().layerMask({"Ball"}))) {
+  for (auto* c : engine().physics().overlapCircleAll(p, ballLayers::kNeighbourDistance,
+                                                     ballLayers::mask(ballLayers::Ball))) {
     GameObject& o = c->gameObject();
-    if (o.compareTag("cloud") && engine::distance(p, o.transform().position()) <= 1.0f)
+    if (o.compareTag("cloud") &&
+        engine::distance(p, o.transform().position()) <= ballLayers::kNeighbourDistance)
       if (auto* cs = o.getComponent<ColorBallScript>()) cs->ChangeRandomColor();
   }
 }
@@ -241,7 +244,7 @@ void ball::DestroyLine() {
   Vec2 p = transform().position();
   BallList line;
   for (auto& hit :
-       engine().physics().lineCastAll(p - Vec2{10, 0}, p + Vec2{10, 0}, engine().layerMask({"Ball"})))
+       engine().physics().lineCastAll(p - Vec2{10, 0}, p + Vec2{10, 0}, ballLayers::mask(ballLayers::Ball)))
     if (!findInArray(line, hit.gameObject)) line.push_back(hit.gameObject);
   auto* ms = PlayField::Instance;
   if (!ms) return;

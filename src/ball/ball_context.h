@@ -1,5 +1,5 @@
 #pragma once
-// Small look-ups the ball parts share: layer masks and name tests.
+// Small look-ups the ball parts share: name and tag tests.
 
 #include "ball/GameState.h"
 
@@ -9,7 +9,6 @@
 
 namespace ballContext {
 
-uint32_t layerBit(int layer);
 inline bool nameHas(const engine::GameObject& o, std::string_view part) {
   return o.name().find(part) != std::string::npos;
 }

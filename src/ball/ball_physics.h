@@ -2,6 +2,8 @@
 // Layers and the collision matrix of the game scene, shared by the builder, the
 // ball and the built-in player.
 
+#include <cstdint>
+
 namespace engine {
 class Engine;
 }
@@ -15,6 +17,18 @@ constexpr int CrossBorder = 14;   // the line a rounded field must not cross
 constexpr int Flying = 17;        // a ball in the launcher or in flight
 constexpr int Border = 18;        // side walls and "TopBorder"
 constexpr int BottomBorder = 19;  // below the launcher: stops stray flying balls, lets falling ones pass
+
+/// The mask that lets the physics queries see `layer` only.
+constexpr uint32_t mask(int layer) {
+  return 1u << layer;
+}
+
+/// Field balls at most this far apart (centre to centre) are neighbours: touching cells are 0.67
+/// apart, the next ring 1.16. The colour search and the bursts around a ball reach this far.
+constexpr float kNeighbourDistance = 1.0f;
+/// The search radius that finds what touches a ball: the balls of the six cells around it, or
+/// the cells under it.
+constexpr float kTouchRadius = 0.5f;
 }  // namespace ballLayers
 
 /// Names the layers ("Ball" = 9, "Mesh" = 10, "Falling" = 13, "CrossBorder" = 14,

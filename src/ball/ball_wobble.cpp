@@ -25,7 +25,8 @@ bool inTable(const AnimTable& t, const GameObject* o) {
 }  // namespace
 
 void ball::PlayHitAnim(Vec2 newBallPos, AnimTable animTable) {
-  auto hits = engine().physics().overlapCircleAll(transform().position(), 0.5f, engine().layerMask({"Ball"}));
+  auto hits = engine().physics().overlapCircleAll(transform().position(), ballLayers::kTouchRadius,
+                                                  ballLayers::mask(ballLayers::Ball));
   GameObject* self = &gameObject();
   for (auto* c : hits) {
     GameObject* o = &c->gameObject();

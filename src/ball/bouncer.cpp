@@ -5,6 +5,7 @@
 #include "ball/PlayStatus.h"
 #include "ball/ball.h"
 #include "ball/ball_context.h"
+#include "ball/ball_physics.h"
 #include "ball/colour_flood.h"
 
 #include "engine/engine.h"
@@ -54,7 +55,8 @@ void bouncer::newBall() {
 void bouncer::dropDown() {
   Vec2 p = transform().position();
   Vec2 probe{p.x - offset, p.y};
-  for (auto* c : engine().physics().overlapCircleAll(p, 0.5f, engine().layerMask({"Mesh"}))) {
+  for (auto* c :
+       engine().physics().overlapCircleAll(p, ballLayers::kTouchRadius, ballLayers::mask(ballLayers::Mesh))) {
     GameObject& cell = c->gameObject();
     Vec2 cp = cell.transform().position();
     if (engine::distance(cp, probe) > 0.9f || cp.y + 0.1f >= p.y) continue;

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-using ballContext::layerBit;
+using ballLayers::mask;
 using engine::GameObject;
 using engine::Vec2;
 
@@ -92,10 +92,10 @@ ShotPreview previewShot(engine::Engine& engine, GameObject& shot, Vec2 pointer) 
 
   using namespace ballLayers;
   engine::PhysicsProbe::Layers layers;
-  layers.copied = layerBit(Ball) | layerBit(Border) | layerBit(BottomBorder) | layerBit(Mesh);
+  layers.copied = mask(Ball) | mask(Border) | mask(BottomBorder) | mask(Mesh);
   // Borders switched on only when a shot needs them are there for the shot that will.
-  layers.evenSwitchedOff = layerBit(Border) | layerBit(BottomBorder) | layerBit(Mesh);
-  layers.queryOnly = layerBit(Mesh);
+  layers.evenSwitchedOff = mask(Border) | mask(BottomBorder) | mask(Mesh);
+  layers.queryOnly = mask(Mesh);
   std::unordered_set<const GameObject*> enclosed = enclosedBalls(engine);
   layers.keep = [&enclosed](const engine::Collider& c) { return !enclosed.count(&c.gameObject()); };
   engine::PhysicsProbe probe(engine.physics(), layers);
@@ -154,7 +154,7 @@ ShotPreview previewShot(engine::Engine& engine, GameObject& shot, Vec2 pointer) 
   ball::CellChoice choice;
   choice.position = b->meshPos;
   auto overlaps = [&probe](Vec2 centre, float radius) {
-    return probe.overlapCircleAll(centre, radius, layerBit(Mesh));
+    return probe.overlapCircleAll(centre, radius, mask(Mesh));
   };
   float r = ball::kFirstSearchRadius;
   for (int round = 0; round < kMaxSearchRounds; ++round, r += ball::kSearchRadiusStep) {

@@ -360,7 +360,7 @@ engine::Routine creatorBall::MoveUpDownCor(bool inGameCheck) {
 }
 
 engine::Routine creatorBall::getBallsForMesh() {
-  uint32_t mask = 1u << ballLayers::Ball;
+  uint32_t mask = ballLayers::mask(ballLayers::Ball);
   for (auto& ref : squares) {
     engine::GameObject* cell = ref.get();
     if (!cell) continue;

@@ -281,7 +281,7 @@ engine::Routine mainscript::destroyAloneBall() {
 }
 
 engine::Routine mainscript::getBallsForMesh() {
-  uint32_t mask = 1u << ballLayers::Ball;
+  uint32_t mask = ballLayers::mask(ballLayers::Ball);
   for (engine::GameObject* cell : engine().findAllWithTag("Mesh")) {
     Grid* g = cell->getComponent<Grid>();
     if (!g) continue;

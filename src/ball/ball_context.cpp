@@ -1,9 +1,0 @@
-#include "ball/ball_context.h"
-
-namespace ballContext {
-
-uint32_t layerBit(int layer) {
-  return 1u << layer;
-}
-
-}  // namespace ballContext
