@@ -2,8 +2,12 @@
 // bounces, and a pointer where a release would not shoot shows grey dots and no ghost.
 
 #include "game_fixture.h"
+#include "recorded_run.h"
 
 #include "engine/render/sprite_renderer.h"
+
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -19,42 +23,70 @@ engine::SpriteRenderer* ghostLook(DrawLine& line) {
   return line.ghost ? line.ghost->getComponent<engine::SpriteRenderer>() : nullptr;
 }
 
-TEST_F(PreciseAim, TheGhostBallSitsInTheCellTheShotTakes) {
-  struct Shot {
-    engine::Vec2 aim;  // where the pointer is pressed, held and released (world)
-    int bounces;       // wall bounces on the way
-  };
-  const Shot shots[] = {
-      {{0.6f, 0}, 0},     {{-1.3f, 0.5f}, 0},  {{2.4f, -1}, 1},     {{-2.6f, -2}, 1},
-      {{3.4f, -2.2f}, 2}, {{-3.2f, -2.4f}, 1}, {{3.1f, -2.45f}, 2}, {{-3.6f, -2.3f}, 2},
-  };
-  for (const Shot& s : shots) {
-    SCOPED_TRACE(testing::Message() << "aim " << s.aim.x << ", " << s.aim.y);
-    load(kField);
-    setPreciseAim(e, true);
-    setLauncherColor(BallColor::blue);  // no blue on the field: nothing bursts
-    pressAt(s.aim);
-    frames(2);
-    const ShotPreview preview = drawLine().lastPreview();
-    ASSERT_TRUE(preview.shoots);
-    ASSERT_TRUE(preview.cell) << "a ghost is shown";
-    EXPECT_EQ(static_cast<int>(preview.path.size()) - 2, s.bounces) << "turns drawn";
-    EXPECT_GT(drawLine().shownPrecise(), 3);
-    auto* look = ghostLook(drawLine());
-    ASSERT_NE(look, nullptr);
-    EXPECT_TRUE(look->enabled());
-    EXPECT_LT((drawLine().ghost->transform().position() - preview.cellPosition).length(), 1e-4f);
-    EXPECT_LT(look->color.a, 1.0f) << "faint";
+struct Shot {
+  engine::Vec2 aim;  // where the pointer is pressed, held and released (world)
+  int turns;         // turns on the way: off the side walls, or the top of a round field
+};
 
-    engine::GameObject* shot = catapult();
-    e.input().buttonReleased(0, toScreen(s.aim));
-    ASSERT_TRUE(runUntil([&] { return !shot->getComponent<ball>()->enabled(); }, 300)) << "the shot settled";
-    engine::GameObject* taken = shot->getComponent<ball>()->mesh.get();
-    ASSERT_NE(taken, nullptr);
-    EXPECT_EQ(taken, preview.cell.get())
-        << "ghost at (" << preview.cellPosition.x << ", " << preview.cellPosition.y << "), the ball took ("
-        << taken->transform().position().x << ", " << taken->transform().position().y << ")";
+class PreciseAimTable : public PreciseAim {
+ public:
+  void check(const std::string& level, const std::vector<Shot>& shots) {
+    for (const Shot& s : shots) {
+      SCOPED_TRACE(testing::Message() << "aim " << s.aim.x << ", " << s.aim.y);
+      load(level);
+      setPreciseAim(e, true);
+      setLauncherColor(BallColor::blue);  // no blue on the fields: nothing bursts
+      pressAt(s.aim);
+      frames(2);
+      const ShotPreview preview = drawLine().lastPreview();
+      ASSERT_TRUE(preview.shoots);
+      ASSERT_TRUE(preview.cell) << "a ghost is shown";
+      EXPECT_EQ(static_cast<int>(preview.path.size()) - 2, s.turns) << "turns drawn";
+      EXPECT_GT(drawLine().shownPrecise(), 3);
+      auto* look = ghostLook(drawLine());
+      ASSERT_NE(look, nullptr);
+      EXPECT_TRUE(look->enabled());
+      EXPECT_LT((drawLine().ghost->transform().position() - preview.cellPosition).length(), 1e-4f);
+      EXPECT_LT(look->color.a, 1.0f) << "faint";
+
+      engine::GameObject* shot = catapult();
+      e.input().buttonReleased(0, toScreen(s.aim));
+      ASSERT_TRUE(runUntil([&] { return !shot->getComponent<ball>()->enabled(); }, 300))
+          << "the shot settled";
+      engine::GameObject* taken = shot->getComponent<ball>()->mesh.get();
+      ASSERT_NE(taken, nullptr);
+      EXPECT_EQ(taken, preview.cell.get())
+          << "ghost at (" << preview.cellPosition.x << ", " << preview.cellPosition.y << "), the ball took ("
+          << taken->transform().position().x << ", " << taken->transform().position().y << ")";
+    }
   }
+};
+
+TEST_F(PreciseAimTable, TheGhostBallSitsInTheCellTheShotTakes) {
+  check(kField, {
+                    {{0.6f, 0}, 0},
+                    {{-1.3f, 0.5f}, 0},
+                    {{2.4f, -1}, 1},
+                    {{-2.6f, -2}, 1},
+                    {{3.4f, -2.2f}, 2},
+                    {{-3.2f, -2.4f}, 1},
+                    {{3.1f, -2.45f}, 2},
+                    {{-3.6f, -2.3f}, 2},
+                });
+}
+
+TEST_F(PreciseAimTable, OnARoundFieldTooAlsoAfterTurningAtTheTop) {
+  std::ifstream in(scenarioFile("rounded_level3_as_recorded.txt"));
+  std::stringstream text;
+  text << in.rdbuf();
+  check(text.str(), {
+                        {{0.3f, 0}, 0},
+                        {{-1.5f, 0}, 0},
+                        {{3.0f, -1}, 1},
+                        {{-3.3f, -2}, 1},
+                        {{3.6f, 2}, 2},  // up the right wall, then down off the top
+                        {{-3.4f, 3}, 2},
+                    });
 }
 
 TEST_F(PreciseAim, WhereAReleaseWouldNotShootTheDotsAreGreyAndNoGhostShows) {
