@@ -123,7 +123,9 @@ void BM_AimingFrame(benchmark::State& state) {
     e.input().pointerMoved(cam->worldToScreen({x, -2.3f + 2 * (1 - std::abs(x) / 3.2f)}));
     e.frame(1 / 60.f);
   }
-  state.counters["shown_dots"] = e.find("DrawLine")->getComponent<DrawLine>()->shownPrecise();
+  auto* line = e.find("DrawLine")->getComponent<DrawLine>();
+  state.counters["shown_dots"] = line->shownPrecise();
+  state.counters["field_copies"] = line->fieldCopies();
 }
 BENCHMARK(BM_AimingFrame)->Unit(benchmark::kMicrosecond)->ArgsProduct({{0, 1}, {0, 1}});
 

@@ -134,7 +134,8 @@ void DrawLine::showPreview(Vec2 p) {
   shown1_ = shown2_ = shownPrecise_ = 0;
   auto* slot = PlayField::catapult();
   GameObject* shot = slot ? slot->Busy() : nullptr;
-  preview_ = shot ? previewShot(engine(), *shot, p) : ShotPreview{};
+  if (!previewer_) previewer_ = std::make_unique<ShotPreviewer>();
+  preview_ = shot ? previewer_->preview(engine(), *shot, p) : ShotPreview{};
   if (preview_.shoots && !preview_.traced) {
     // A ball the preview does not follow (a fire ball) keeps the plain line.
     castLegs(p);

@@ -17,6 +17,7 @@
 #include "engine/render/sprite.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -79,6 +80,8 @@ class DrawLine : public engine::Component {
   int shownSecondLeg() const { return shown2_; }
   /// How many times the dot positions were computed.
   int recomputeCount() const { return recomputes_; }
+  /// How many times precise aim copied the field (once per change of the field).
+  int fieldCopies() const { return previewer_ ? previewer_->copies() : 0; }
   /// The last precise preview shown (precise aim only).
   const ShotPreview& lastPreview() const { return preview_; }
   /// Precise dots switched on by the last preview.
@@ -106,6 +109,7 @@ class DrawLine : public engine::Component {
   int shownPrecise_ = 0;
   int stillFrames_ = 0;
   ShotPreview preview_;
+  std::unique_ptr<ShotPreviewer> previewer_;
   engine::SpritePtr dotSprite_;   // the plain dot, kept while dots copy the ball
   engine::SpritePtr ballSprite_;  // the catapult ball's picture at the last recompute
 };

@@ -82,7 +82,10 @@ std::unordered_set<const GameObject*> enclosedBalls(engine::Engine& engine) {
 
 }  // namespace
 
-ShotPreview previewShot(engine::Engine& engine, GameObject& shot, Vec2 pointer) {
+ShotPreviewer::ShotPreviewer() = default;
+ShotPreviewer::~ShotPreviewer() = default;
+
+ShotPreview ShotPreviewer::preview(engine::Engine& engine, GameObject& shot, Vec2 pointer) {
   ShotPreview out;
   auto* b = shot.getComponent<ball>();
   auto* rb = shot.getComponent<engine::Rigidbody>();
@@ -96,9 +99,16 @@ ShotPreview previewShot(engine::Engine& engine, GameObject& shot, Vec2 pointer) 
   // Borders switched on only when a shot needs them are there for the shot that will.
   layers.evenSwitchedOff = mask(Border) | mask(BottomBorder) | mask(Mesh);
   layers.queryOnly = mask(Mesh);
-  std::unordered_set<const GameObject*> enclosed = enclosedBalls(engine);
-  layers.keep = [&enclosed](const engine::Collider& c) { return !enclosed.count(&c.gameObject()); };
-  engine::PhysicsProbe probe(engine.physics(), layers);
+  // The copy of the field serves until the field changes.
+  uint64_t now = engine::PhysicsProbe::fingerprint(engine.physics(), layers);
+  if (!probe_ || now != fingerprint_) {
+    std::unordered_set<const GameObject*> enclosed = enclosedBalls(engine);
+    layers.keep = [&enclosed](const engine::Collider& c) { return !enclosed.count(&c.gameObject()); };
+    probe_ = std::make_unique<engine::PhysicsProbe>(engine.physics(), layers);
+    fingerprint_ = now;
+    ++copies_;
+  }
+  engine::PhysicsProbe& probe = *probe_;
   probe.setBody(*rb, {shot.getComponent<engine::CircleCollider>(), shot.getComponent<engine::BoxCollider>()});
 
   // The launch (ball::launch): a push toward the pointer, then the flight's rules every step.
@@ -106,13 +116,13 @@ ShotPreview previewShot(engine::Engine& engine, GameObject& shot, Vec2 pointer) 
   out.path.push_back(start);
   probe.addForce(pointer - start);
   const auto* ms = PlayField::Instance;
-  const double now = engine.time().time;
+  const double clock = engine.time().time;
   bool turnedAtTop = false;
   bool stopped = false;
   Vec2 lastV;
   for (int i = 0; i < kMaxSteps && !stopped; ++i) {
     Vec2 p = probe.position();
-    if (i > 0 && (!ms || ms->dropDownTime < now + i * kStep))
+    if (i > 0 && (!ms || ms->dropDownTime < clock + i * kStep))
       probe.setVelocity(ball::boundedSpeed(probe.velocity()));
     if (b->burstsAtBottom(p, pointer)) return out;
     if (b->turnsAtTop(p, pointer, turnedAtTop)) {

@@ -8,11 +8,14 @@
 #include "engine/math.h"
 #include "engine/ref.h"
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
 class Engine;
 class GameObject;
+class PhysicsProbe;
 }  // namespace engine
 
 struct ShotPreview {
@@ -27,5 +30,21 @@ struct ShotPreview {
   engine::Vec2 cellPosition;
 };
 
-/// The preview of `shot` (the ball in the catapult) released at `pointerWorld`.
-ShotPreview previewShot(engine::Engine& engine, engine::GameObject& shot, engine::Vec2 pointerWorld);
+/// Previews shots, keeping its copy of the field while the field holds still.
+class ShotPreviewer {
+ public:
+  ShotPreviewer();
+  ~ShotPreviewer();
+  ShotPreviewer(const ShotPreviewer&) = delete;
+  ShotPreviewer& operator=(const ShotPreviewer&) = delete;
+
+  /// The preview of `shot` (the ball in the catapult) released at `pointerWorld`.
+  ShotPreview preview(engine::Engine& engine, engine::GameObject& shot, engine::Vec2 pointerWorld);
+  /// How many times the field was copied (a fresh copy each time the field changed).
+  int copies() const { return copies_; }
+
+ private:
+  std::unique_ptr<engine::PhysicsProbe> probe_;
+  uint64_t fingerprint_ = 0;
+  int copies_ = 0;
+};

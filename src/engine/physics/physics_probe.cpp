@@ -9,6 +9,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -52,19 +53,16 @@ class PhysicsProbe::Listener final : public b2ContactListener, public b2ContactF
   PhysicsProbe& probe_;
 };
 
-namespace {
-
-/// Still, on one of `layers` and alive: a collider a probe may copy; `on` tells whether switched on.
-bool copyable(const Collider& c, uint32_t layers, uint32_t evenSwitchedOff, bool& on) {
+bool PhysicsProbe::copyable(const Collider& c, uint32_t layers, uint32_t evenSwitchedOff, bool& on) {
   const GameObject& obj = c.gameObject();
   const uint32_t bit = 1u << obj.layer();
   if (!(layers & bit) || obj.destroyRequested() || !obj.activeInHierarchy()) return false;
-  if (c.attachedRigidbody()) return false;  // moves by itself
   on = c.isActiveAndEnabled();
-  return on || (evenSwitchedOff & bit);
+  if (!on && !(evenSwitchedOff & bit)) return false;
+  // A collider on a body moves by itself (its fixture tells without a look-up).
+  if (on && c.fixture_) return c.fixture_->GetBody()->GetType() == b2_staticBody;
+  return !c.attachedRigidbody();
 }
-
-}  // namespace
 
 PhysicsProbe::PhysicsProbe(PhysicsWorld& world, const Layers& layers)
     : source_(world), layers_(layers), listener_(std::make_unique<Listener>(*this)) {
@@ -79,6 +77,7 @@ PhysicsProbe::PhysicsProbe(PhysicsWorld& world, const Layers& layers)
     if (!(layers.queryOnly & (1u << c->gameObject().layer())) &&
         copyable(*c, layers.copied, layers.evenSwitchedOff, on) && (!layers.keep || layers.keep(*c)))
       copy(*c, false);
+  layers_.keep = nullptr;  // the caller's, for this pass only
 }
 
 void PhysicsProbe::copy(Collider& c, bool queryOnly) {
@@ -113,14 +112,50 @@ void PhysicsProbe::copyNear(Vec2 centre, float radius) {
   bool on = false;
   for (Collider* c : source_.colliders_) {
     if (!(layers_.queryOnly & (1u << c->gameObject().layer()))) continue;
-    if (!copyable(*c, layers_.copied, layers_.evenSwitchedOff, on)) continue;
     if ((c->transform().position() - centre).lengthSquared() > r2) continue;
+    if (!copyable(*c, layers_.copied, layers_.evenSwitchedOff, on)) continue;
     if (copied_.count(c)) continue;
     copy(*c, true);
   }
 }
 
 PhysicsProbe::~PhysicsProbe() = default;
+
+uint64_t PhysicsProbe::fingerprint(PhysicsWorld& world, const Layers& layers) {
+  world.syncTransforms();
+  // FNV-1a over what would be copied and where.
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](uint64_t v) {
+    for (int i = 0; i < 8; ++i) {
+      h ^= (v >> (8 * i)) & 0xff;
+      h *= 1099511628211ull;
+    }
+  };
+  auto bits = [](float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return static_cast<uint64_t>(u);
+  };
+  for (Collider* c : world.colliders_) {
+    const GameObject& obj = c->gameObject();
+    if (!((layers.copied) & (1u << obj.layer())) || obj.destroyRequested()) continue;
+    const bool on = c->fixture_ && c->isActiveAndEnabled();
+    mix(reinterpret_cast<uintptr_t>(c));
+    mix(on);
+    if (on) {
+      // Its box covers the shape's size and place.
+      const b2AABB& box = c->fixture_->GetAABB(0);
+      mix(bits(box.lowerBound.x) << 32 | bits(box.lowerBound.y));
+      mix(bits(box.upperBound.x) << 32 | bits(box.upperBound.y));
+    } else {
+      // A switched-off collider (a cell) moves with its parent, which moves the field's balls too.
+      Vec2 at = c->transform().localPosition();
+      mix(bits(at.x) << 32 | bits(at.y));
+      mix(obj.activeInHierarchy());
+    }
+  }
+  return h;
+}
 
 void PhysicsProbe::setBody(const Rigidbody& rb, const std::vector<const Collider*>& wearing) {
   if (body_) world_->DestroyBody(std::exchange(body_, nullptr));

@@ -32,11 +32,16 @@ class PhysicsProbe {
     /// Copies on these layers are only for overlapCircleAll: the body never meets them. They
     /// are copied by copyNear, where they are wanted, not when the probe is made.
     uint32_t queryOnly = 0;
-    /// When set, only the colliders it keeps are copied (the caller knows some cannot matter).
+    /// When set, only the colliders it keeps are copied (the caller knows some cannot matter);
+    /// used while the probe is made, not kept.
     std::function<bool(const Collider&)> keep;
   };
 
   PhysicsProbe(PhysicsWorld& world, const Layers& layers);
+  /// What a probe made now with these layers would copy, in one number: while it stays the same
+  /// a probe made earlier still holds the world's still colliders where they are (its `keep`
+  /// aside). Brings the world up to date first, as making a probe does.
+  static uint64_t fingerprint(PhysicsWorld& world, const Layers& layers);
   ~PhysicsProbe();
   PhysicsProbe(const PhysicsProbe&) = delete;
   PhysicsProbe& operator=(const PhysicsProbe&) = delete;
@@ -71,6 +76,8 @@ class PhysicsProbe {
     bool queryOnly;
   };
 
+  /// Still, on one of `layers` and alive: a collider a probe may copy; `on` tells whether switched on.
+  static bool copyable(const Collider& c, uint32_t layers, uint32_t evenSwitchedOff, bool& on);
   /// Copies `c` (switched on: its very fixture; off: as the world would build it).
   void copy(Collider& c, bool queryOnly);
 
