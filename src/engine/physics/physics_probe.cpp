@@ -182,15 +182,7 @@ void PhysicsProbe::setBody(const Rigidbody& rb, const std::vector<const Collider
     c->createFixture(*body_, fd, pose.scale);
   }
   // The mass as the world gives it (PhysicsWorld::applyMass).
-  body_->ResetMassData();
-  if (rb.mass_ > 0) {
-    b2MassData md;
-    body_->GetMassData(&md);
-    float k = md.mass > 0 ? rb.mass_ / md.mass : 1;
-    md.mass = rb.mass_;
-    md.I *= k;
-    body_->SetMassData(&md);
-  }
+  detail::applyBodyMass(*body_, rb.mass_);
   force_ = {};
 }
 

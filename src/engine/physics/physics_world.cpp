@@ -358,14 +358,7 @@ void PhysicsWorld::applyBody(Rigidbody& rb) {
 void PhysicsWorld::applyMass(Rigidbody& rb) {
   b2Body* body = rb.body_;
   if (!body || body->GetType() != b2_dynamicBody) return;
-  body->ResetMassData();
-  if (rb.mass_ <= 0) return;
-  b2MassData md;
-  body->GetMassData(&md);
-  float k = md.mass > 0 ? rb.mass_ / md.mass : 1;
-  md.mass = rb.mass_;
-  md.I *= k;
-  body->SetMassData(&md);
+  applyBodyMass(*body, rb.mass_);
 }
 
 void PhysicsWorld::destroyFixture(Collider& c) {

@@ -6,6 +6,8 @@
 #include "engine/math.h"
 #include "engine/transform.h"
 
+#include <box2d/box2d.h>
+
 namespace engine::detail {
 
 inline constexpr int kStepVelocityIterations = 8;
@@ -43,6 +45,19 @@ inline Pose worldPose(const GameObject& obj) {
   Pose r;
   for (int i = n - 1; i >= 0; --i) r = compose(r, chain[i]->transform());
   return r;
+}
+
+/// A dynamic body's mass from its fixtures (density 1), or `mass` when above 0 (the inertia scaled
+/// alike): what Rigidbody::setMass promises.
+inline void applyBodyMass(b2Body& body, float mass) {
+  body.ResetMassData();
+  if (mass <= 0) return;
+  b2MassData md;
+  body.GetMassData(&md);
+  float k = md.mass > 0 ? mass / md.mass : 1;
+  md.mass = mass;
+  md.I *= k;
+  body.SetMassData(&md);
 }
 
 }  // namespace engine::detail
