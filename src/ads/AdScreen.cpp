@@ -25,8 +25,8 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int kAdCanvasOrder = 100;  // above every popup of every scene
-constexpr float kBannerHeight = 64;  // a strip over the bottom edge, below the pots' rims in no scene
+constexpr int kAdCanvasOrder = 100;                       // above every popup of every scene
+constexpr float kBannerHeight = AdScreen::kBannerHeight;  // below the pots' rims in no scene
 
 engine::AdNetwork* network(engine::Engine& e) {
   engine::PlatformServices* p = e.platform();

@@ -13,6 +13,9 @@ class UIElement;
 
 class AdScreen : public engine::Component {
  public:
+  /// The banner strip's height over the bottom edge, in canvas units; a screen that shows the banner
+  /// keeps its buttons above it.
+  static constexpr float kBannerHeight = 64;
   engine::GameObject* interstitial = nullptr;
   engine::GameObject* video = nullptr;
   engine::GameObject* banner = nullptr;

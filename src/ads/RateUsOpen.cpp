@@ -48,7 +48,8 @@ engine::GameObject& buildRateUs(engine::Engine& e, engine::GameObject& canvas) {
   ui::button(e, card, "Later", "Not now", {0, -80}, art::ButtonStyle::Secondary,
              [self] { RateDialog::rateCancel(self.get()); });
   ui::label(e, card, "Other", "Or try another of our puzzles", {0, -160}, ui::TextRole::Caption);
-  ui::button(e, card, "More", "Quarry", {0, -225}, art::ButtonStyle::Warm,
+  // quarryLink opens promoted app C, which is Pebble.
+  ui::button(e, card, "More", "Pebble", {0, -225}, art::ButtonStyle::Warm,
              [ref] {
                if (ref) ref->quarryLink();
              },

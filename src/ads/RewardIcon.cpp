@@ -1,7 +1,11 @@
 #include "ads/RewardIcon.h"
 
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 
 void RewardIcon::SetIconSprite(int i) {
-  if (icon && i >= 0 && i < static_cast<int>(sprites.size())) icon->sprite = sprites[static_cast<size_t>(i)];
+  if (i < 0) return;
+  const auto at = static_cast<size_t>(i);
+  if (icon && at < sprites.size()) icon->sprite = sprites[at];
+  if (caption && at < captions.size()) caption->text = captions[at];
 }

@@ -4,17 +4,22 @@
 #include "engine/component.h"
 #include "engine/render/sprite.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
 class UIImage;
-}
+class UIText;
+}  // namespace engine
 
 class RewardIcon : public engine::Component {
  public:
   /// Index 0 gems, 1 lives.
   std::vector<engine::SpritePtr> sprites;
   engine::UIImage* icon = nullptr;
+  /// The line under the picture, by the same index; none when empty.
+  std::vector<std::string> captions;
+  engine::UIText* caption = nullptr;
 
   void SetIconSprite(int i);
 };

@@ -2,6 +2,7 @@
 
 #include "art/ball_art.h"
 #include "profile/InitScript.h"
+#include "scenes/ad_popups.h"
 #include "scenes/menu_popup_parts.h"
 #include "scenes/menu_tutorial.h"
 #include "scenes/menu_widgets.h"
@@ -62,12 +63,13 @@ GameObject& buildMenuPreGameOver(engine::Engine& e, GameObject& canvas) {
 }
 
 GameObject& buildMenuGameOver(engine::Engine& e, GameObject& canvas) {
-  GameObject& p = popup(e, canvas, "MenuGameOver", "Level failed", {460, 440});
+  GameObject& p = popup(e, canvas, "MenuGameOver", "Level failed", {460, 580});
   AnimationManager& m = manager(p);
-  label(e, p, "Text", "Try again? A retry costs no life.", {0, 60}, kSmallSize, Palette::text(), false, 420);
-  button(e, p, "Retry", "Retry", {0, -40}, {260, 88}, ButtonKind::Green, call(m, &AnimationManager::Play));
-  GameObject& map = button(e, p, "Map", "Map", {0, -145}, {260, 84}, ButtonKind::Orange,
+  label(e, p, "Text", "Try again? A retry costs no life.", {0, 140}, kSmallSize, Palette::text(), false, 420);
+  button(e, p, "Retry", "Retry", {0, 50}, {260, 88}, ButtonKind::Green, call(m, &AnimationManager::Play));
+  GameObject& map = button(e, p, "Map", "Map", {0, -55}, {260, 84}, ButtonKind::Orange,
                            call(m, &AnimationManager::CloseMenu));
+  buildPromotionStrip(e, p, {0, -185});
   ui::backKeyPresses(root(p), map);
   return root(p);
 }

@@ -1,10 +1,12 @@
 #include "scenes/menu_popups.h"
 
+#include "ads/LevelEditorBase.h"
 #include "ads/RateUsOpen.h"
 #include "art/ball_art.h"
 #include "art/music.h"
 #include "profile/InitScript.h"
 #include "profile/LIFESAddCounter.h"
+#include "scenes/ad_popups.h"
 #include "scenes/game_art.h"
 #include "scenes/handedness.h"
 #include "scenes/menu_popup_parts.h"
@@ -22,6 +24,7 @@
 #include "ui/Notice.h"
 #include "ui/Quit.h"
 #include "ui/TriggerAnimator.h"
+#include "ui/ad_calls.h"
 #include "ui/animationClick.h"
 #include "ui/progress_buttons.h"
 #include "ui/settingBtn.h"
@@ -48,6 +51,16 @@ using engine::Vec2;
 
 constexpr int kLifePrice = 15;
 
+// A rewarded zone video's button, "Image/Video": the popup shows it only while a video is ready.
+void zoneVideoButton(engine::Engine& e, GameObject& p, Vec2 pos, std::string caption,
+                     RewardedAdsType reward) {
+  GameObject& image = node(e, p, "Image", pos);
+  button(e, image, "Video", std::move(caption), {0, 0}, {360, 84}, ButtonKind::Orange, [reward] {
+    ui::playClick();
+    ui::showRewardedZoneVideo(reward);
+  });
+}
+
 GameObject& buildMenuPlay(engine::Engine& e, GameObject& canvas) {
   GameObject& p = popup(e, canvas, "MenuPlay", "", {460, 560});
   AnimationManager& m = manager(p);
@@ -64,26 +77,31 @@ GameObject& buildMenuPlay(engine::Engine& e, GameObject& canvas) {
 }
 
 GameObject& buildGemsShop(engine::Engine& e, GameObject& canvas) {
-  GameObject& p = popup(e, canvas, "GemsShop", "Gems", {460, 460});
+  GameObject& p = popup(e, canvas, "GemsShop", "Gems", {460, 540});
   AnimationManager& m = manager(p);
-  picture(e, p, "Gem", iconSprite(e, Icon::Gem, 96, Palette::gem()), {-70, 90}, {96, 96});
-  label(e, p, "Gems", "", {50, 90}, kTitleSize, Palette::text(), true, 160)
+  picture(e, p, "Gem", iconSprite(e, Icon::Gem, 96, Palette::gem()), {-70, 120}, {96, 96});
+  label(e, p, "Gems", "", {50, 120}, kTitleSize, Palette::text(), true, 160)
       .gameObject()
       .addComponent<Counter>();
-  label(e, p, "Text", "Watch a short video for 10 free gems", {0, 0}, kSmallSize, Palette::text(), false,
+  label(e, p, "Text", "Watch a short video for 10 free gems", {0, 35}, kSmallSize, Palette::text(), false,
         420);
-  button(e, p, "FreeGems", "Free gems", {0, -110}, {280, 88}, ButtonKind::Blue,
+  button(e, p, "FreeGems", "Free gems", {0, -55}, {280, 88}, ButtonKind::Blue,
          call(m, &AnimationManager::BuyGemsAddFree10Coin));
+  // The bonus video, offered only while one is ready.
+  zoneVideoButton(e, p, {0, -165},
+                  fmt::format("Video: +{} gems", LevelEditorBase::ensureLoaded(e).rewardedGems),
+                  RewardedAdsType::GetGems);
   closeButton(e, p, m);
   return root(p);
 }
 
 GameObject& buildLiveShop(engine::Engine& e, GameObject& canvas) {
-  GameObject& p = popup(e, canvas, "LiveShop", "Lives", {460, 480});
+  GameObject& p = popup(e, canvas, "LiveShop", "Lives", {460, 560});
   AnimationManager& m = manager(p);
-  picture(e, p, "Heart", iconSprite(e, Icon::Heart, 110, Palette::heart()), {0, 100}, {110, 110});
-  label(e, p, "Text", "Fill up all your lives", {0, 10}, kTextSize);
-  GameObject& buy = node(e, p, "Buy", {0, -110});
+  picture(e, p, "Heart", iconSprite(e, Icon::Heart, 110, Palette::heart()), {0, 130}, {110, 110});
+  label(e, p, "Text", "Fill up all your lives", {0, 40}, kTextSize);
+  zoneVideoButton(e, p, {0, -175}, "Video: full lives", RewardedAdsType::GetLifes);
+  GameObject& buy = node(e, p, "Buy", {0, -65});
   engine::Ref<AnimationManager> ref(&m);
   engine::Ref<GameObject> buyRef(&buy);
   button(e, buy, "Refill", "", {0, 0}, {300, 92}, ButtonKind::Green, [ref, buyRef] {
@@ -97,10 +115,13 @@ GameObject& buildLiveShop(engine::Engine& e, GameObject& canvas) {
 
 GameObject& buildExitGame(engine::Engine& e, GameObject& canvas) {
   bool inLevel = e.sceneName() == "game";
-  GameObject& p = popup(e, canvas, "ExitGame", inLevel ? "Leave the level?" : "Quit hexpop?", {460, 400});
+  GameObject& p = popup(e, canvas, "ExitGame", inLevel ? "Leave the level?" : "Quit hexpop?",
+                        {460, inLevel ? 400.0f : 540.0f});
   AnimationManager& m = manager(p);
-  label(e, p, "Text", inLevel ? "The life you spent on it stays spent." : "Your progress is saved.", {0, 40},
-        kSmallSize, Palette::text(), false, 420);
+  const float lift = inLevel ? 0 : 70;  // the buttons of our other puzzles go under the choice
+  label(e, p, "Text", inLevel ? "The life you spent on it stays spent." : "Your progress is saved.",
+        {0, 40 + lift}, kSmallSize, Palette::text(), false, 420);
+  if (!inLevel) buildMoreGames(e, p, {0, -185});
   GameObject& dialog = root(p);
   engine::Ref<GameObject> dialogRef(&dialog);
   if (inLevel) {
@@ -113,8 +134,9 @@ GameObject& buildExitGame(engine::Engine& e, GameObject& canvas) {
                          if (q && dialogRef) q->Quit_Close(*dialogRef);
                        }));
   } else {
-    button(e, p, "Quit", "Quit", {-105, -90}, {190, 88}, ButtonKind::Red, call(m, &AnimationManager::Quit));
-    ui::backKeyPresses(dialog, button(e, p, "Stay", "Stay", {105, -90}, {190, 88}, ButtonKind::Green,
+    button(e, p, "Quit", "Quit", {-105, -90 + lift}, {190, 88}, ButtonKind::Red,
+           call(m, &AnimationManager::Quit));
+    ui::backKeyPresses(dialog, button(e, p, "Stay", "Stay", {105, -90 + lift}, {190, 88}, ButtonKind::Green,
                                       call(m, &AnimationManager::CloseMenu)));
   }
   return dialog;
@@ -146,6 +168,7 @@ GameObject* buildPopup(engine::Engine& e, GameObject& canvas, std::string_view n
   if (name == "ExitGame") return &buildExitGame(e, canvas);
   if (name == "RateUs") return &::buildRateUs(e, canvas);
   if (name == "Notice") return &buildNotice(e, canvas);
+  if (name == "Reward") return &buildRewardPopup(e, canvas);
   if (GameObject* more = buildLevelPopup(e, canvas, name)) return more;
   engine::log::warn("menu", "no popup named '{}'", name);
   return nullptr;
@@ -211,7 +234,8 @@ void buildMapMenus(engine::Engine& e) {
   buildSettings(e, canvas);
   buildMapSoundCorner(e, canvas);
   buildCoinText(e, canvas);
-  for (const char* name : {"MenuPlay", "Tutorial", "GemsShop", "LiveShop", "RateUs", "ExitGame", "Notice"})
+  for (const char* name :
+       {"MenuPlay", "Tutorial", "GemsShop", "LiveShop", "RateUs", "Reward", "ExitGame", "Notice"})
     buildPopup(e, canvas, name);
 }
 
@@ -224,7 +248,7 @@ void buildProfileObjects(engine::Engine& e) {
   e.createObject("InitScript").addComponent<InitScript>();
 }
 
-void buildSettings(engine::Engine& e, GameObject& canvas) {
+void buildSettings(engine::Engine& e, GameObject& canvas, float lift) {
   // A level has its pause panel instead of the strip.
   if (e.sceneName() == "game") return buildPauseSettings(e, canvas);
   // The button sits at the bottom right; the strip unfolds upwards from it.
@@ -232,7 +256,7 @@ void buildSettings(engine::Engine& e, GameObject& canvas) {
   auto& place = corner.addComponent<engine::UIElement>();
   place.setAnchor({1, 0});
   place.size = {0, 0};
-  corner.transform().setLocalPosition({-64, 64});
+  corner.transform().setLocalPosition({-64, 64 + lift});
   corner.addComponent<HandedPlacement>();
   const int items = 9;
   const float size = 76, step = size + 12;

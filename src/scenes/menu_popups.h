@@ -15,7 +15,7 @@ namespace menu {
 engine::GameObject& sceneCanvas(engine::Engine& e);
 
 /// Builds the hidden popup `name` under `canvas` and returns its root; nullptr for an unknown name
-/// (logged). Names: "MenuPlay", "GemsShop", "LiveShop", "BoostShop", "ExitGame", "RateUs",
+/// (logged). Names: "MenuPlay", "GemsShop", "LiveShop", "BoostShop", "ExitGame", "RateUs", "Reward",
 /// "Tutorial", "MenuComplete", "MenuPreGameOver", "MenuGameOver", "Notice". "ExitGame" asks to leave
 /// the level in the "game" scene and to quit elsewhere.
 engine::GameObject* buildPopup(engine::Engine& e, engine::GameObject& canvas, std::string_view name);
@@ -32,8 +32,9 @@ void buildMapMenus(engine::Engine& e);
 /// (the profile sets both volumes when it wakes).
 void buildProfileObjects(engine::Engine& e);
 
-/// The round settings button at the top right and the panel it opens: sound and music switches,
-/// both shares and, in the game scene, the way home.
-void buildSettings(engine::Engine& e, engine::GameObject& canvas);
+/// The round settings button at the bottom right (`lift` higher, clear of a banner) and the strip it
+/// opens: sound and music switches, both shares, the comfort switches and the progress transfer. In
+/// a level: the button at the top right and the pause panel instead.
+void buildSettings(engine::Engine& e, engine::GameObject& canvas, float lift = 0);
 
 }  // namespace menu

@@ -2,6 +2,7 @@
 
 #include "ads/AdScreen.h"
 #include "art/ball_art.h"
+#include "scenes/ad_popups.h"
 #include "scenes/game_art.h"
 #include "scenes/menu_popup_parts.h"
 #include "scenes/menu_popups.h"
@@ -49,10 +50,10 @@ void buildBackdrop(engine::Engine& e) {
 // A loose cluster of balls at the foot of the screen, between the mute and the settings buttons.
 void buildBallCluster(engine::Engine& e) {
   const char* looks[] = {"ball_blue", "ball_red", "ball_green", "ball_yellow", "ball_violet"};
-  for (int r = 0; r < 3; ++r)
+  for (int r = 0; r < 2; ++r)
     for (int c = 0; c < 6 - r; ++c) {
       GameObject& b = e.createObject("Decor");
-      b.transform().setPosition({-2.0f + 0.8f * c + 0.4f * r, -6.3f + 0.7f * r});
+      b.transform().setPosition({-2.0f + 0.8f * c + 0.4f * r, -5.37f + 0.7f * r});
       auto& sr = b.addComponent<engine::SpriteRenderer>(
           e.service<engine::SpriteLibrary>().get(looks[(r * 3 + c) % 5]));
       sr.size = {0.76f, 0.76f};
@@ -65,24 +66,26 @@ void buildMenu(engine::Engine& e) {
   buildProfileObjects(e);
   GameObject& canvas = sceneCanvas(e);
   buildWallet(e, canvas);
-  auto& title = label(e, canvas, "Title", "hexpop", {0, 200}, 110, Palette::gold(), true, 520);
+  auto& title = label(e, canvas, "Title", "hexpop", {0, 230}, 110, Palette::gold(), true, 520);
   title.outline = Color::fromHex(0x7a3b10);
   title.shadow = Color::fromHex(0x000000, 0.4f);
-  label(e, canvas, "Subtitle", "Pop the bubbles, free the stars", {0, 110}, kTextSize, Palette::light(),
+  label(e, canvas, "Subtitle", "Pop the bubbles, free the stars", {0, 140}, kTextSize, Palette::light(),
         false, 520);
 
-  GameObject& play = button(e, canvas, "PlayMain", "Play", {0, -40}, {300, 110}, ButtonKind::Green, {});
+  GameObject& play = button(e, canvas, "PlayMain", "Play", {0, 10}, {300, 110}, ButtonKind::Green, {});
   auto& playManager = play.addComponent<AnimationManager>(false);
   play.getComponent<engine::UIButton>()->onClick = call(playManager, &AnimationManager::Play);
   play.findChild("Label")->getComponent<engine::UIText>()->fontSize = 52;
 
-  GameObject& help = node(e, canvas, "Help", {0, -190});
+  GameObject& help = node(e, canvas, "Help", {0, -110});
   auto& helpManager = help.addComponent<AnimationManager>(false);
   button(e, help, "Info", "How to play", {0, 0}, {300, 84}, ButtonKind::Blue,
          call(helpManager, &AnimationManager::Info));
 
-  buildSettings(e, canvas);
-  buildMuteButton(e, canvas);
+  // The start screen shows the banner: its buttons stand above the strip.
+  buildSettings(e, canvas, AdScreen::kBannerHeight);
+  buildMuteButton(e, canvas, AdScreen::kBannerHeight);
+  buildPromotionCard(e, canvas);
   for (const char* name : {"Tutorial", "GemsShop", "LiveShop", "ExitGame", "Notice"})
     buildPopup(e, canvas, name);
   GameObject& exit = e.createObject("ExitFirstPage");

@@ -26,12 +26,12 @@ constexpr float kSize = 84;
 
 // A corner at the bottom left that moves to the right for a left-handed player (the settings
 // button takes the left then).
-GameObject& bottomLeft(engine::Engine& e, GameObject& canvas, const char* name) {
+GameObject& bottomLeft(engine::Engine& e, GameObject& canvas, const char* name, float lift = 0) {
   GameObject& corner = node(e, canvas, name);
   auto& place = corner.addComponent<engine::UIElement>();
   place.setAnchor({0, 0});
   place.size = {0, 0};
-  corner.transform().setLocalPosition({64, 64});
+  corner.transform().setLocalPosition({64, 64 + lift});
   corner.addComponent<HandedPlacement>();
   return corner;
 }
@@ -79,8 +79,8 @@ void buildMapSoundCorner(engine::Engine& e, GameObject& canvas) {
   });
 }
 
-void buildMuteButton(engine::Engine& e, GameObject& canvas) {
-  GameObject& corner = bottomLeft(e, canvas, "MuteCorner");
+void buildMuteButton(engine::Engine& e, GameObject& canvas, float lift) {
+  GameObject& corner = bottomLeft(e, canvas, "MuteCorner", lift);
   GameObject& button = iconButton(e, corner, "Mute", Icon::Speaker, {0, 0}, kSize, ButtonKind::Blue, {});
   GameObject* loud = button.findChild("Icon");
   GameObject& muted =

@@ -14,7 +14,8 @@ namespace menu {
 /// `SettingMap2` keeps.
 void buildMapSoundCorner(engine::Engine& e, engine::GameObject& canvas);
 
-/// "Mute" at the bottom left of the start screen: silences the sound effects there ("Muted").
-void buildMuteButton(engine::Engine& e, engine::GameObject& canvas);
+/// "Mute" at the bottom left of the start screen (`lift` higher, clear of a banner): silences the
+/// sound effects there ("Muted").
+void buildMuteButton(engine::Engine& e, engine::GameObject& canvas, float lift = 0);
 
 }  // namespace menu

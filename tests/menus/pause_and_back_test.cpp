@@ -100,11 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PopupCase{"menu", "LiveShop", "menu"}, PopupCase{"menu", "ExitGame", "menu"},
                       PopupCase{"map", "MenuPlay", "map"}, PopupCase{"map", "Tutorial", "map"},
                       PopupCase{"map", "GemsShop", "map"}, PopupCase{"map", "LiveShop", "map"},
-                      PopupCase{"map", "RateUs", "map"}, PopupCase{"map", "ExitGame", "map"},
-                      PopupCase{"game", "MenuSettings", "game"}, PopupCase{"game", "BoostShop", "game"},
-                      PopupCase{"game", "GemsShop", "game"}, PopupCase{"game", "LiveShop", "game"},
-                      PopupCase{"game", "ExitGame", "game"}, PopupCase{"game", "MenuPreGameOver", "game"},
-                      PopupCase{"game", "MenuGameOver", "map"}, PopupCase{"game", "MenuComplete", "map"}),
+                      PopupCase{"map", "RateUs", "map"}, PopupCase{"map", "Reward", "map"},
+                      PopupCase{"map", "ExitGame", "map"}, PopupCase{"game", "MenuSettings", "game"},
+                      PopupCase{"game", "BoostShop", "game"}, PopupCase{"game", "GemsShop", "game"},
+                      PopupCase{"game", "LiveShop", "game"}, PopupCase{"game", "ExitGame", "game"},
+                      PopupCase{"game", "MenuPreGameOver", "game"}, PopupCase{"game", "MenuGameOver", "map"},
+                      PopupCase{"game", "MenuComplete", "map"}),
     [](const auto& c) { return std::string(c.param.scene) + "_" + c.param.popup; });
 
 // Each scene's modal popups (the ones that dim what is behind them) carry a way out for the back
