@@ -17,7 +17,6 @@
 #include "sound/SoundBase.h"
 #include "ui/AnimationManager.h"
 #include "ui/AudioSettingsUI.h"
-#include "widgets/BackKey.h"
 #include "ui/Counter.h"
 #include "ui/HandedPlacement.h"
 #include "ui/HideCoinText.h"
@@ -28,6 +27,7 @@
 #include "ui/animationClick.h"
 #include "ui/progress_buttons.h"
 #include "ui/settingBtn.h"
+#include "widgets/BackKey.h"
 #include "widgets/ui_lookup.h"
 
 #include "engine/audio/audio_source.h"
@@ -39,6 +39,8 @@
 #include "engine/ui/ui_text.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace menu {
 
@@ -259,10 +261,15 @@ void buildSettings(engine::Engine& e, GameObject& canvas, float lift) {
   corner.transform().setLocalPosition({-64, 64 + lift});
   corner.addComponent<HandedPlacement>();
   const int items = 9;
-  const float size = 76, step = size + 12;
+  const float gearSize = 76;
+  // The strip stays below the top of the screen however high the button stands (above a banner):
+  // its switches get smaller before it would run off.
+  const float room = engine::Canvas::kReferenceHeight - (64 + lift) - gearSize / 2 - 16 - 16;
+  const float step = std::min(gearSize + 12, room / static_cast<float>(items));
+  const float size = step - 12;
   const float length = step * static_cast<float>(items) + 16;
 
-  GameObject& setting = node(e, corner, "Setting", {0, length / 2 + size / 2 + 8});
+  GameObject& setting = node(e, corner, "Setting", {0, length / 2 + gearSize / 2 + 8});
   // A rectangle of its own, so the panel grows about its middle.
   setting.addComponent<engine::UIElement>().size = {size + 20, length};
   plate(e, setting, "Back", {size + 20, length});
@@ -276,8 +283,8 @@ void buildSettings(engine::Engine& e, GameObject& canvas, float lift) {
   };
   audioSwitch(e, setting, "SoundOff", Icon::Speaker, next(), size, m, &AnimationManager::SoundOff);
   audioSwitch(e, setting, "MusicOff", Icon::MusicNote, next(), size, m, &AnimationManager::MusicOff);
-  GameObject& gear = pictureButton(e, corner, "settingBtn", gearSprite(e, static_cast<int>(size * 0.6f)),
-                                   {0, 0}, size, ButtonKind::Orange, {});
+  GameObject& gear = pictureButton(e, corner, "settingBtn", gearSprite(e, static_cast<int>(gearSize * 0.6f)),
+                                   {0, 0}, gearSize, ButtonKind::Orange, {});
   auto& btn = gear.addComponent<settingBtn>();
   btn.Setting = &setting;
   engine::Ref<settingBtn> ref(&btn);

@@ -417,3 +417,20 @@ TEST_F(Settings, WithSymbolsOnTheAimingDotsAndTheHelpPicturesCarryThemToo) {
   EXPECT_FALSE(shownPicture()->name.ends_with("_symbol")) << shownPicture()->name;
   EXPECT_NE(shownPicture()->pixels().bytes(), withSymbols);
 }
+
+TEST_F(Settings, TheOpenStripStaysOnTheScreenAboveTheBannerAndOnTheMap) {
+  for (const char* name : {"menu", "map"}) {
+    load(name);
+    openPanel();
+    for (engine::GameObject* item : ui("Settings/Setting")->children()) {
+      engine::Rect r = ui(std::string("Settings/Setting/") + item->name())
+                           ->getComponent<engine::UIElement>()
+                           ->screenRect();
+      EXPECT_GE(r.min.y, 0) << name << ": " << item->name();
+      EXPECT_LE(r.max.y, 960) << name << ": " << item->name();
+      if (item->name() != "Back") {
+        EXPECT_GE(r.height(), 64) << name << ": " << item->name() << " thumb-sized";
+      }
+    }
+  }
+}
