@@ -6,6 +6,7 @@
 #include "game/GamePlay.h"
 #include "game/mainscript.h"
 #include "scenes/game_scene.h"
+#include "support/field_rows.h"
 
 #include "engine/audio/null_audio_device.h"
 #include "engine/engine.h"

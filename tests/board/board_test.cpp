@@ -188,6 +188,9 @@ TEST_F(Board, EmptyBallIsAColourlessFieldBall) {
 TEST_F(Board, CodesEightAndNineBuildEmptyBallsThatLookEmpty) {
   load(levelText(0, {"1 8 2", "9 1 1"}));
   frames(1);
+  EXPECT_EQ(fieldRows(2),
+            "1 8 2 0 0 0 0 0 0 0 0\n"
+            " 8 1 1 0 0 0 0 0 0 0 0\n");
   const engine::SpritePtr emptyLook = engine_->service<engine::SpriteLibrary>().get("ball_empty");
   int empty = 0;
   for (engine::GameObject* b : engine_->find("-Meshes/-Ball")->children()) {

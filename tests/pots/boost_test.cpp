@@ -50,34 +50,39 @@ bool burst(GameObject* o) {
   return !o || o->getComponent<ball>()->Destroyed();
 }
 
+// The two balls beside the rainbow's stop wear `tag`; `code` is what they leave in their cells.
 class RainbowNeighbour : public PotsScene,
-                         public ::testing::WithParamInterface<std::pair<const char*, bool>> {};
+                         public ::testing::WithParamInterface<std::pair<const char*, char>> {};
 
 TEST_P(RainbowNeighbour, BurstsOrStays) {
-  auto [tag, bursts] = GetParam();
+  auto [tag, code] = GetParam();
   load(kThreeRows);
   auto row = lowestRow(e);
   ASSERT_GE(row.size(), 4u);
-  std::vector<engine::Ref<GameObject>> near{row[0], row[1]};
-  engine::Ref<GameObject> far = row.back();
-  for (auto& n : near) n->setTag(tag);
+  for (int i = 0; i < 2; ++i) row[i]->setTag(tag);
   ASSERT_TRUE(DebugBoostKeys::boostCatapultBall(BoostType::ColorBallBoost));
   engine::Ref<GameObject> rainbow = catapult();
   EXPECT_EQ(rainbow->tag(), "Ball");
   EXPECT_NE(rainbow->findChild("Rainbow"), nullptr);
   shootAt({0, 3});
   ASSERT_TRUE(runUntil([&] { return burst(rainbow.get()); }, 120));
-  frames(10);
-  for (auto& n : near) {
-    EXPECT_LE(engine::distance(n->transform().position(), mainscript::lastBall), 1.0f);
-    EXPECT_EQ(burst(n.get()), bursts);
-  }
-  EXPECT_FALSE(burst(far.get()));
+  ASSERT_TRUE(runUntil([&] { return !bursting(fieldRows(5)); }, 120));
+  // It stopped in row 4 under the two and took every other ball its reach of 1.0 touches: the
+  // two beside them in row 3 and the two above in row 2. The rest of the field is as it was.
+  const std::string two{code, ' ', code};
+  EXPECT_EQ(fieldRows(5),
+            "2 2 2 2 2 2 2 2 2 2 2\n"
+            " 1 3 1 3 1 3 1 3 1 3 1\n"
+            "3 1 3 1 3 0 0 1 3 1 3\n"
+            " 1 3 1 0 " +
+                two +
+                " 0 3 1 3 1\n"
+                "0 0 0 0 0 0 0 0 0 0 0\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, RainbowNeighbour,
-                         ::testing::Values(std::pair{"red", true}, std::pair{"animal", false},
-                                           std::pair{"empty", false}, std::pair{"centerball", false}));
+                         ::testing::Values(std::pair{"red", '0'}, std::pair{"animal", '?'},
+                                           std::pair{"empty", '8'}, std::pair{"centerball", '7'}));
 
 class FireBall : public PotsScene {
  protected:

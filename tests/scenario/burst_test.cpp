@@ -5,22 +5,29 @@ namespace {
 
 using Matching = GameScene;
 
+const std::string kGreenRow = "2 2 2 2 2 2 2 2 2 2 2\n";
+const std::string kNoRow = "0 0 0 0 0 0 0 0 0 0 0\n";
+const std::string kNoOddRow = " 0 0 0 0 0 0 0 0 0 0 0\n";
+
 // Row 1 (odd, shifted right) holds `blues` blue balls from column 4 on; the shot
 // lands in row 2 below them.
 std::string rowOfBlues(int blues) {
   std::string row = " ";
-  for (int c = 0; c < 11; ++c) row += (c >= 4 && c < 4 + blues ? "1 " : "2 ");
-  return verticalLevel(row + "\n");
+  for (int c = 0; c < 11; ++c)
+    row += std::string(c >= 4 && c < 4 + blues ? "1" : "2") + (c < 10 ? " " : "\n");
+  return row;
 }
 
 struct GroupCase {
   int blues;
   int score;
+  std::string rowAfter;  // row 1 once the group has burst
 };
 class GroupScore : public GameScene, public ::testing::WithParamInterface<GroupCase> {};
 
 TEST_P(GroupScore, AGroupBurstsAndScoresInOneFloatingNumber) {
-  load(rowOfBlues(GetParam().blues));
+  load(verticalLevel(rowOfBlues(GetParam().blues)));
+  ASSERT_EQ(fieldRows(3), kGreenRow + rowOfBlues(GetParam().blues) + kNoRow);
   setLauncherColor(BallColor::blue);
   int before = mainscript::Score();
   engine::Vec2 aim = (cellPos(1, 4) + cellPos(1, 5)) * 0.5f + engine::Vec2{0, -0.4f};
@@ -32,21 +39,26 @@ TEST_P(GroupScore, AGroupBurstsAndScoresInOneFloatingNumber) {
   ASSERT_TRUE(settle());
   EXPECT_EQ(mainscript::Score() - before, GetParam().score);
   EXPECT_EQ(ms().ComboCount(), 1);
+  // The group and the shot are gone, and nothing else.
+  ASSERT_TRUE(runUntil([&] { return !bursting(fieldRows(3)); }));
+  EXPECT_EQ(fieldRows(3), kGreenRow + GetParam().rowAfter + kNoRow);
 }
 
-INSTANTIATE_TEST_SUITE_P(ThreeAndFour, GroupScore, ::testing::Values(GroupCase{2, 60}, GroupCase{3, 100}),
+INSTANTIATE_TEST_SUITE_P(ThreeAndFour, GroupScore,
+                         ::testing::Values(GroupCase{2, 60, " 2 2 2 2 0 0 2 2 2 2 2\n"},
+                                           GroupCase{3, 100, " 2 2 2 2 0 0 0 2 2 2 2\n"}),
                          [](const auto& test) { return std::to_string(test.param.blues + 1) + "Balls"; });
 
 TEST_F(Matching, TwoDoNotBurstAndResetTheCombo) {
-  load(rowOfBlues(1));
+  load(verticalLevel(rowOfBlues(1)));
   ms().setComboCount(3);
   setLauncherColor(BallColor::blue);
-  int balls = ballsOnField();
   shootAt(cellPos(1, 4) + engine::Vec2{0, -0.4f});
   ASSERT_TRUE(settle());
   EXPECT_EQ(ms().ComboCount(), 0);
-  EXPECT_EQ(ballsOnField(), balls + 1);
   EXPECT_EQ(mainscript::Score(), 0);
+  // The shot stays beside the blue it touched; nothing bursts or falls.
+  EXPECT_EQ(fieldRows(4), kGreenRow + rowOfBlues(1) + "0 0 0 0 1 0 0 0 0 0 0\n" + kNoOddRow);
 }
 
 TEST_F(Matching, BigGroupPopsTwentyAtOnceThenOnePerFrame) {
@@ -88,21 +100,22 @@ TEST_F(Matching, BallsLeftHangingFall) {
       " 2 2 2 2 1 1 2 2 2 2 2\n"
       "0 0 0 0 0 3 0 0 0 0 0\n");
   load(level);
-  engine::GameObject* red = nullptr;
-  for (auto* o : e.findAllWithTag("red"))
-    if (o->layer() == 9) red = o;
-  ASSERT_NE(red, nullptr);
-  engine::Ref<engine::GameObject> redRef = red;
+  engine::Ref<engine::GameObject> red = cell(2, 5)->getComponent<Grid>()->Busy();
+  ASSERT_TRUE(red);
+  ASSERT_EQ(red->tag(), "red");
   setLauncherColor(BallColor::blue);
   shootAt(cellPos(2, 4) + engine::Vec2{0, -0.4f});
-  bool fell = runUntil([&] { return redRef && redRef->layer() == 13; }, 200);
+  bool fell = runUntil([&] { return red && red->layer() == 13; }, 200);
   ASSERT_TRUE(fell) << "the red ball did not fall";
-  EXPECT_FALSE(redRef->parent());
+  EXPECT_FALSE(red->parent());
   ASSERT_TRUE(settle());
+  ASSERT_TRUE(runUntil([&] { return !bursting(fieldRows(4)); }));
+  EXPECT_EQ(fieldRows(4), kGreenRow + " 2 2 2 2 0 0 2 2 2 2 2\n" + kNoRow + kNoOddRow);
 }
 
 TEST_F(Matching, ABallReachingTheBottomBorderBurstsWithoutAttaching) {
   load(verticalLevel(" 2 2 2 2 2 2 2 2 2 2 2\n"));
+  const std::string field = fieldRows(3);
   int balls = ballsOnField();
   float limit = LevelData::LimitAmount();
   releaseAtWorld({-1.5f, -2.3f});
@@ -113,6 +126,7 @@ TEST_F(Matching, ABallReachingTheBottomBorderBurstsWithoutAttaching) {
   shot->getComponent<engine::Rigidbody>()->setVelocity({0, -15});
   ASSERT_TRUE(runUntil([&] { return !shot; }, 200));
   EXPECT_EQ(ballsOnField(), balls);
+  EXPECT_EQ(fieldRows(3), field);
   EXPECT_EQ(LevelData::LimitAmount(), limit) << "a lost ball costs no move";
 
   // The next ball crosses empty cells on its way up and is recorded by its own cell only.

@@ -12,6 +12,7 @@
 #include "game/mainscript.h"
 #include "level/level_data.h"
 #include "scenes/game_scene.h"
+#include "support/field_rows.h"
 
 #include "engine/audio/null_audio_device.h"
 #include "engine/engine.h"
