@@ -135,6 +135,8 @@ inline void expectPlayedOut(const RandomPlay& run) {
   EXPECT_TRUE(run.result.result == "win" || run.result.result == "lose")
       << "ended with '" << run.result.result << "' after " << run.frames << " frames";
   EXPECT_FALSE(run.result.stalled);
-  EXPECT_GT(run.releases, 2 * (run.result.shots + run.result.moves_left)) << "not careless enough";
+  // Half again as many releases as moves: on a short level a careless hand may shoot often.
+  EXPECT_GT(2 * run.releases, 3 * (run.result.shots + run.result.moves_left))
+      << "not careless enough: shots " << run.result.shots << ", moves left " << run.result.moves_left;
   for (auto& m : run.misplaced) ADD_FAILURE() << m;
 }
