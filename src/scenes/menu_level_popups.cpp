@@ -6,11 +6,11 @@
 #include "scenes/menu_popup_parts.h"
 #include "scenes/menu_tutorial.h"
 #include "scenes/menu_widgets.h"
-#include "widgets/BackKey.h"
 #include "ui/BoostShop.h"
 #include "ui/Offlineleadboard.h"
 #include "ui/Tutorial.h"
 #include "ui/ad_calls.h"
+#include "widgets/BackKey.h"
 
 #include "engine/engine.h"
 #include "engine/render/sprite_library.h"
@@ -111,7 +111,7 @@ GameObject& buildTutorial(engine::Engine& e, GameObject& canvas) {
   // The page's picture and text are the first picture and text below the popup.
   auto& tutorial = dialog.addComponent<Tutorial>();
   picture(e, p, "Picture", nullptr, {0, 100}, {400, 250});
-  label(e, p, "Text", "", {0, -80}, kSmallSize, Palette::text(), false, 440);
+  label(e, p, "Text", "", {0, -80}, kSmallSize, Palette::text(), false, 420).wrap = true;
   tutorial.labels = tutorialTexts();
   tutorial.pictures = tutorialPictures(e);
   engine::Ref<Tutorial> ref(&tutorial);

@@ -46,13 +46,13 @@ void put(Image& img, const Placed& b, bool symbols) {
   img.blendImage(art::ballSprite(b.look, b.size, symbols), b.x - b.size / 2, b.y - b.size / 2);
 }
 
-// A row of the honeycomb: balls every 60 pixels, shifted by half on odd rows.
+// A row of the honeycomb: balls side by side, shifted by half on odd rows; seven fit the page.
 std::vector<Placed> row(std::initializer_list<BallLook> looks, int y, bool shifted) {
   std::vector<Placed> out;
-  int x = shifted ? 60 : 30;
+  int x = kBall / 2 + 4 + (shifted ? kBall / 2 : 0);
   for (BallLook l : looks) {
     out.push_back({l, x, y});
-    x += 60;
+    x += kBall;
   }
   return out;
 }

@@ -162,6 +162,41 @@ TEST(Pixels, TextRendersInWorldAndUi) {
   EXPECT_GE(out.scene.cachedTexts(), 2u);
 }
 
+struct Extent {
+  int left = kW, right = -1, bottom = kH, top = -1;
+};
+
+Extent brightExtent(const Offscreen& out) {
+  Extent e;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x)
+      if (out.at(x, y).r > 128)
+        e = {std::min(e.left, x), std::max(e.right, x), std::min(e.bottom, y), std::max(e.top, y)};
+  return e;
+}
+
+TEST(Pixels, AWrappedTextBreaksIntoLinesInsideItsWidth) {
+  auto draw = [](bool wrap) {
+    Scene s;
+    auto& ui = s.engine.createObject("Help", s.canvas);
+    auto& text = ui.addComponent<engine::UIText>("aim and let go to shoot");
+    text.wrap = wrap;
+    text.fontSize = 60;
+    text.size = {360, 600};
+    s.frame();
+    Offscreen out;
+    out.draw(s.engine);
+    return brightExtent(out);
+  };
+  Extent line = draw(false), wrapped = draw(true);
+  ASSERT_GE(line.right, 0);
+  ASSERT_GE(wrapped.right, 0);
+  EXPECT_LT(wrapped.right - wrapped.left, line.right - line.left);
+  EXPECT_GT(wrapped.top - wrapped.bottom, 2 * (line.top - line.bottom)) << "three lines or more";
+  float pixelsPerUnit = engine::Canvas::scaleFor({kW, kH});
+  EXPECT_LE(wrapped.right - wrapped.left, 360 * pixelsPerUnit + 2) << "no line wider than its box";
+}
+
 TEST(Pixels, SavePngWritesAFile) {
   Scene s;
   s.sprite("ball", engine::disc(40, Color{1, 0, 0}));

@@ -47,6 +47,7 @@ struct DrawCommand {
   float fontPx = 16;
   TextAlign align = TextAlign::Center;
   bool bold = false;
+  float wrapPx = 0;  ///< widest line in pixels; 0 keeps the text on one line
   std::optional<Color> outline;
   std::optional<Color> shadow;
   Vec2 shadowOffset{2, -2};  ///< pixels, y up

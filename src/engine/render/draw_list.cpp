@@ -141,8 +141,7 @@ void image(const UIImage& img, const UIFrame& f, std::vector<DrawCommand>& out) 
   if (img.color.a <= 0 || img.fillAmount <= 0) return;
   Rect r = f.screenRect();
   Vec2 size = r.size();
-  SpritePtr s =
-      img.sprite && img.sprite->hasPixels() ? img.sprite : Sprite::whitePixel();
+  SpritePtr s = img.sprite && img.sprite->hasPixels() ? img.sprite : Sprite::whitePixel();
   if (img.preserveAspect && img.sprite && size.x > 0 && size.y > 0) {
     float aspect = static_cast<float>(s->pixelWidth()) / static_cast<float>(s->pixelHeight());
     if (size.x / size.y > aspect)
@@ -178,6 +177,7 @@ void text(const UIText& t, const UIFrame& f, std::vector<DrawCommand>& out) {
   d.fontPx = t.fontSize * std::abs(f.scale.y);
   d.align = t.align;
   d.bold = t.bold;
+  d.wrapPx = t.wrap ? r.width() : 0;
   d.outline = t.outline;
   d.shadow = t.shadow;
   d.color = t.color;

@@ -16,7 +16,7 @@ bool samePicture(const DrawCommand& a, const DrawCommand& b) {
       return a.width == b.width && a.points == b.points;
     case DrawKind::Text:
       return a.center == b.center && a.text == b.text && a.fontPx == b.fontPx && a.align == b.align &&
-             a.bold == b.bold && a.outline == b.outline && a.shadow == b.shadow &&
+             a.bold == b.bold && a.wrapPx == b.wrapPx && a.outline == b.outline && a.shadow == b.shadow &&
              a.shadowOffset == b.shadowOffset;
   }
   return false;
@@ -71,6 +71,8 @@ Rect screenBounds(const DrawCommand& c) {
     case DrawKind::Text: {
       // No glyph is wider than its size; outline and shadow add a little.
       float w = c.fontPx * static_cast<float>(c.text.size()) + c.fontPx, h = 2 * c.fontPx;
+      // A wrapped text has at most a line a word.
+      if (c.wrapPx > 0) h *= static_cast<float>(1 + std::count(c.text.begin(), c.text.end(), ' '));
       float shift = std::abs(c.shadowOffset.x) + std::abs(c.shadowOffset.y) + kSlack;
       float left = c.align == TextAlign::Left    ? c.center.x
                    : c.align == TextAlign::Right ? c.center.x - w

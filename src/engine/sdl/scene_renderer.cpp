@@ -324,6 +324,43 @@ void SceneRenderer::drawTextLayer(const DrawCommand& c, int heightPx, Vec2 offse
 
 void SceneRenderer::drawText(const DrawCommand& c, int heightPx) {
   if (c.text.empty() || c.fontPx < 1) return;
+  int px = std::clamp(static_cast<int>(std::lround(c.fontPx)), 1, 512);
+  TTF_Font* f = c.wrapPx > 0 ? font(px, c.bold, 0) : nullptr;
+  if (!f) return drawTextLine(c, heightPx);
+  std::vector<std::string> lines = wrappedLines(c, px);
+  float skip = static_cast<float>(TTF_FontLineSkip(f));
+  DrawCommand line = c;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    line.text = lines[i];
+    line.center.y = c.center.y + skip * (static_cast<float>(lines.size() - 1) * 0.5f - static_cast<float>(i));
+    drawTextLine(line, heightPx);
+  }
+}
+
+std::vector<std::string> SceneRenderer::wrappedLines(const DrawCommand& c, int px) {
+  TTF_Font* f = font(px, c.bold, 0);
+  std::vector<std::string> lines;
+  std::string current;
+  size_t at = 0;
+  while (at < c.text.size()) {
+    size_t space = c.text.find(' ', at);
+    std::string word = c.text.substr(at, space == std::string::npos ? std::string::npos : space - at);
+    at = space == std::string::npos ? c.text.size() : space + 1;
+    if (word.empty()) continue;
+    std::string tried = current.empty() ? word : current + ' ' + word;
+    int w = 0;
+    if (!current.empty() && TTF_SizeUTF8(f, tried.c_str(), &w, nullptr) == 0 && w > c.wrapPx) {
+      lines.push_back(std::move(current));
+      current = std::move(word);
+    } else {
+      current = std::move(tried);
+    }
+  }
+  if (!current.empty()) lines.push_back(std::move(current));
+  return lines;
+}
+
+void SceneRenderer::drawTextLine(const DrawCommand& c, int heightPx) {
   if (c.shadow)
     drawTextLayer(c, heightPx, c.shadowOffset, c.shadow->withAlpha(c.shadow->a * c.color.a), false);
   if (c.outline) drawTextLayer(c, heightPx, {}, c.outline->withAlpha(c.outline->a * c.color.a), true);

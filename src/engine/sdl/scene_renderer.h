@@ -17,6 +17,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 class Engine;
@@ -73,6 +74,9 @@ class SceneRenderer {
   void drawSprite(const DrawCommand& c, int heightPx);
   void drawLine(const DrawCommand& c, int heightPx);
   void drawText(const DrawCommand& c, int heightPx);
+  void drawTextLine(const DrawCommand& c, int heightPx);
+  /// `c.text` broken at spaces into lines no wider than `c.wrapPx` (a longer word stands alone).
+  std::vector<std::string> wrappedLines(const DrawCommand& c, int px);
   void drawTextLayer(const DrawCommand& c, int heightPx, Vec2 offset, Color color, bool outline);
   SDL_Texture* spriteTexture(const Sprite& s, const SpritePtr& ptr);
   TTF_Font* font(int px, bool bold, int outline);

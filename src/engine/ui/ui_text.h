@@ -23,6 +23,8 @@ class UIText : public UIElement {
   Color color = Color::white();
   TextAlign align = TextAlign::Center;
   bool bold = false;
+  /// Breaks at spaces into lines no wider than the rectangle, stacked about its middle.
+  bool wrap = false;
   std::optional<Color> outline;
   std::optional<Color> shadow;
 };
