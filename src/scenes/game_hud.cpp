@@ -75,15 +75,15 @@ void buildScoreBar(engine::Engine& e, GameObject& scorePlate) {
 // A boost button by the launcher, with its count (or "+") on a badge.
 GameObject& boostButton(engine::Engine& e, GameObject& row, const char* name, const char* counterName,
                         BoostType type, Vec2 pos, void (AnimationManager::*use)()) {
-  GameObject& b = iconButton(e, row, name, engine::Icon::Play, pos, 76, ButtonKind::Orange, {});
+  GameObject& b = iconButton(e, row, name, engine::Icon::Play, pos, 66, ButtonKind::Orange, {});
   GameObject* icon = b.findChild("Icon");
   auto* image = icon->getComponent<engine::UIImage>();
   image->sprite = boostPicture(e, type);
-  image->size = {54, 54};
+  image->size = {48, 48};
   auto& m = b.addComponent<AnimationManager>(false);
   b.getComponent<engine::UIButton>()->onClick = call(m, use);
   b.addComponent<HandedPlacement>();
-  GameObject& badge = plate(e, b, "Badge", {44, 36}, {30, -30}).gameObject();
+  GameObject& badge = plate(e, b, "Badge", {44, 36}, {24, -28}).gameObject();
   badge.getComponent<engine::UIImage>()->raycastTarget = false;
   label(e, badge, counterName, "", {0, 0}, kSmallSize, Palette::light(), true, 44)
       .gameObject()
@@ -117,16 +117,16 @@ void buildGameHud(engine::Engine& e, GameObject& canvas) {
   // The counters make way when the settings button changes sides.
   for (GameObject* plateObject : top.children()) plateObject->addComponent<HandedPlacement>();
 
-  // The boosts stand in a row right of the launcher.
+  // The boosts stand in a row right of the launcher, clear of its drum.
   GameObject& row = node(e, canvas, "Boosts");
   auto& rowPlace = row.addComponent<engine::UIElement>();
   rowPlace.setAnchor({0.5f, 0});
   rowPlace.size = {0, 0};
-  boostButton(e, row, "FiveBallsBoost", "5BallsBoost", BoostType::FiveBallsBoost, {62, 186},
+  boostButton(e, row, "FiveBallsBoost", "5BallsBoost", BoostType::FiveBallsBoost, {84, 186},
               &AnimationManager::FiveBallsBoost);
-  boostButton(e, row, "ColorBallBoost", "ColorBallBoost", BoostType::ColorBallBoost, {138, 196},
+  boostButton(e, row, "ColorBallBoost", "ColorBallBoost", BoostType::ColorBallBoost, {150, 198},
               &AnimationManager::ColorBallBoost);
-  boostButton(e, row, "FireBallBoost", "FireBallBoost", BoostType::FireBallBoost, {214, 186},
+  boostButton(e, row, "FireBallBoost", "FireBallBoost", BoostType::FireBallBoost, {216, 186},
               &AnimationManager::FireBallBoost);
 }
 
