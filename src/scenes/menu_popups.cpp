@@ -262,9 +262,10 @@ void buildSettings(engine::Engine& e, GameObject& canvas, float lift) {
   corner.addComponent<HandedPlacement>();
   const int items = 9;
   const float gearSize = 76;
-  // The strip stays below the top of the screen however high the button stands (above a banner):
-  // its switches get smaller before it would run off.
-  const float room = engine::Canvas::kReferenceHeight - (64 + lift) - gearSize / 2 - 16 - 16;
+  // The strip stays below the wallet at the top however high the button stands (above a banner):
+  // its switches get smaller before they would cover the gems or run off.
+  const float wallet = 176;
+  const float room = engine::Canvas::kReferenceHeight - wallet - (64 + lift) - gearSize / 2 - 16 - 16;
   const float step = std::min(gearSize + 12, room / static_cast<float>(items));
   const float size = step - 12;
   const float length = step * static_cast<float>(items) + 16;
