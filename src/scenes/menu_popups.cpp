@@ -239,6 +239,8 @@ void buildMapMenus(engine::Engine& e) {
   for (const char* name :
        {"MenuPlay", "Tutorial", "GemsShop", "LiveShop", "RateUs", "Reward", "ExitGame", "Notice"})
     buildPopup(e, canvas, name);
+  // The sound corner came after the settings button: both change sides together.
+  placeForHand(e);
 }
 
 void buildProfileObjects(engine::Engine& e) {
@@ -263,24 +265,33 @@ void buildSettings(engine::Engine& e, GameObject& canvas, float lift) {
   const int items = 9;
   const float gearSize = 76;
   // The strip stays below the wallet at the top however high the button stands (above a banner):
-  // its switches get smaller before they would cover the gems or run off.
+  // it takes a second column before it would cover the gems or run off, and only then smaller
+  // switches.
   const float wallet = 176;
   const float room = engine::Canvas::kReferenceHeight - wallet - (64 + lift) - gearSize / 2 - 16 - 16;
-  const float step = std::min(gearSize + 12, room / static_cast<float>(items));
+  const float fullStep = gearSize + 12;
+  const int columns = room / items >= fullStep ? 1 : 2;
+  const int rows = (items + columns - 1) / columns;
+  const float step = std::min(fullStep, room / static_cast<float>(rows));
   const float size = step - 12;
-  const float length = step * static_cast<float>(items) + 16;
+  const float length = step * static_cast<float>(rows) + 16;
+  const float width = step * static_cast<float>(columns) + 8;
 
-  GameObject& setting = node(e, corner, "Setting", {0, length / 2 + gearSize / 2 + 8});
+  // A second column grows towards the middle of the screen.
+  GameObject& setting = node(e, corner, "Setting",
+                             {-step * static_cast<float>(columns - 1) / 2, length / 2 + gearSize / 2 + 8});
   // A rectangle of its own, so the panel grows about its middle.
-  setting.addComponent<engine::UIElement>().size = {size + 20, length};
-  plate(e, setting, "Back", {size + 20, length});
+  setting.addComponent<engine::UIElement>().size = {width, length};
+  plate(e, setting, "Back", {width, length});
   setting.transform().setLocalScale({0, 0});
+  setting.addComponent<HandedPlacement>();
   AnimationManager& m = setting.addComponent<AnimationManager>(false);
-  float y = -(length / 2 - step / 2 - 8);
+  int placed = 0;
   auto next = [&] {
-    Vec2 at{0, y};
-    y += step;
-    return at;
+    int column = placed % columns, row = placed / columns;
+    ++placed;
+    return Vec2{step * (static_cast<float>(column) - static_cast<float>(columns - 1) / 2),
+                -(length / 2 - step / 2 - 8) + step * static_cast<float>(row)};
   };
   audioSwitch(e, setting, "SoundOff", Icon::Speaker, next(), size, m, &AnimationManager::SoundOff);
   audioSwitch(e, setting, "MusicOff", Icon::MusicNote, next(), size, m, &AnimationManager::MusicOff);

@@ -4,6 +4,7 @@
 #include "art/ball_art.h"
 #include "scenes/ad_popups.h"
 #include "scenes/game_art.h"
+#include "scenes/handedness.h"
 #include "scenes/menu_popup_parts.h"
 #include "scenes/menu_popups.h"
 #include "scenes/menu_widgets.h"
@@ -91,6 +92,8 @@ void buildMenu(engine::Engine& e) {
   GameObject& exit = e.createObject("ExitFirstPage");
   exit.addComponent<Exit_first_Page>().Exit_Dialog = canvas.findChild("ExitGame");
   ensureAdsObject(e);
+  // The mute button came after the settings button: both change sides together.
+  placeForHand(e);
 }
 
 }  // namespace

@@ -332,9 +332,15 @@ TEST_F(Settings, TheLeftHandedSwitchMovesTheSwapButtonAcrossAndItStillSwaps) {
   EXPECT_EQ(front->transform().position(), ms->boxSecond->transform().position());
 
   // The next screen is built on the stored side.
-  load("map");
-  EXPECT_FALSE(ui("Settings/Setting/LeftHanded/Off")->activeSelf());
-  EXPECT_LT(centreOf("Settings/settingBtn").x, 270);
+  // The next screens are built on the stored side, their sound corners on the other.
+  const std::pair<const char*, const char*> corners[] = {{"map", "SoundCorner/SettingMap"},
+                                                         {"menu", "MuteCorner/Mute"}};
+  for (auto [scene, corner] : corners) {
+    load(scene);
+    EXPECT_FALSE(ui("Settings/Setting/LeftHanded/Off")->activeSelf()) << scene;
+    EXPECT_LT(centreOf("Settings/settingBtn").x, 270) << scene;
+    EXPECT_GT(centreOf(corner).x, 270) << scene << ": the sound button makes way";
+  }
 }
 
 TEST_F(Settings, ThePreciseAimSwitchTurnsTheLineAtOnceInEveryPanelAndIsKept) {
