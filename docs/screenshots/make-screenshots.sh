@@ -46,6 +46,9 @@ shot map/map_stars.png --progress map/five_levels_won.json --scene map --seed 1 
 
 # Level 12's four spiders in their places and a butterfly crossing right of the field.
 shot creatures/spiders_butterfly.png --scene game --level 12 --seed 1 --autoplay --ads off --frames 1643
+# Level 13: a caught liana bonus lights the electric liana round the launcher while the next ball
+# flies; spiders on both sides, a butterfly and a score bonus in the field.
+shot creatures/liana.png --scene game --level 13 --seed 2 --autoplay --ads off --frames 2160
 
 # The desktop adverts: the interstitial after its countdown, a rewarded video at 1 s, rate-us.
 shot ads/preview_interstitial.png --ad-preview interstitial --seed 1 --frames 240

@@ -51,7 +51,7 @@ void buildInterstitial(engine::Engine& e, GameObject& canvas, AdScreen& screen) 
   };
   const Feature features[] = {{"boost_rainbow", "Rainbow balls fit any colour"},
                               {"boost_fire", "Fire balls burn to the top"},
-                              {"icon_plus_five", "Five more moves in a pinch"},
+                              {"boost_plus_five", "Five more moves in a pinch"},
                               {"ball_violet", "Free animals and stars"}};
   float y = 120;
   for (const Feature& f : features) {
@@ -60,9 +60,6 @@ void buildInterstitial(engine::Engine& e, GameObject& canvas, AdScreen& screen) 
     auto& image = picture.addComponent<engine::UIImage>(ui::uiPicture(e, f.picture, {56, 56}));
     image.size = {56, 56};
     image.raycastTarget = false;
-    // Icons are white for coloured buttons; on paper the badge takes the reward colour.
-    if (std::string_view(f.picture).starts_with("icon_"))
-      image.color = art::palette::color(art::palette::kGold);
     ui::label(e, card, "Feature", f.line, {35, y}, ui::TextRole::Body, 340);
     y -= 75;
   }

@@ -79,6 +79,11 @@ void addBalls(std::vector<NamedPicture>& out) {
       out.push_back({ballPictureName(look) + "_symbol", PictureSource::painted([look](int w, int h) {
                        return centred(ballSprite(look, side(w, h), true), w, h);
                      })});
+  // The five-moves boost in its button's green; the white icon alone loses its "+5".
+  out.push_back({"boost_plus_five", PictureSource::painted([](int w, int h) {
+                   return centred(engine::icon(engine::Icon::PlusFive, side(w, h), Color::fromHex(0x4cc15a)),
+                                  w, h);
+                 })});
 }
 
 void addEffects(std::vector<NamedPicture>& out) {
