@@ -1,7 +1,7 @@
 // The game scene headless: building a full board, and one whole shot cycle.
+#include "ball/DrawLine.h"
 #include "ball/Grid.h"
 #include "ball/ball.h"
-#include "ball/draw_line.h"
 #include "game/GamePlay.h"
 #include "game/PreTutorial.h"
 #include "game/mainscript.h"

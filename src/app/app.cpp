@@ -6,7 +6,7 @@
 #include "app/level_check.h"
 #include "app/run_report.h"
 #include "app/scenes_registry.h"
-#include "ball/draw_line.h"
+#include "ball/DrawLine.h"
 #include "profile/progress_transfer.h"
 #include "scenes/game_art.h"
 #include "scenes/handedness.h"

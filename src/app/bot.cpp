@@ -12,7 +12,7 @@
 #include "game/GamePlay.h"
 #include "game/PreTutorial.h"
 #include "game/mainscript.h"
-#include "level/level_data.h"
+#include "level/LevelData.h"
 
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"

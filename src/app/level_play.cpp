@@ -1,6 +1,6 @@
 #include "app/level_play.h"
 
-#include "level/level_data.h"
+#include "level/LevelData.h"
 #include "scenes/game_scene.h"
 
 #include "engine/engine.h"

@@ -4,7 +4,7 @@
 #include "ball/ball.h"
 #include "game/GamePlay.h"
 #include "game/mainscript.h"
-#include "level/level_data.h"
+#include "level/LevelData.h"
 
 #include "engine/engine.h"
 #include "engine/platform/log.h"

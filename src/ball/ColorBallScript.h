@@ -1,7 +1,7 @@
 #pragma once
 // A ball's colour: its picture ("ball_<colour>") and its tag (the colour's name).
 
-#include "level/ball_color.h"
+#include "level/BallColor.h"
 
 #include "engine/component.h"
 #include "engine/render/sprite.h"

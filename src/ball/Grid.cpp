@@ -5,7 +5,7 @@
 #include "ball/ball.h"
 #include "ball/ball_context.h"
 #include "ball/bouncer.h"
-#include "level/level_data.h"
+#include "level/LevelData.h"
 
 #include "engine/engine.h"
 #include "engine/physics/collider.h"

@@ -5,7 +5,7 @@
 
 #include "ball/ball.h"
 #include "ball/ball_list.h"
-#include "level/ball_color.h"
+#include "level/BallColor.h"
 
 #include "engine/component.h"
 #include "engine/math.h"

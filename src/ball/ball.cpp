@@ -7,7 +7,7 @@
 #include "ball/ball_context.h"
 #include "ball/ball_physics.h"
 #include "ball/bouncer.h"
-#include "level/level_data.h"
+#include "level/LevelData.h"
 #include "sound/SoundBase.h"
 
 #include "engine/engine.h"

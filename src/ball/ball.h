@@ -3,8 +3,8 @@
 // bounds and borders, the stop and the cell search, then (as a board ball) the
 // colour-group search, the burst, the fall and the knock wobble.
 
+#include "ball/BoostType.h"
 #include "ball/ball_list.h"
-#include "ball/boost_type.h"
 
 #include "engine/component.h"
 #include "engine/math.h"

@@ -1,6 +1,6 @@
 #include "ball/boost_effects.h"
 
-#include "ball/boost_trail.h"
+#include "ball/BoostTrail.h"
 
 #include "engine/engine.h"
 #include "engine/render/particle_burst.h"

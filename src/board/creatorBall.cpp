@@ -8,8 +8,8 @@
 #include "ball/ball_physics.h"
 #include "board/LockLevelRounded.h"
 #include "board/PlayedLevel.h"
-#include "level/level_data.h"
-#include "level/level_file_fields.h"
+#include "level/LevelData.h"
+#include "level/LevelFileFields.h"
 #include "level/main_level_reader.h"
 
 #include "engine/engine.h"

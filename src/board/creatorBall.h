@@ -3,8 +3,8 @@
 // balls of the level, marks the occupied cells and scrolls the field into view.
 
 #include "ball/GridColliders.h"
-#include "level/ball_color.h"
-#include "level/limit.h"
+#include "level/BallColor.h"
+#include "level/LIMIT.h"
 
 #include "engine/component.h"
 #include "engine/math.h"

@@ -4,7 +4,7 @@
 #include "ball/ball.h"
 #include "board/PlayedLevel.h"
 #include "game/mainscript.h"
-#include "level/level_data.h"
+#include "level/LevelData.h"
 #include "sound/SoundBase.h"
 
 #include "engine/engine.h"

@@ -1,6 +1,6 @@
 #include "game/MissionManager.h"
 
-#include "level/level_data.h"
+#include "level/LevelData.h"
 
 void MissionManager::InitScore(const std::vector<Mission>& missions) {
   missionScores.clear();

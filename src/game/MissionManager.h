@@ -2,7 +2,7 @@
 // Tracks progress toward the goals of a key-value level. Levels are won by the mode checks,
 // so the game flow does not use it.
 
-#include "level/mission.h"
+#include "level/Mission.h"
 
 #include <optional>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "game/PreTutorial.h"
 
 #include "game/GamePlay.h"
-#include "level/level_data.h"
+#include "level/LevelData.h"
 #include "sound/SoundBase.h"
 
 #include "engine/engine.h"

@@ -10,7 +10,7 @@
 #include "game/Button.h"
 #include "game/GamePlay.h"
 #include "game/LevelCounter.h"
-#include "level/level_data.h"
+#include "level/LevelData.h"
 #include "sound/SoundBase.h"
 
 #include "engine/audio/audio_source.h"

@@ -1,6 +1,6 @@
 #include "level/main_level_reader.h"
 
-#include "level/level_data.h"
+#include "level/LevelData.h"
 #include "level/level_text.h"
 
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "level/level_file_fields.h"
-#include "level/level_services.h"
+#include "level/LevelFileFields.h"
+#include "level/LevelServices.h"
 
 #include <string>
 #include <string_view>

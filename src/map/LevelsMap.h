@@ -4,7 +4,7 @@
 // operations work on the active map (set while its object exists); IsLevelLocked and
 // CompleteLevel also work without one.
 
-#include "level/stars_type.h"
+#include "level/StarsType.h"
 #include "map/IMapProgressManager.h"
 #include "map/LevelReachedEventArgs.h"
 #include "map/TranslationType.h"

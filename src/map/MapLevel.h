@@ -3,7 +3,7 @@
 // picture per count) and the waypoint where the character stands. The node object is named
 // "Level" + number and carries a collider, so the map's pointer finds it.
 
-#include "level/stars_type.h"
+#include "level/StarsType.h"
 
 #include "engine/component.h"
 #include "engine/math.h"

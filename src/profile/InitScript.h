@@ -2,8 +2,8 @@
 // The player profile: lives, gems, boost counts and the level chosen on the map, kept in the
 // settings store. One copy sits in every scene; what must outlive a scene is class-wide.
 
-#include "ball/boost_type.h"
-#include "level/target.h"
+#include "ball/BoostType.h"
+#include "level/Target.h"
 
 #include "engine/component.h"
 

@@ -2,7 +2,7 @@
 
 #include "art/ball_art.h"
 #include "ball/ColorBallScript.h"
-#include "ball/draw_line.h"
+#include "ball/DrawLine.h"
 #include "game/PreTutorial.h"
 #include "scenes/menu_tutorial.h"
 #include "ui/Tutorial.h"

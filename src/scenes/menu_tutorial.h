@@ -1,7 +1,7 @@
 #pragma once
 // The pictures and texts of the help pages and the boost shop, drawn by code.
 
-#include "ball/boost_type.h"
+#include "ball/BoostType.h"
 
 #include "engine/render/sprite.h"
 

@@ -1,15 +1,15 @@
 #include "scenes/scene_state.h"
 
+#include "ball/DrawLine.h"
 #include "ball/Grid.h"
+#include "ball/Pot.h"
 #include "ball/ball.h"
-#include "ball/draw_line.h"
-#include "ball/pot.h"
 #include "board/PlayedLevel.h"
 #include "board/creatorBall.h"
 #include "game/Button.h"
 #include "game/LevelCounter.h"
 #include "game/mainscript.h"
-#include "level/level_data.h"
+#include "level/LevelData.h"
 #include "profile/InitScript.h"
 #include "ui/AnimationManager.h"
 

@@ -1,7 +1,7 @@
 #include "scenes/settings_switches.h"
 
 #include "art/ball_art.h"
-#include "ball/draw_line.h"
+#include "ball/DrawLine.h"
 #include "scenes/game_art.h"
 #include "scenes/handedness.h"
 #include "ui/AudioSettingsUI.h"

@@ -4,7 +4,7 @@
 #include "board/PlayedLevel.h"
 #include "game/GamePlay.h"
 #include "game/mainscript.h"
-#include "level/level_data.h"
+#include "level/LevelData.h"
 #include "map/LevelReachedEventArgs.h"
 #include "profile/InitScript.h"
 #include "sound/SoundBase.h"

@@ -3,7 +3,7 @@
 // the component sits on ("MenuPlay", "MenuPreGameOver", "PlayMain", ...): one class serves them all.
 
 #include "ads/RewardMenu.h"
-#include "ball/boost_type.h"
+#include "ball/BoostType.h"
 
 #include "engine/component.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The boost shop popup: one boost on offer, bought for gems and used at once.
 
-#include "ball/boost_type.h"
+#include "ball/BoostType.h"
 
 #include "engine/component.h"
 #include "engine/ref.h"

@@ -3,7 +3,7 @@
 #include "board/PlayedLevel.h"
 #include "game/GamePlay.h"
 #include "game/mainscript.h"
-#include "level/level_data.h"
+#include "level/LevelData.h"
 #include "profile/InitScript.h"
 #include "sound/SoundBase.h"
 #include "widgets/ui_lookup.h"

@@ -1,7 +1,7 @@
 #include "ui/ProgressBarScript.h"
 
 #include "game/mainscript.h"
-#include "level/level_data.h"
+#include "level/LevelData.h"
 
 #include "engine/game_object.h"
 #include "engine/ui/ui_slider.h"

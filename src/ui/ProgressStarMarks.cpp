@@ -1,6 +1,6 @@
 #include "ui/ProgressStarMarks.h"
 
-#include "level/level_data.h"
+#include "level/LevelData.h"
 
 #include "engine/game_object.h"
 #include "engine/ui/ui_element.h"

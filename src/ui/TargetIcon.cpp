@@ -1,6 +1,6 @@
 #include "ui/TargetIcon.h"
 
-#include "level/level_data.h"
+#include "level/LevelData.h"
 #include "profile/InitScript.h"
 #include "widgets/ui_lookup.h"
 

@@ -1,6 +1,6 @@
 #include "ui/floating_score.h"
 
-#include "ball/pot.h"
+#include "ball/Pot.h"
 
 #include "engine/engine.h"
 #include "engine/render/text_renderer.h"

@@ -1,6 +1,6 @@
 #include "ui/launcher_aim.h"
 
-#include "ball/draw_line.h"
+#include "ball/DrawLine.h"
 
 #include "engine/engine.h"
 

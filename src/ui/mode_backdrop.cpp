@@ -1,6 +1,6 @@
 #include "ui/mode_backdrop.h"
 
-#include "level/level_data.h"
+#include "level/LevelData.h"
 #include "widgets/pictures.h"
 
 #include "engine/engine.h"

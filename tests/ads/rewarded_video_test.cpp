@@ -2,7 +2,7 @@
 // without adverts every flow that offers one goes on without it.
 
 #include "ads_fixture.h"
-#include "level/level_data.h"
+#include "level/LevelData.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "game_fixture.h"
-#include "level/level_data.h"
+#include "level/LevelData.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "level/level_data.h"
-#include "level/level_services.h"
+#include "level/LevelData.h"
+#include "level/LevelServices.h"
 #include "level/main_level_reader.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "ball/Grid.h"
 #include "game/mainscript.h"
-#include "level/level_data.h"
+#include "level/LevelData.h"
 #include "menus_fixture.h"
 #include "profile/LIFESAddCounter.h"
 

@@ -1,5 +1,5 @@
 #include "game/mainscript.h"
-#include "level/level_data.h"
+#include "level/LevelData.h"
 #include "menus_fixture.h"
 
 #include "engine/headless/headless_backend.h"

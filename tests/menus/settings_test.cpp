@@ -1,7 +1,7 @@
 #include "ball/ColorBallScript.h"
+#include "ball/DrawLine.h"
 #include "ball/Grid.h"
 #include "ball/PlayField.h"
-#include "ball/draw_line.h"
 #include "game/mainscript.h"
 #include "menus_fixture.h"
 #include "scenes/game_art.h"

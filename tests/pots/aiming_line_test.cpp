@@ -1,4 +1,4 @@
-#include "ball/line_point.h"
+#include "ball/LinePoint.h"
 #include "pots_fixture.h"
 
 #include "engine/physics/box_collider.h"

@@ -1,5 +1,5 @@
+#include "ball/DebugBoostKeys.h"
 #include "ball/ball_physics.h"
-#include "ball/debug_boost_keys.h"
 #include "pots_fixture.h"
 
 #include "engine/render/sprite_renderer.h"

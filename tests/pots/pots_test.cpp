@@ -1,6 +1,6 @@
-#include "ball/perfect.h"
-#include "ball/pot.h"
-#include "ball/sound_particle.h"
+#include "ball/Perfect.h"
+#include "ball/Pot.h"
+#include "ball/SoundParticle.h"
 #include "pots_fixture.h"
 #include "sound/SoundBase.h"
 

@@ -6,7 +6,7 @@
 #include "ball/Grid.h"
 #include "ball/ball.h"
 #include "board/creatorBall.h"
-#include "level/ball_color.h"
+#include "level/BallColor.h"
 
 #include "engine/game_object.h"
 

@@ -3,14 +3,14 @@
 // player would: shared by the scenario and pot tests.
 
 #include "ball/ColorBallScript.h"
+#include "ball/DrawLine.h"
 #include "ball/Grid.h"
 #include "ball/ball.h"
-#include "ball/draw_line.h"
 #include "board/creatorBall.h"
 #include "game/GamePlay.h"
 #include "game/PreTutorial.h"
 #include "game/mainscript.h"
-#include "level/level_data.h"
+#include "level/LevelData.h"
 #include "scenes/game_scene.h"
 #include "support/field_rows.h"
 

@@ -1,6 +1,6 @@
 // The XML encoding: a TMX tile map saved with XML layer data.
-#include "level/level_data.h"
-#include "level/level_services.h"
+#include "level/LevelData.h"
+#include "level/LevelServices.h"
 #include "level/level_text.h"
 
 #include <fmt/format.h>

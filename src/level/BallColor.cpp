@@ -1,4 +1,4 @@
-#include "level/ball_color.h"
+#include "level/BallColor.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "ball/sound_particle.h"
+#include "ball/SoundParticle.h"
 
 #include "sound/SoundBase.h"
 

@@ -2,7 +2,7 @@
 // Development keys until the boost buttons exist: 1 turns the catapult ball into a rainbow
 // ball, 2 into a fire ball. Does nothing in release builds.
 
-#include "ball/boost_type.h"
+#include "ball/BoostType.h"
 
 #include "engine/component.h"
 

@@ -1,4 +1,4 @@
-#include "ball/collider_on_demand.h"
+#include "ball/ColliderOnDemand.h"
 
 #include "ball/PlayField.h"
 #include "ball/ball.h"

@@ -1,4 +1,4 @@
-#include "ball/boost_trail.h"
+#include "ball/BoostTrail.h"
 
 #include "engine/engine.h"
 #include "engine/render/particle_burst.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "level/ball_color.h"
-#include "level/level_services.h"
-#include "level/mission.h"
-#include "level/mode_game.h"
-#include "level/target.h"
+#include "level/BallColor.h"
+#include "level/LevelServices.h"
+#include "level/Mission.h"
+#include "level/ModeGame.h"
+#include "level/Target.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "level/level_services.h"
+#include "level/LevelServices.h"
 
 #include <fstream>
 #include <iostream>

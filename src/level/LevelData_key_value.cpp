@@ -1,6 +1,6 @@
 // The key-value encoding: "GM=", "LMT=", "MNS" header lines, then "data=" and comma-separated rows.
-#include "level/level_data.h"
-#include "level/level_services.h"
+#include "level/LevelData.h"
+#include "level/LevelServices.h"
 #include "level/level_text.h"
 
 #include <fmt/format.h>

@@ -1,4 +1,4 @@
-#include "ball/debug_boost_keys.h"
+#include "ball/DebugBoostKeys.h"
 
 #include "ball/Grid.h"
 #include "ball/PlayField.h"

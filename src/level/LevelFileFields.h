@@ -1,7 +1,7 @@
 #pragma once
 
-#include "level/level_data.h"
-#include "level/limit.h"
+#include "level/LIMIT.h"
+#include "level/LevelData.h"
 
 /// The values of a level file that belong to the board builder rather than to LevelData.
 struct LevelFileFields {

@@ -1,4 +1,4 @@
-#include "ball/perfect.h"
+#include "ball/Perfect.h"
 
 #include "sound/SoundBase.h"
 

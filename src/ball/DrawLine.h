@@ -8,7 +8,7 @@
 // path through every wall up to where it stops, and a faint ghost ball sits in the cell it will
 // take (ShotPreview); where a release would not shoot, the dots are grey and no ghost shows.
 
-#include "ball/shot_preview.h"
+#include "ball/ShotPreview.h"
 
 #include "engine/art/color.h"
 #include "engine/component.h"

@@ -1,4 +1,4 @@
-#include "ball/pot.h"
+#include "ball/Pot.h"
 
 #include "ball/PlayField.h"
 #include "ball/ball.h"

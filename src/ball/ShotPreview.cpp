@@ -1,4 +1,4 @@
-#include "ball/shot_preview.h"
+#include "ball/ShotPreview.h"
 
 #include "ball/PlayField.h"
 #include "ball/ball.h"

@@ -1,6 +1,6 @@
-#include "ball/line_point.h"
+#include "ball/LinePoint.h"
 
-#include "ball/draw_line.h"
+#include "ball/DrawLine.h"
 
 #include "engine/engine.h"
 #include "engine/render/sprite_renderer.h"

@@ -1,8 +1,8 @@
-#include "ball/draw_line.h"
+#include "ball/DrawLine.h"
 
 #include "ball/Grid.h"
+#include "ball/LinePoint.h"
 #include "ball/PlayField.h"
-#include "ball/line_point.h"
 
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"

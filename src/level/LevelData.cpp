@@ -1,6 +1,6 @@
-#include "level/level_data.h"
+#include "level/LevelData.h"
 
-#include "level/level_services.h"
+#include "level/LevelServices.h"
 #include "level/level_text.h"
 
 #include <fmt/format.h>
