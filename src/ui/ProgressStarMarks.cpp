@@ -11,10 +11,14 @@ void ProgressStarMarks::update() {
   auto* bar = gameObject().getComponent<engine::UIElement>();
   if (!bar || LevelData::star3 <= 0) return;
   const int thresholds[3] = {LevelData::star1, LevelData::star2, LevelData::star3};
-  for (size_t i = 0; i < marks.size(); ++i) {
-    if (!marks[i]) continue;
+  // From the top star down, each mark keeps a star's width from the next: close thresholds
+  // would otherwise pile the stars on each other.
+  float room = bar->size.x / 2;
+  for (size_t i = marks.size(); i-- > 0;) {
     float share =
         std::clamp(static_cast<float>(thresholds[i]) / static_cast<float>(LevelData::star3), 0.0f, 1.0f);
-    marks[i]->transform().setLocalPosition({(share - 0.5f) * bar->size.x, 0});
+    float x = std::min((share - 0.5f) * bar->size.x, room);
+    room = x - kMarkGap;
+    if (marks[i]) marks[i]->transform().setLocalPosition({x, 0});
   }
 }

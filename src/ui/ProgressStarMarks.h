@@ -12,6 +12,8 @@ class GameObject;
 
 class ProgressStarMarks : public engine::Component {
  public:
+  /// Least distance between two marks' centres (canvas units): a star and a little.
+  static constexpr float kMarkGap = 28;
   std::array<engine::Ref<engine::GameObject>, 3> marks;
   void update() override;
 };
