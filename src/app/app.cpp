@@ -17,6 +17,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/process_signals.h"
+#include "engine/platform/settled_reachability.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/svg_rasterizer.h"
 #include "engine/sdl/window_backend.h"
@@ -101,6 +102,9 @@ int runApp(const Options& o, const StoreHook& storeOpened) {
   std::filesystem::path dataDir = o.dataDir.empty() ? engine::defaultDataDir() : o.dataDir;
   engine::PlatformServices services =
       engine::makeDesktopServices(dataDir, engine::parseAdsMode(o.ads).value_or(engine::AdsMode::On));
+  // A replay or a screenshot must see the online check's answer on the same frame every time.
+  if (o.headless)
+    services.reachability = std::make_unique<engine::SettledReachability>(std::move(services.reachability));
   engine::SettingsStore store;
   store.open(dataDir / "settings.db");
   if (storeOpened) storeOpened(store);

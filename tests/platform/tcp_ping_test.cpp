@@ -2,6 +2,8 @@
 
 #include "log_capture.h"
 
+#include "engine/platform/settled_reachability.h"
+
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -81,6 +83,28 @@ TEST(TcpPing, UnusableAddressIsDoneAtOnceWithOneLine) {
     EXPECT_TRUE(ping.poll().isDone()) << address;
     EXPECT_FALSE(ping.poll().ok) << address;
     EXPECT_EQ(log.lines.size(), 1u) << address;
+  }
+}
+
+// Pings of the local machine, for the headless wrapper.
+class LocalNetwork final : public Reachability {
+ public:
+  bool isLocalNetworkReachable() const override { return true; }
+  std::unique_ptr<Ping> createPing() override { return std::make_unique<TcpPing>(); }
+};
+
+TEST(SettledPing, AnswersAtItsFirstPollAfterTheStart) {
+  LocalPort open(true), closed(false);
+  SettledReachability network(std::make_unique<LocalNetwork>());
+  EXPECT_TRUE(network.isLocalNetworkReachable());
+  const std::pair<int, bool> cases[] = {{open.port(), true}, {closed.port(), false}};
+  for (auto [port, answers] : cases) {
+    std::unique_ptr<Ping> ping = network.createPing();
+    EXPECT_EQ(ping->poll().state, PingResult::State::Idle);
+    ASSERT_TRUE(ping->start("127.0.0.1:" + std::to_string(port)));
+    PingResult first = ping->poll();
+    EXPECT_TRUE(first.isDone()) << port;
+    EXPECT_EQ(first.ok, answers) << port;
   }
 }
 
