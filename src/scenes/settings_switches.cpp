@@ -22,11 +22,13 @@ using engine::GameObject;
 using engine::Icon;
 using engine::Vec2;
 
-// The red cross drawn over a switch while its setting is off.
+// The red cross shown at a switch's lower right while its setting is off; the icon stays readable,
+// so an off switch still says which one it is.
 GameObject& offMarker(engine::Engine& e, GameObject& sw, float size) {
-  GameObject& off = node(e, sw, "Off");
-  picture(e, off, "Cross", iconSprite(e, Icon::Close, static_cast<int>(size), Palette::heart()), {0, 0},
-          {size * 0.9f, size * 0.9f});
+  GameObject& off = node(e, sw, "Off", {size * 0.3f, -size * 0.3f});
+  const float badge = size * 0.5f;
+  picture(e, off, "Cross", iconSprite(e, Icon::Close, static_cast<int>(badge), Palette::heart()), {0, 0},
+          {badge, badge});
   return off;
 }
 
