@@ -2,12 +2,13 @@
 
 #include "art/synth_voices.h"
 
+#include "engine/random.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <iostream>
 #include <numbers>
-#include <random>
 
 namespace art {
 
@@ -72,10 +73,9 @@ Pcm hit() {
 Pcm spark() {
   Pcm out = voice::noiseHit(0.3f, 3000.0f, 12000.0f, 0.06f, 11);
   // Crackle: keep only scattered grains of the hiss.
-  std::mt19937 random(11);
-  std::uniform_real_distribution<float> chance(0.0f, 1.0f);
+  engine::Random random(11);
   for (size_t i = 0; i < out.size(); i += 220)
-    if (chance(random) < 0.5f)
+    if (random.value() < 0.5f)
       for (size_t k = i; k < std::min(i + 220, out.size()); ++k) out.samples[k] *= 0.15f;
   engine::mixInto(out, voice::chime(2600.0f, 0.3f), 0.0f, 0.5f);
   return finished(out, 0.7f);
@@ -99,14 +99,13 @@ Pcm winSound() {
 
 Pcm aplauds() {
   Pcm out = engine::silence(2.5f);
-  std::mt19937 random(42);
-  std::uniform_real_distribution<float> when(0.0f, 2.35f);
-  std::uniform_real_distribution<float> colour(900.0f, 2500.0f);
+  engine::Random random(42);
   for (int clap = 0; clap < 260; ++clap) {
-    float at = when(random);
+    float at = random.range(0.0f, 2.35f);
     // Denser in the middle, as a crowd joins in and then stops.
     float swell = std::sin(kPi * at / 2.4f);
-    Pcm one = voice::noiseHit(0.05f, colour(random), 6000.0f, 0.008f, static_cast<uint32_t>(clap + 1));
+    Pcm one = voice::noiseHit(0.05f, random.range(900.0f, 2500.0f), 6000.0f, 0.008f,
+                              static_cast<uint32_t>(clap + 1));
     engine::mixInto(out, one, at, 0.25f + 0.75f * swell);
   }
   engine::applyAdsr(out, 0.15f, 0.0f, 1.0f, 0.6f);
@@ -199,14 +198,12 @@ Pcm bugDissapier() {
 
 Pcm boiling() {
   Pcm out = engine::silence(1.5f);
-  std::mt19937 random(7);
-  std::uniform_real_distribution<float> when(0.0f, 1.4f);
-  std::uniform_real_distribution<float> pitch(150.0f, 420.0f);
+  engine::Random random(7);
   for (int bubble = 0; bubble < 40; ++bubble) {
-    float hz = pitch(random);
+    float hz = random.range(150.0f, 420.0f);
     Pcm one = engine::tone(Wave::Sine, 0.06f, hz, hz * 2.2f);
     engine::applyDecay(one, 0.003f, 0.02f);
-    engine::mixInto(out, one, when(random), 0.6f);
+    engine::mixInto(out, one, random.range(0.0f, 1.4f), 0.6f);
   }
   Pcm simmer = voice::noiseHit(1.5f, 80.0f, 600.0f, 10.0f, 31);
   engine::mixInto(out, simmer, 0.0f, 0.15f);
@@ -216,11 +213,10 @@ Pcm boiling() {
 
 Pcm kreakWheel() {
   Pcm out = engine::tone(Wave::Saw, 0.8f, 95.0f, 140.0f);
-  std::mt19937 random(13);
-  std::uniform_real_distribution<float> jitter(0.4f, 1.0f);
+  engine::Random random(13);
   // Stick-slip: the creak comes in uneven grains.
   for (size_t i = 0; i < out.size(); i += 600) {
-    float level = jitter(random);
+    float level = random.range(0.4f, 1.0f);
     for (size_t k = i; k < std::min(i + 600, out.size()); ++k) out.samples[k] *= level;
   }
   engine::lowPass(out, 2200.0f);
