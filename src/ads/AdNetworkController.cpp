@@ -14,7 +14,7 @@ using engine::AdKind;
 
 namespace {
 void say(const std::string& line) {
-  engine::log::info("ads", "{}", line);
+  engine::log::debug("ads", "{}", line);
 }
 }  // namespace
 

@@ -54,7 +54,7 @@ void AdsEvents::ShowRewardedAds() {
   zones()->showZone(rewardedVideoZone, [self](engine::ZoneVideoResult result) {
     if (!self) return;
     if (result == engine::ZoneVideoResult::Finished) return self->CheckRewardedAds();
-    engine::log::info("ads", "rewarded zone video not watched to the end: no reward");
+    engine::log::debug("ads", "rewarded zone video not watched to the end: no reward");
     if (WatchCompleteApp::instance) WatchCompleteApp::instance->ShowNotCompleteWatch();
   });
 }
@@ -99,7 +99,7 @@ void AdsEvents::CheckAdsEvents(GameState state) {
 
 void AdsEvents::ShowVideo() {
   const GameState state = GamePlay::state();
-  engine::log::info("ads", "zone video for the game state {}", gameStateName(state));
+  engine::log::debug("ads", "zone video for the game state {}", gameStateName(state));
   engine::AdNetwork* n = zones();
   if (!n) return;
   for (const char* zone : {"video", "defaultZone"})

@@ -30,7 +30,7 @@ void ChangePOT_PosInPLAYScr::update() {
     ping.reset();
     if (!result.ok) return offline();
     check_ = Check::Online;
-    engine::log::info("ads", "Internet is available! ;)");
+    engine::log::debug("ads", "Internet is available! ;)");
     if (PotGroup) {
       engine::Vec2 at = PotGroup->transform().position();
       PotGroup->transform().setPosition({at.x, at.y + kLift});
@@ -44,5 +44,5 @@ void ChangePOT_PosInPLAYScr::update() {
 
 void ChangePOT_PosInPLAYScr::offline() {
   check_ = Check::Offline;
-  engine::log::info("ads", "No Internet :(");
+  engine::log::debug("ads", "No Internet :(");
 }

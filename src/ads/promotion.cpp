@@ -25,7 +25,7 @@ void NewAdsCustom::start() {
 
 void NewAdsCustom::StartCustomAds() {
   const int number = engine().random().range(1, 4);
-  engine::log::info("ads", "random are: {}", number);
+  engine::log::debug("ads", "random are: {}", number);
   startRoutine(reveal(number));
 }
 
@@ -36,19 +36,19 @@ engine::Routine NewAdsCustom::reveal(int number) {
   show(panelPebble, number == 3);
   static constexpr const char* kLines[] = {"Quarry custom enable", "tessel custom enable",
                                            "pebble custom enable"};
-  engine::log::info("ads", "{}", kLines[number - 1]);
+  engine::log::debug("ads", "{}", kLines[number - 1]);
 }
 
 void randomAds::start() {
   show(panelQuarry, false);
-  engine::log::info("ads", "random are: {}", 1);
+  engine::log::debug("ads", "random are: {}", 1);
   startRoutine(reveal(1));
 }
 
 engine::Routine randomAds::reveal(int) {
   co_await engine::wait::seconds(0);
   show(panelQuarry, true);
-  engine::log::info("ads", "Quarry enable");
+  engine::log::debug("ads", "Quarry enable");
 }
 
 void randomAds::quarryLink() {

@@ -160,6 +160,7 @@ int runMain(int argc, const char* const* argv) {
   auto parsed = parse(argc, argv);
   if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
   const Options& o = std::get<Options>(parsed);
+  engine::log::setVerbose(o.verbose);
   if (o.checkLevels) {
     LevelCheckOptions check{o.checkLevelsDir, o.seeds, o.report, 0, isatty(STDERR_FILENO) == 1};
     return runLevelCheck(check, std::cout, std::cerr);

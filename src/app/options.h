@@ -64,6 +64,8 @@ struct Options {
   std::string checkLevelsDir;
   /// Plays per level for --check-levels (seeds 1 … N).
   int seeds = 10;
+  /// The log's debug lines go to stderr too (what the game is doing, for a developer).
+  bool verbose = false;
 };
 
 /// Reads the command line. Returns the options, or the exit code when the program should stop

@@ -21,7 +21,7 @@ bool DebugBoostKeys::boostCatapultBall(BoostType type) {
   ball* b = o ? o->getComponent<ball>() : nullptr;
   // A ball boosted once carries the tag "Ball"; a second boost would stack effects.
   if (!b || b->launched || o->compareTag("Ball")) {
-    engine::log::info("boost", "no plain ball in the catapult to boost");
+    engine::log::debug("boost", "no plain ball in the catapult to boost");
     return false;
   }
   b->SetBoost(type);

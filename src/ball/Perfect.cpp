@@ -22,7 +22,7 @@ void Perfect::onEnable() {
   }
   int k = engine().random().range(0, static_cast<int>(images.size()));
   shown = k;
-  engine::log::info("Perfect", "Ramdom numer ::::::::::::   {}", k);
+  engine::log::debug("Perfect", "Ramdom numer ::::::::::::   {}", k);
   if (auto* img = gameObject().getComponent<engine::UIImage>()) {
     img->sprite = images[k];
     img->setNativeSize();

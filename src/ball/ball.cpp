@@ -159,7 +159,7 @@ void ball::triggerEnter() {
   if ((left || right) && !touchedSide && fireBall) {
     touchedSide = true;
     invoke("CanceltouchedSide", 0.1f, [this] { CanceltouchedSide(); });
-    if (left) engine::log::info("ball", "trigger ({}, {})", v.x, v.y);
+    if (left) engine::log::debug("ball", "trigger ({}, {})", v.x, v.y);
     target.x = -target.x;
     if (rb) rb->setVelocity({-v.x, v.y});
     v = {-v.x, v.y};

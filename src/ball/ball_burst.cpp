@@ -50,7 +50,7 @@ void ball::checkNearestColor() {
   auto* ms = PlayField::Instance;
   int count = static_cast<int>(b->size());
   if (ms) ms->countOfPreparedToDestroy = count;
-  engine::log::info("ball", "b count::::{}", count);
+  engine::log::debug("ball", "b count::::{}", count);
   if (count >= 3) {
     if (ms) ms->setComboCount(ms->ComboCount() + 1);
     startRoutine(DestroyCor(b, 0.00001f));

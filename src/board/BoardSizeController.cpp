@@ -32,10 +32,10 @@ void BoardSizeController::start() {
 
   float w = reference * mainCanvas->pixelScale();
   float p = engine().screenSize().x;
-  engine::log::info(kTag, "board width {} px, screen width {} px", w, p);
+  engine::log::debug(kTag, "board width {} px, screen width {} px", w, p);
   if (w > p) {
     engine::Vec2 fitted = t.localScale() * (p / w);
     t.setLocalScale(fitted);
-    engine::log::info(kTag, "board scaled to {} x {}", fitted.x, fitted.y);
+    engine::log::debug(kTag, "board scaled to {} x {}", fitted.x, fitted.y);
   }
 }

@@ -25,6 +25,6 @@ void Button::update() {
 
 void Button::ChangeBoost() {
   if (!GamePlay::is(GameState::Playing) || goChange) return;
-  engine::log::info("game", "Change in Button Scripts.");
+  engine::log::debug("game", "Change in Button Scripts.");
   if (mainscript::Instance) mainscript::Instance->ChangeBoost();
 }

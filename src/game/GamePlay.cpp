@@ -33,8 +33,11 @@ engine::GameObject* childOf(std::string_view root, std::string_view name) {
 void showChild(std::string_view root, std::string_view name, bool on) {
   if (engine::GameObject* o = childOf(root, name)) {
     o->setActive(on);
-  } else {
+  } else if (on) {
     engine::log::warn(kTag, "no object '{}/{}'", root, name);
+  } else {
+    // Nothing to hide (a scene without the pots' cover): only a developer wants to know.
+    engine::log::debug(kTag, "no object '{}/{}' to hide", root, name);
   }
 }
 
@@ -68,7 +71,7 @@ void GamePlay::StoreLevelResult() {
   store->raiseInt(starsKey(level), mainscript::Instance->stars);
   if (store->getInt(scoreKey(level), 0) < mainscript::Score()) {
     store->raiseInt(scoreKey(level), mainscript::Score());
-    engine::log::info(kTag, " Current lvl :: {}", level);
+    engine::log::debug(kTag, " Current lvl :: {}", level);
   }
 }
 

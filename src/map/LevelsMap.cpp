@@ -54,11 +54,11 @@ void LevelsMap::GoToLevel(int number) {
 
 void LevelsMap::CompleteLevel(int number, int starsCount) {
   if (IsLevelLocked(number)) {
-    engine::log::info(kTag, "Can't complete locked level {}.", number);
+    engine::log::debug(kTag, "Can't complete locked level {}.", number);
     return;
   }
   if (starsCount < 1 || starsCount > 3) {
-    engine::log::info(kTag, "Can't complete level {}. Invalid stars count {}.", number, starsCount);
+    engine::log::debug(kTag, "Can't complete level {}. Invalid stars count {}.", number, starsCount);
     return;
   }
   IMapProgressManager& progress = ProgressManager();
@@ -140,7 +140,7 @@ void LevelsMap::TeleportToLevelInternal(int number, bool isQuietly) {
     return;
   }
   if (node->IsLocked) {
-    engine::log::info(kTag, "Can't jump to locked level number {}.", number);
+    engine::log::debug(kTag, "Can't jump to locked level number {}.", number);
     return;
   }
   if (WaypointsMover && node->PathPivot)
@@ -158,7 +158,7 @@ void LevelsMap::WalkToLevelInternal(int number) {
     return;
   }
   if (node->IsLocked) {
-    engine::log::info(kTag, "Can't go to locked level number {}.", number);
+    engine::log::debug(kTag, "Can't go to locked level number {}.", number);
     return;
   }
   if (!WaypointsMover || !CharacterLevel || !CharacterLevel->PathPivot || !node->PathPivot) {

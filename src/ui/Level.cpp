@@ -40,7 +40,7 @@ void Level::update() {
 
 void Level::StartLevel() {
   if (locked()) {
-    engine::log::info("map", "Can't jump to locked level number {}.", number);
+    engine::log::debug("map", "Can't jump to locked level number {}.", number);
     return;
   }
   MapLevelEvents::LevelSelected.raise(nullptr, LevelReachedEventArgs(number));

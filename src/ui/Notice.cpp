@@ -8,7 +8,7 @@
 
 void Notice::Show(const std::string& text) {
   if (text.empty()) return;
-  engine::log::info("ui", "{}", text);
+  engine::log::debug("ui", "{}", text);
   engine::GameObject* o = ui::canvasChild("Notice");
   if (!o) return;
   if (auto* label = o->getComponentInChildren<engine::UIText>(true)) label->text = text;

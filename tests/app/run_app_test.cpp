@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -293,6 +294,40 @@ TEST_F(RunAppTest, AFileSizeLimitEndsTheGameNormallyAndSaysWhatWasNotSaved) {
   ASSERT_TRUE(run.exited) << "killed by signal " << run.signal << "\n" << run.output;
   EXPECT_EQ(run.code, 0) << run.output;
   EXPECT_NE(run.output.find("could not be saved before quitting"), std::string::npos) << run.output;
+}
+
+// A player's terminal stays clean: the game's chatter (ad events, burst counts, the praise's random
+// pick) is the log's debug level, printed only with --verbose.
+TEST_F(RunAppTest, ANormalRunPrintsNothingAndVerboseShowsTheDebugLines) {
+  const std::string dataArg = (dir / "quiet").string();
+  struct Case {
+    std::vector<const char*> args;
+    const char* debugLine;  ///< one of the lines --verbose shows
+  };
+  const Case cases[] = {
+      {{"--scene", "menu", "--frames", "200"}, "random are:"},
+      {{"--level", "1", "--autoplay"}, "b count::::"},
+  };
+  for (const Case& c : cases) {
+    for (bool verbose : {false, true}) {
+      std::vector<const char*> argv = {"hexpop", "--headless", "--data-dir", dataArg.c_str()};
+      argv.insert(argv.end(), c.args.begin(), c.args.end());
+      if (verbose) argv.push_back("--verbose");
+      SCOPED_TRACE(fmt::format("{}", fmt::join(argv, " ")));
+      const ChildResult run = runInChild(
+          [&] {
+            engine::log::setSink({});
+            return runMain(static_cast<int>(argv.size()), argv.data());
+          },
+          std::chrono::seconds(120));
+      ASSERT_TRUE(run.exited) << "signal " << run.signal << "\n" << run.output;
+      EXPECT_EQ(run.code, 0) << run.output;
+      if (verbose)
+        EXPECT_NE(run.output.find(c.debugLine), std::string::npos) << run.output;
+      else
+        EXPECT_EQ(run.output, "") << "a normal run prints only what a player needs";
+    }
+  }
 }
 
 TEST_F(RunAppTest, SigtermEndsAnEndlessRunNormally) {

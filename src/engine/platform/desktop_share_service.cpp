@@ -35,7 +35,7 @@ bool DesktopShareService::shareText(std::string_view subject, std::string_view t
   if (!saved && !copied) return false;
   notice_ = copied ? "Copied to the clipboard: paste it anywhere to share"
                    : fmt::format("Saved to {}", file.string());
-  log::info(kTag, "shared text '{}' ({})", subject, notice_);
+  log::debug(kTag, "shared text '{}' ({})", subject, notice_);
   return true;
 }
 
@@ -59,7 +59,7 @@ bool DesktopShareService::shareImage(const std::filesystem::path& png, std::stri
   if (!writeText(sharedDir() / "image.txt", text)) return false;
   if (clipboard_) clipboard_->setText(text);
   notice_ = fmt::format("Screenshot saved to {}", png.string());
-  log::info(kTag, "shared picture '{}' (copied to '{}')", png.string(), copy.string());
+  log::debug(kTag, "shared picture '{}' (copied to '{}')", png.string(), copy.string());
   return true;
 }
 

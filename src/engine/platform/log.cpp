@@ -5,7 +5,13 @@
 namespace engine::log {
 namespace {
 
+bool& verboseFlag() {
+  static bool verbose = false;
+  return verbose;
+}
+
 void writeToStderr(Level level, std::string_view tag, std::string_view message) {
+  if (level == Level::Debug && !verboseFlag()) return;
   fmt::print(stderr, "[{}] {}: {}\n", levelName(level), tag, message);
 }
 
@@ -18,6 +24,8 @@ Sink& currentSink() {
 
 std::string_view levelName(Level level) {
   switch (level) {
+    case Level::Debug:
+      return "debug";
     case Level::Info:
       return "info";
     case Level::Warn:
@@ -26,6 +34,10 @@ std::string_view levelName(Level level) {
       return "error";
   }
   return "?";
+}
+
+void setVerbose(bool verbose) {
+  verboseFlag() = verbose;
 }
 
 Sink setSink(Sink sink) {

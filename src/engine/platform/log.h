@@ -10,13 +10,19 @@
 /// Tests swap the sink to capture lines or silence them. Main thread only.
 namespace engine::log {
 
-enum class Level { Info, Warn, Error };
+/// Debug lines tell a developer what the game is doing; a player sees them only when asking
+/// (`setVerbose`). Info and above are for the player: one line per thing done or gone wrong.
+enum class Level { Debug, Info, Warn, Error };
 
-/// Receives every line; the default writes "[info] tag: message" to stderr.
+/// Receives every line, debug ones too; the default writes "[info] tag: message" to stderr and
+/// drops debug lines unless verbose.
 using Sink = std::function<void(Level level, std::string_view tag, std::string_view message)>;
 
-/// "info", "warn" or "error".
+/// "debug", "info", "warn" or "error".
 std::string_view levelName(Level level);
+
+/// Whether the default sink writes debug lines (off at start; `--verbose` turns it on).
+void setVerbose(bool verbose);
 
 /// Replaces the sink; an empty function restores the stderr sink. Returns the previous sink.
 Sink setSink(Sink sink);
@@ -26,6 +32,11 @@ void silence();
 
 /// Hands one finished line to the sink.
 void write(Level level, std::string_view tag, std::string_view message);
+
+template <typename... Args>
+void debug(std::string_view tag, fmt::format_string<Args...> format, Args&&... args) {
+  write(Level::Debug, tag, fmt::format(format, std::forward<Args>(args)...));
+}
 
 template <typename... Args>
 void info(std::string_view tag, fmt::format_string<Args...> format, Args&&... args) {

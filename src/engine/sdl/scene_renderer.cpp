@@ -98,7 +98,7 @@ SDL_Texture* SceneRenderer::cacheTexture(int widthPx, int heightPx) {
   cacheW_ = widthPx;
   cacheH_ = heightPx;
   if (!cache_) {
-    log::info("render", "no cached picture ({}); every changed frame is drawn whole", SDL_GetError());
+    log::debug("render", "no cached picture ({}); every changed frame is drawn whole", SDL_GetError());
     planner_.setCaching(false);
     return nullptr;
   }

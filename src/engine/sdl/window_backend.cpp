@@ -112,7 +112,7 @@ bool glDrawsInSoftware(SDL_Renderer* renderer) {
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
   for (const char* soft : {"llvmpipe", "softpipe", "swrast", "software"})
     if (lower.find(soft) != std::string::npos) {
-      log::info("window", "OpenGL draws in software ({}); using SDL's software renderer", lower);
+      log::debug("window", "OpenGL draws in software ({}); using SDL's software renderer", lower);
       return true;
     }
   return false;
@@ -160,12 +160,12 @@ bool WindowBackend::open() {
 bool WindowBackend::makeRenderer() {
   RendererChoice choice = settings_.renderer;
   if (choice == RendererChoice::Auto && !mayHaveGpu()) {
-    log::info("window", "no graphics device; using SDL's software renderer");
+    log::debug("window", "no graphics device; using SDL's software renderer");
     choice = RendererChoice::Software;
   }
   if (choice != RendererChoice::Software) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) log::info("window", "no accelerated renderer ({}); drawing in software", SDL_GetError());
+    if (!renderer_) log::debug("window", "no accelerated renderer ({}); drawing in software", SDL_GetError());
     if (renderer_ && choice == RendererChoice::Auto && glDrawsInSoftware(renderer_)) {
       SDL_DestroyRenderer(renderer_);
       renderer_ = nullptr;
