@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "ads/AdPreview.h"
+#include "app/app_platform.h"
 #include "app/art_sheet.h"
 #include "app/game_session.h"
 #include "app/level_check.h"
@@ -10,6 +11,7 @@
 #include "profile/progress_transfer.h"
 #include "scenes/game_art.h"
 #include "scenes/handedness.h"
+#include "ui/Notice.h"
 
 #include "engine/audio/audio_device.h"
 #include "engine/engine.h"
@@ -99,14 +101,12 @@ int runApp(const Options& o, const StoreHook& storeOpened) {
   if (o.headless) signals.emplace();
   engine::sdl::installSvgRasterizer();
   if (!o.artSheet.empty()) return writeArtSheet(o.artSheet) ? 0 : kFailed;
-  std::filesystem::path dataDir = o.dataDir.empty() ? engine::defaultDataDir() : o.dataDir;
-  engine::PlatformServices services =
-      engine::makeDesktopServices(dataDir, engine::parseAdsMode(o.ads).value_or(engine::AdsMode::On));
+  engine::PlatformServices services = makePlatform(o);
   // A replay or a screenshot must see the online check's answer on the same frame every time.
   if (o.headless)
     services.reachability = std::make_unique<engine::SettledReachability>(std::move(services.reachability));
   engine::SettingsStore store;
-  store.open(dataDir / "settings.db");
+  const std::string greeting = openProgress(store, services);
   if (storeOpened) storeOpened(store);
   if (o.colourBlind) store.setInt(kColourBlindKey, 1);
   if (o.leftHanded) store.setInt(kLeftHandedKey, 1);
@@ -142,6 +142,7 @@ int runApp(const Options& o, const StoreHook& storeOpened) {
       return kBadCommandLine;
     }
     engine.loadSceneNow(scene);
+    Notice::Show(greeting);
     startAdPreview(engine, o.adPreview);
     if (int failed = session.begin(engine)) return failed;
 

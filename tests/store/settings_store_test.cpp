@@ -78,6 +78,40 @@ TEST_F(SettingsStoreTest, ValuesSurviveCloseAndReopenInFreshFolders) {
   EXPECT_TRUE(lines_.empty());
 }
 
+// The browser's way: the file alone holds everything after each write (the page copies just that file
+// out), and the page is told once per call that wrote, never for a change that wrote nothing.
+TEST_F(SettingsStoreTest, AJournalInMemoryLeavesOnlyTheFileAndSaysWhenItWrote) {
+  int written = 0;
+  {
+    SettingsStore store;
+    store.onWritten([&] { ++written; });
+    ASSERT_TRUE(store.open(file_, SettingsStore::Journal::Memory));
+    store.setInt("Lifes", 4);
+    EXPECT_EQ(written, 1);
+    store.setInt("Lifes", 4);
+    store.raiseInt("Level.001.StarsCount", 2);
+    store.raiseInt("Level.001.StarsCount", 1);
+    store.deleteKey("never there");
+    EXPECT_EQ(written, 2);
+    store.setString("DateOfExit", "2024-03-09 07:05:00");
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(written, 3);
+    std::vector<std::string> beside;
+    for (const auto& entry : fs::directory_iterator(file_.parent_path()))
+      if (entry.path().filename() != "settings.db" && entry.path().filename() != "settings.db.lock")
+        beside.push_back(entry.path().filename().string());
+    EXPECT_TRUE(beside.empty()) << beside.front();
+    // A copy of the file as it stands now is all a reload gets.
+    fs::copy_file(file_, dir_ / "copied.db");
+  }
+  SettingsStore store;
+  ASSERT_TRUE(store.open(dir_ / "copied.db", SettingsStore::Journal::Memory));
+  EXPECT_EQ(store.getInt("Lifes"), 4);
+  EXPECT_EQ(store.getInt("Level.001.StarsCount"), 2);
+  EXPECT_EQ(store.getString("DateOfExit"), "2024-03-09 07:05:00");
+  EXPECT_TRUE(lines_.empty());
+}
+
 TEST_F(SettingsStoreTest, ValueSurvivesProcessKilledWithoutClose) {
   for (bool flushBeforeKill : {true, false}) {
     const std::string key = flushBeforeKill ? "flushed" : "written";

@@ -92,9 +92,10 @@ SettingsStore::~SettingsStore() {
   close();
 }
 
-bool SettingsStore::open(const std::filesystem::path& file) {
+bool SettingsStore::open(const std::filesystem::path& file, Journal journal) {
   close();
   file_ = file;
+  journal_ = journal;
   std::error_code ignored;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
   if (lock_.acquire(file) == InstanceLock::Result::HeldElsewhere) {
@@ -132,7 +133,7 @@ bool SettingsStore::connect(bool firstTime) {
   }
   if (result == OpenResult::Ok) {
     wantFile_ = false;
-    checkpointer_ = std::make_unique<WalCheckpointer>(file_);
+    if (journal_ == Journal::Wal) checkpointer_ = std::make_unique<WalCheckpointer>(file_);
     if (!firstTime)
       log::info(kTag, "settings file '{}' can be used again; saving the changes kept meanwhile",
                 file_.string());
@@ -179,10 +180,12 @@ SettingsStore::OpenResult SettingsStore::openFile(const std::filesystem::path& f
   };
 
   std::string result;
-  rc = firstText(db_, "PRAGMA journal_mode=WAL", result);
+  const bool wal = journal_ == Journal::Wal;
+  rc = firstText(db_, wal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=MEMORY", result);
   if (rc != SQLITE_OK) return fromCode(rc);
-  if (result != "wal") {
-    problem = fmt::format("cannot switch to WAL (journal mode '{}')", result);
+  if (result != (wal ? "wal" : "memory")) {
+    problem =
+        fmt::format("cannot switch to {} (journal mode '{}')", wal ? "WAL" : "a journal in memory", result);
     return OpenResult::Unavailable;
   }
   rc = firstText(db_, "PRAGMA quick_check", result);
@@ -315,7 +318,8 @@ void SettingsStore::close(std::chrono::milliseconds patience) {
     }
     if (!unsaved_.empty() || deleteAllUnsaved_) reportUnsavedAtClose();
     checkpointer_.reset();
-    if (db_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (db_ && journal_ == Journal::Wal)
+      sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   }
   checkpointer_.reset();
   closeDatabase();
@@ -328,6 +332,7 @@ void SettingsStore::close(std::chrono::milliseconds patience) {
   shared_ = false;
   failing_ = false;
   lastProblem_.clear();
+  journal_ = Journal::Wal;
 }
 
 void SettingsStore::reportUnsavedAtClose() {
@@ -444,18 +449,23 @@ void SettingsStore::deleteAll() {
 
 void SettingsStore::saveUnsaved() {
   if (!db_ && (!wantFile_ || !connect(false))) return;
+  if (writeUnsaved() && writtenHook_) writtenHook_();
+}
+
+bool SettingsStore::writeUnsaved() {
+  bool wrote = false;
   if (deleteAllUnsaved_) {
     if (!runStatement(deleteAll_)) {
       reportWriteFailure("deleting all values");
-      return;
+      return false;
     }
     deleteAllUnsaved_ = false;
-    dirty_ = true;
+    dirty_ = wrote = true;
   }
   // Keys are written one by one, each in its own transaction: what got in stays in.
   for (auto it = unsaved_.begin(); it != unsaved_.end();) {
-    if (!writeChange(it->first, it->second)) return;  // the file is still unwritable; the rest waits
-    dirty_ = true;
+    if (!writeChange(it->first, it->second)) return wrote;  // the file is still unwritable; the rest waits
+    dirty_ = wrote = true;
     const std::string key = it->first;
     it = unsaved_.erase(it);
     if (savedHook_) savedHook_(key);
@@ -464,6 +474,7 @@ void SettingsStore::saveUnsaved() {
     failing_ = false;
     log::info(kTag, "settings file '{}': saving works again; every change is in the file", file_.string());
   }
+  return wrote;
 }
 
 bool SettingsStore::writeChange(const std::string& key, Change change) {
@@ -522,7 +533,7 @@ bool SettingsStore::flush() {
   saveUnsaved();
   if (!unsaved_.empty() || deleteAllUnsaved_) return false;
   if (db_ && dirty_) {
-    checkpointer_->request();
+    if (checkpointer_) checkpointer_->request();
     dirty_ = false;
   }
   return true;

@@ -24,6 +24,8 @@ class WalCheckpointer;
 /// Every change is written at once as one upsert in its own transaction with synchronous=NORMAL, which
 /// survives a killed process; `flush()` then has the log copied into the file on a thread of its own,
 /// so the values also survive a power cut. Reads come from an in-memory copy and never touch SQLite.
+/// In a browser the file lives in memory and the page copies it whole to IndexedDB after each write
+/// (`onWritten`); there the journal stays in memory too and no thread is started (`Journal::Memory`).
 ///
 /// A write never waits for another process: when the file is locked (another copy of the game, a
 /// backup tool), busy, full or past the file-size limit, the change stays in memory and is tried again
@@ -52,6 +54,12 @@ class SettingsStore final {
   /// How long `close()` keeps trying to save changes that could not be written yet.
   static constexpr std::chrono::milliseconds kClosePatience{2000};
 
+  /// How a transaction is made safe. Wal: a log beside the file, copied into it by a checkpoint
+  /// thread (a disk). Memory: the rollback journal stays in memory and nothing runs beside the
+  /// store, for a file system in memory whose copy elsewhere is made whole after each write (a
+  /// browser's IndexedDB), where a log or journal file would only be copied out with it.
+  enum class Journal { Wal, Memory };
+
   /// An empty store in memory; `open` attaches it to a file.
   SettingsStore();
   ~SettingsStore();
@@ -61,7 +69,7 @@ class SettingsStore final {
   /// Opens (or creates, with its folders) the database file and loads every value. Drops whatever
   /// the store held before. Returns true when backed by the file, false when it runs in memory for
   /// now (see above).
-  bool open(const std::filesystem::path& file);
+  bool open(const std::filesystem::path& file, Journal journal = Journal::Wal);
   /// Saves what it can, trying changes that could not be written for up to `patience`, then names in
   /// one log line whatever is still unsaved, checkpoints and closes the file. The store is then empty
   /// and in memory.
@@ -100,6 +108,9 @@ class SettingsStore final {
   /// For tests and tools; empty by default.
   using SavedHook = std::function<void(std::string_view key)>;
   void onSaved(SavedHook hook) { savedHook_ = std::move(hook); }
+  /// Called once after one or more changes reached the file, when the call that made them is done
+  /// writing (a browser then copies the file out). Empty by default.
+  void onWritten(std::function<void()> hook) { writtenHook_ = std::move(hook); }
 
  private:
   using Value = std::variant<int, float, std::string>;
@@ -118,6 +129,8 @@ class SettingsStore final {
   void closeDatabase();
   void set(std::string_view key, Value value, Change change);
   void saveUnsaved();
+  /// True when anything reached the file.
+  bool writeUnsaved();
   bool writeChange(const std::string& key, Change change);
   bool runStatement(sqlite3_stmt* statement);
   void reportWriteFailure(std::string_view what);
@@ -142,8 +155,10 @@ class SettingsStore final {
   bool failing_ = false;
   std::string lastProblem_;
   InstanceLock lock_;
+  Journal journal_ = Journal::Wal;
   std::unique_ptr<WalCheckpointer> checkpointer_;
   SavedHook savedHook_;
+  std::function<void()> writtenHook_;
 };
 
 }  // namespace engine

@@ -1,0 +1,288 @@
+// The browser's half of the platform services, linked in front of the program (--pre-js). Before
+// main runs it mounts the data folder and fills it from IndexedDB, and asks whether another tab of
+// the game holds the progress; afterwards the C++ services call the functions of Module.hexpopWeb
+// (web_storage.cpp, web_share_service.cpp, web_back_key.cpp and their neighbours).
+Module['hexpopWeb'] = (function () {
+  'use strict';
+  var kDataDir = '/hexpop';
+  var kLockName = 'hexpop-progress';
+
+  var web = {
+    dataDir: kDataDir,
+    // Why nothing can be kept in this browser (empty while progress is kept).
+    storageProblem: '',
+    // Why the last copy to IndexedDB failed.
+    writeProblem: '',
+    // Another tab of the game holds the progress: this one writes nothing back.
+    anotherTab: false,
+    // Called with a kind (see web_storage.cpp) when something the player should hear of happens later.
+    onStorageEvent: null,
+    backArmed: false,
+    onBack: null,
+  };
+
+  function describe(error) {
+    if (!error) return 'unknown error';
+    if (error.name && error.message) return error.name + ': ' + error.message;
+    return String(error.message || error.name || error);
+  }
+
+  function idbOrNull() {
+    // Reading indexedDB itself throws where storage is blocked (an opaque origin, some privacy settings).
+    try {
+      return typeof indexedDB !== 'undefined' ? indexedDB : null;
+    } catch (e) {
+      return null;
+    }
+  }
+
+  // --- Progress: the data folder in IndexedDB ---------------------------------------------------
+
+  // IDBFS in this Emscripten never calls back when IndexedDB aborts a write (a full quota), so a
+  // copy that takes this long counts as failed.
+  var kSyncPatienceMs = 10000;
+  var syncing = false;
+  var syncAgain = false;
+  var syncQueued = false;
+  var syncRound = 0;
+  var writeFailing = false;
+
+  function keeping() {
+    return !web.storageProblem && !web.anotherTab;
+  }
+
+  function syncDone(round, error) {
+    if (round !== syncRound || !syncing) return;  // a late answer after the time-out
+    syncing = false;
+    if (error) {
+      if (!writeFailing) {
+        writeFailing = true;
+        web.writeProblem = describe(error);
+        if (web.onStorageEvent) web.onStorageEvent(1);
+      }
+    } else if (writeFailing) {
+      writeFailing = false;
+      if (web.onStorageEvent) web.onStorageEvent(2);
+    }
+    if (syncAgain) {
+      syncAgain = false;
+      runSync();
+    }
+  }
+
+  function runSync() {
+    syncQueued = false;
+    if (!keeping()) return;
+    if (syncing) {
+      syncAgain = true;
+      return;
+    }
+    syncing = true;
+    var round = ++syncRound;
+    var timer = setTimeout(function () {
+      syncDone(round, new Error('IndexedDB did not answer within ' + kSyncPatienceMs / 1000 + ' s'));
+    }, kSyncPatienceMs);
+    FS.syncfs(false, function (error) {
+      clearTimeout(timer);
+      syncDone(round, error);
+    });
+  }
+
+  // Copies the data folder out once the code running now is done, so the writes of one frame are
+  // copied together. Only changed files are copied (IDBFS compares their times).
+  web.writeBack = function () {
+    if (syncQueued || !keeping()) return;
+    syncQueued = true;
+    Promise.resolve().then(runSync);
+  };
+
+  // --- Links, share, network --------------------------------------------------------------------
+
+  web.openUrl = function (url) {
+    // noopener: the store page gets no handle on the game's page (window.open then returns null).
+    window.open(url, '_blank', 'noopener,noreferrer');
+    return true;
+  };
+
+  function copyWithSelection(text) {
+    // The old way, for pages without the async clipboard (plain http on a phone's network).
+    var area = document.createElement('textarea');
+    area.value = text;
+    area.setAttribute('readonly', '');
+    area.style.position = 'fixed';
+    area.style.opacity = '0';
+    document.body.appendChild(area);
+    area.select();
+    var ok = false;
+    try {
+      ok = document.execCommand('copy');
+    } catch (e) {
+      ok = false;
+    }
+    document.body.removeChild(area);
+    return ok;
+  }
+
+  web.copyText = function (text) {
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(text).catch(function (error) {
+        if (!copyWithSelection(text)) err('[hexpop] cannot copy to the clipboard: ' + describe(error));
+      });
+      return true;
+    }
+    return copyWithSelection(text);
+  };
+
+  // 1: handed to the system's share sheet; 0: not available here.
+  web.shareText = function (subject, text) {
+    var data = { title: subject, text: text };
+    if (!navigator.share || (navigator.canShare && !navigator.canShare(data))) return 0;
+    navigator.share(data).catch(function (error) {
+      // Closing the sheet is the player's choice, not a failure.
+      if (error && error.name !== 'AbortError') err('[hexpop] share failed: ' + describe(error));
+    });
+    return 1;
+  };
+
+  // 1: the share sheet got the picture; 2: it was downloaded instead (and the text copied); 0: failed.
+  web.shareImage = function (path, name, text) {
+    var bytes;
+    try {
+      bytes = FS.readFile(path);
+    } catch (e) {
+      return 0;
+    }
+    var blob = new Blob([bytes], { type: 'image/png' });
+    if (navigator.share && navigator.canShare && typeof File === 'function') {
+      var data = { files: [new File([blob], name, { type: 'image/png' })], text: text };
+      if (navigator.canShare(data)) {
+        navigator.share(data).catch(function (error) {
+          if (error && error.name !== 'AbortError') err('[hexpop] share failed: ' + describe(error));
+        });
+        return 1;
+      }
+    }
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    document.body.removeChild(link);
+    setTimeout(function () {
+      URL.revokeObjectURL(link.href);
+    }, 10000);
+    web.copyText(text);
+    return 2;
+  };
+
+  // A page cannot ping; the browser's own online state is what it knows. It can tell mobile data
+  // where the browser says so (Chrome on Android).
+  web.online = function () {
+    return navigator.onLine !== false;
+  };
+  web.onLocalNetwork = function () {
+    var connection = navigator.connection;
+    return web.online() && !(connection && connection.type === 'cellular');
+  };
+
+  // --- The back gesture and button --------------------------------------------------------------
+
+  // One history entry of our own sits on top of the page's; going back takes it off, and the game
+  // hears the back key instead of the page being left. It is put there at the first touch or key,
+  // since browsers let the back button skip entries a page added before the player did anything.
+  function armBack() {
+    if (web.backArmed || !web.onBack) return;
+    web.backArmed = true;
+    history.pushState({ hexpop: 'back' }, '');
+  }
+
+  web.installBack = function (onBack) {
+    web.onBack = onBack;
+    ['pointerup', 'touchend', 'keydown'].forEach(function (type) {
+      window.addEventListener(type, armBack, { capture: true, passive: true });
+    });
+    window.addEventListener('popstate', function () {
+      if (!web.backArmed) return;
+      web.backArmed = false;
+      web.onBack();
+      armBack();
+    });
+  };
+
+  // Leaves the game's page for the one before it (or closes an installed app's window).
+  web.leavePage = function () {
+    web.onBack = null;
+    var steps = web.backArmed ? 2 : 1;
+    web.backArmed = false;
+    if (history.length > steps) {
+      history.go(-steps);
+    } else {
+      window.close();
+    }
+  };
+
+  // --- Before main --------------------------------------------------------------------------------
+
+  function mountData() {
+    FS.mkdir(kDataDir);
+    if (!idbOrNull()) {
+      web.storageProblem = 'IndexedDB is not available in this browser window';
+      return;
+    }
+    FS.mount(IDBFS, {}, kDataDir);
+    addRunDependency('hexpop-storage');
+    var answered = false;
+    function answer(problem) {
+      if (answered) return;
+      answered = true;
+      web.storageProblem = problem;
+      removeRunDependency('hexpop-storage');
+    }
+    var timer = setTimeout(function () {
+      answer('IndexedDB did not answer within ' + kSyncPatienceMs / 1000 + ' s');
+    }, kSyncPatienceMs);
+    FS.syncfs(true, function (error) {
+      clearTimeout(timer);
+      answer(error ? 'IndexedDB refused: ' + describe(error) : '');
+    });
+  }
+
+  function askForTheLock() {
+    if (!navigator.locks || !navigator.locks.request) return;  // insecure pages have no Web Locks
+    addRunDependency('hexpop-tab');
+    var answered = false;
+    function answer(another) {
+      if (answered) return;
+      answered = true;
+      web.anotherTab = another;
+      removeRunDependency('hexpop-tab');
+    }
+    // Held until the page goes away; the browser then gives it to the next tab that asks.
+    navigator.locks
+      .request(kLockName, { ifAvailable: true }, function (lock) {
+        answer(!lock);
+        return lock ? new Promise(function () {}) : undefined;
+      })
+      .catch(function (error) {
+        err('[hexpop] cannot ask about other tabs: ' + describe(error));
+        answer(false);
+      });
+  }
+
+  // Leaving or hiding the page copies out whatever the last frame wrote.
+  function copyOutOnLeaving() {
+    document.addEventListener('visibilitychange', function () {
+      if (document.visibilityState === 'hidden') runSync();
+    });
+    window.addEventListener('pagehide', runSync);
+  }
+
+  Module['preRun'] = [].concat(Module['preRun'] || []);
+  Module['preRun'].push(function () {
+    mountData();
+    askForTheLock();
+    copyOutOnLeaving();
+  });
+
+  return web;
+})();

@@ -1,0 +1,53 @@
+#pragma once
+// Progress in a browser. The data folder is Emscripten's IDBFS mounted at "/hexpop" and filled from
+// IndexedDB before main starts (web_platform.js); the store's file is copied back whole after every
+// write, and when the page is hidden or left, so a closed tab or a reload finds every change that
+// was written. The file system is memory, so the store keeps its journal in memory too (no log file
+// to copy out, no shared memory, no checkpoint thread).
+//
+// When the browser refuses IndexedDB (a private window that keeps nothing, blocked storage, a full
+// quota) the game plays on with its changes in memory and the player is told once. A second tab of
+// the game on the same progress (told by a Web Lock) is told so too, and writes nothing back, so it
+// can never put older stars or best scores over the first tab's.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class SettingsStore;
+}
+
+namespace engine::web {
+
+/// The data folder: "/hexpop".
+std::filesystem::path dataDir();
+
+/// What the page found before main.
+struct StorageState {
+  /// Why nothing can be kept in this browser; empty while progress is kept.
+  std::string problem;
+  /// Another tab of the game holds the progress.
+  bool anotherTab = false;
+};
+StorageState storageState();
+
+/// A line for the player, shown by the caller.
+using Tell = std::function<void(std::string_view line)>;
+
+/// The player's lines, kept short for the game's notice.
+inline constexpr std::string_view kNotKeptLine =
+    "This browser keeps no saved games here: progress lasts until the page is closed.";
+inline constexpr std::string_view kWriteFailedLine =
+    "Progress cannot be saved in this browser right now: it is kept until the page is closed.";
+inline constexpr std::string_view kAnotherTabLine =
+    "hexpop is open in another tab: progress made in this one is not saved.";
+
+/// Opens the store on "<data folder>/settings.db" with its journal in memory and copies the folder
+/// back to IndexedDB after each write. Logs what `storageState` says, and returns the line the player
+/// should see now (empty when all is well); later trouble (a write refused) is told through `tell`,
+/// once until writing works again. Call once; `store` must outlive the page.
+std::string keepProgress(SettingsStore& store, Tell tell);
+
+}  // namespace engine::web
