@@ -1,6 +1,7 @@
 #include "ads/AdNetworkController.h"
 
 #include "ads/LevelEditorBase.h"
+#include "ads/NewPlayerGrace.h"
 #include "ads/WatchCompleteApp.h"
 #include "ads/ad_rewards.h"
 #include "sound/SoundBase.h"
@@ -78,7 +79,8 @@ void AdNetworkController::start() {
     if (k == AdKind::Rewarded) say("HandleRewardBasedVideoLeftApplication event received");
   };
   n->setListener(std::move(l));
-  RequestBanner();
+  // An SDK shows a banner as soon as it has loaded: during a new player's first start none is asked for.
+  if (!NewPlayerGrace::holdsBannerAndPromotion()) RequestBanner();
   RequestInterstitial();
   RequestRewardBasedVideo();
 }
@@ -96,7 +98,7 @@ void AdNetworkController::RequestRewardBasedVideo() {
 
 void AdNetworkController::ShowBanner() {
   engine::AdNetwork* n = network();
-  if (!n) return;
+  if (!n || NewPlayerGrace::holdsBannerAndPromotion()) return;
   if (!bannerView) return RequestBanner();
   n->show(AdKind::Banner);
 }

@@ -81,6 +81,13 @@ LevelEditorBase LevelEditorBase::parse(std::string_view text) {
       int gems = 0;
       ok = number(value, gems) && gems >= 0;
       if (ok) b.rewardedGems = gems;
+    } else if (key == "graceLevelsWon") {
+      int won = 0;
+      ok = number(value, won) && won >= 0;
+      if (ok) b.graceLevelsWon = won;
+    } else if (key == "graceFirstStart") {
+      ok = number(value, flag) && (flag == 0 || flag == 1);
+      if (ok) b.graceFirstStart = flag == 1;
     } else if (key == "rule") {
       ok = rule(value, r);
       if (ok) b.adsEvents.push_back(r);

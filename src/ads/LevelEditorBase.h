@@ -30,6 +30,11 @@ class LevelEditorBase {
   bool enableZoneVideoAds = false;
   int rewardedGems = 10;
   std::vector<AdEvents> adsEvents;
+  /// A new player's grace (NewPlayerGrace): interstitials and rate-us wait until this many levels
+  /// are won, and with `graceFirstStart` the banner and the promotion card wait for the second
+  /// start of the game. Absent from the file: no grace, as before these keys existed.
+  int graceLevelsWon = 0;
+  bool graceFirstStart = false;
 
   std::string androidBanner, androidInterstitial, androidRewarded;
   std::vector<std::string> testDevices;

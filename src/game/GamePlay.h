@@ -19,6 +19,8 @@ class GamePlay : public engine::Component, public PlayStatus {
   static inline std::function<void(int)> onAddLife;
 
   bool winStarted = false;
+  /// The win sequence is under way (bonus shots flying) and its result not stored yet.
+  bool winSequenceRunning() const { return winStarted && !resultStored_; }
 
   GameState GameStatus() const { return gameStatus; }
   /// The state rules: repeats are ignored (WaitAfterClose restarts its timer), Win starts its

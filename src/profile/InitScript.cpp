@@ -191,6 +191,7 @@ void InitScript::awake() {
     s->setInt("Gems", Gems);
     s->setInt("Lifes", Lifes);
     s->setInt("Lauched", 1);
+    firstStart = true;
     s->setInt("Music", 1);
     s->setInt("Sound", 1);
     s->flush();

@@ -28,6 +28,8 @@ class InitScript : public engine::Component {
   static inline float RestLifeTimer = 0;
   /// When the player last left the game or the map, as DateTime text; empty: never.
   static inline std::string DateOfExit;
+  /// This run of the game began on a fresh install (the first-launch values were written in it).
+  static inline bool firstStart = false;
 
   // --- This scene's copy --------------------------------------------------
   int FiveBallsBoost = 0;

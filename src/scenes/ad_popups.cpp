@@ -1,6 +1,7 @@
 #include "scenes/ad_popups.h"
 
 #include "ads/LevelEditorBase.h"
+#include "ads/NewPlayerGrace.h"
 #include "ads/RewardIcon.h"
 #include "ads/promotion.h"
 #include "ads/store_links.h"
@@ -96,7 +97,8 @@ void buildPromotionCard(engine::Engine& e, GameObject& canvas) {
   promo.panelQuarry = &promotionCard(e, holder, "PanelQuarry", kQuarry, storePage(s.promotedAppA));
   promo.panelTessel = &promotionCard(e, holder, "PanelTessel", kTessel, storePage(s.promotedAppB));
   promo.panelPebble = &promotionCard(e, holder, "PanelPebble", kPebble, storePage(s.promotedAppC));
-  promo.StartCustomAds();
+  // The card waits for the second start: a new player meets the game first.
+  if (!NewPlayerGrace::holdsBannerAndPromotion()) promo.StartCustomAds();
 }
 
 void buildMoreGames(engine::Engine& e, GameObject& panel, Vec2 pos) {

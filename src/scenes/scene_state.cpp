@@ -45,6 +45,7 @@ void resetRunState() {
   InitScript::Gems = 0;
   InitScript::RestLifeTimer = 0;
   InitScript::DateOfExit.clear();
+  InitScript::firstStart = false;
   LevelCounter::levelsCounted = 0;
   AnimationManager::isTap = false;
   ball::fireworks = 0;

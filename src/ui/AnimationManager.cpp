@@ -1,6 +1,7 @@
 #include "ui/AnimationManager.h"
 
 #include "ads/LevelEditorBase.h"
+#include "ads/NewPlayerGrace.h"
 #include "board/PlayedLevel.h"
 #include "game/GamePlay.h"
 #include "game/mainscript.h"
@@ -118,7 +119,8 @@ void AnimationManager::start() {
     levelGift(177, "OnLevel_177", counterOne);
     levelGift(349, "OnLevel_349", counterTwo);
   }
-  if (totallevel <= open && isTap && ui::storedInt("Value_For_One") == 1 && (open == 1 || open % 7 == 0))
+  if (totallevel <= open && isTap && ui::storedInt("Value_For_One") == 1 && (open == 1 || open % 7 == 0) &&
+      !NewPlayerGrace::holdsRateUs())
     ui::showCanvasChild("RateUs", true);
 }
 
@@ -204,7 +206,8 @@ void AnimationManager::Play() {
     if (InitScript::Instance) InitScript::Instance->SpendLife(1);
     loadScene("game");
   } else if (name == "PlayMain") {
-    if (engine().random().range(1, 3) == 2) {
+    // The coin is tossed during a new player's grace too, so a run plays the same either way.
+    if (engine().random().range(1, 3) == 2 && ui::interstitialAllowed()) {
       ui::showInterstitial();
       ui::storeInt("adsOpened", 1);
     }

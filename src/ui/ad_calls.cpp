@@ -2,11 +2,20 @@
 
 #include "ads/AdNetworkController.h"
 #include "ads/AdsEvents.h"
+#include "ads/NewPlayerGrace.h"
+#include "game/GamePlay.h"
 
 namespace ui {
 
+bool interstitialAllowed() {
+  if (NewPlayerGrace::holdsInterstitials()) return false;
+  // Never over the bonus shots of a won level: they are the player's reward.
+  return !(GamePlay::Instance && GamePlay::Instance->winSequenceRunning());
+}
+
 bool showInterstitial() {
-  return AdNetworkController::instance && AdNetworkController::instance->ShowInterstitial();
+  return interstitialAllowed() && AdNetworkController::instance &&
+         AdNetworkController::instance->ShowInterstitial();
 }
 
 bool rewardedVideoReady() {

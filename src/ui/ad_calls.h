@@ -6,7 +6,10 @@
 
 namespace ui {
 
-/// The ad network's interstitial; false when none was shown.
+/// Whether an interstitial may be shown now: not during a new player's grace, not over the bonus
+/// shots of a won level.
+bool interstitialAllowed();
+/// The ad network's interstitial, when allowed; false when none was shown.
 bool showInterstitial();
 /// Whether a rewarded zone-video button should be offered now (zone videos on and one ready).
 bool rewardedVideoReady();

@@ -108,6 +108,8 @@ TEST(LevelEditorBaseFile, TheShippedFileIsWholeAndOpensOnlyHttps) {
   EXPECT_TRUE(b.enableZoneVideoAds);
   EXPECT_EQ(b.rewardedGems, 10);
   EXPECT_FALSE(b.adsEvents.empty());
+  EXPECT_EQ(b.graceLevelsWon, 3) << "a new player's grace";
+  EXPECT_TRUE(b.graceFirstStart);
   for (const std::string& url : {b.storeDetailsUrl + b.promotedAppA, b.moreGamesUrl})
     EXPECT_TRUE(engine::isOpenableUrl(url)) << url;
   EXPECT_FALSE(b.pingAddress.empty());

@@ -144,7 +144,9 @@ engine::Rect veilOf(engine::GameObject* popup) {
 }
 
 TEST_F(Menus, TheRateUsPopupOfTheMapDimsTheWholeScreenLikeThePlayPopup) {
-  // Level 1 won and left with "Next": the map asks for a rating.
+  // Level 1 won and left with "Next": the map asks for a rating (of a player past the new
+  // player's grace, three levels won).
+  for (int n = 1; n <= 3; ++n) store.setInt(starsKey(n), 1);
   AnimationManager::isTap = true;
   store.setInt("Value_For_One", 1);
   store.setInt("OpenLevel", 1);
