@@ -108,7 +108,10 @@ void buildNotCompleteWatch(engine::Engine& e, GameObject& canvas, WatchCompleteA
   ui::dimmer(e, root);
   GameObject& card = ui::panel(e, root, "Panel", {440, 340});
   ui::label(e, card, "Title", "No reward", {0, 100}, ui::TextRole::Title);
-  ui::label(e, card, "Text", "Watch a video to the end to get its reward", {0, 20}, ui::TextRole::Body, 380);
+  engine::UIText& text = ui::label(e, card, "Text", "Watch a video to the end to get its reward", {0, 20},
+                                   ui::TextRole::Body, 380);
+  text.wrap = true;
+  text.size.y = 90;
   engine::Ref<GameObject> ref(&root);
   ui::backKeyPresses(root, ui::button(e, card, "Ok", "OK", {0, -100}, art::ButtonStyle::Primary, [ref] {
                        if (ref) ref->setActive(false);

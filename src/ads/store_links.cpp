@@ -19,12 +19,23 @@ bool openAddress(std::string_view url) {
   return p->urlOpener->open(url);
 }
 
+std::string storePageAddress(std::string_view storeId) {
+  const std::string& page =
+      LevelEditorBase::THIS ? LevelEditorBase::THIS->storeDetailsUrl : LevelEditorBase().storeDetailsUrl;
+  return page + std::string(storeId);
+}
+
+std::string ownStorePageAddress() {
+  engine::PlatformServices* p = engine::Engine::hasCurrent() ? engine::current().platform() : nullptr;
+  return storePageAddress(p ? p->applicationId : std::string(engine::kDefaultApplicationId));
+}
+
 bool openStorePage(std::string_view storeId) {
   if (storeId.empty() || !LevelEditorBase::THIS) {
     engine::log::warn("ads", "no store page to open");
     return false;
   }
-  return openAddress(LevelEditorBase::THIS->storeDetailsUrl + std::string(storeId));
+  return openAddress(storePageAddress(storeId));
 }
 
 }  // namespace ads

@@ -111,7 +111,10 @@ GameObject& buildTutorial(engine::Engine& e, GameObject& canvas) {
   // The page's picture and text are the first picture and text below the popup.
   auto& tutorial = dialog.addComponent<Tutorial>();
   picture(e, p, "Picture", nullptr, {0, 100}, {400, 250});
-  label(e, p, "Text", "", {0, -80}, kSmallSize, Palette::text(), false, 420).wrap = true;
+  // Up to four lines between the picture and the page buttons.
+  engine::UIText& text = label(e, p, "Text", "", {0, -78}, kSmallSize, Palette::text(), false, 420);
+  text.wrap = true;
+  text.size.y = 96;
   tutorial.labels = tutorialTexts();
   tutorial.pictures = tutorialPictures(e);
   engine::Ref<Tutorial> ref(&tutorial);

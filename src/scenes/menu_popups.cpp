@@ -144,11 +144,19 @@ GameObject& buildExitGame(engine::Engine& e, GameObject& canvas) {
   return dialog;
 }
 
+// Notices are canvases of their own, drawn over every popup, its veil and the adverts.
+constexpr int kNoticeOrder = 1000;
+
 GameObject& buildNotice(engine::Engine& e, GameObject& canvas) {
-  engine::UIImage& back = plate(e, canvas, "Notice", {500, 90}, {0, -380});
+  GameObject& o = node(e, canvas, "Notice");
+  o.addComponent<engine::Canvas>().sortOrder = kNoticeOrder;
+  engine::UIImage& back = plate(e, o, "Plate", {500, 90}, {0, -380});
   back.raycastTarget = false;
-  GameObject& o = back.gameObject();
-  label(e, o, "Text", "", {0, 0}, kSmallSize, Palette::light(), true, 470);
+  // Two lines, then smaller: a notice is read at a glance.
+  engine::UIText& text =
+      label(e, back.gameObject(), "Text", "", {0, 0}, kSmallSize, Palette::light(), true, 470);
+  text.size.y = 80;
+  text.wrap = true;
   o.addComponent<Notice>();
   o.setActive(false);
   return o;
@@ -208,7 +216,7 @@ void buildWallet(engine::Engine& e, GameObject& canvas, bool besideHome) {
   label(e, gems, "Gems", "", {8, 0}, kTextSize, Palette::light(), true, 110)
       .gameObject()
       .addComponent<Counter>();
-  label(e, gems, "Plus", "+", {80, 2}, kTitleSize, Color::fromHex(0x7ee08a), true, 40);
+  label(e, gems, "Plus", "+", {74, 2}, kTitleSize, Color::fromHex(0x7ee08a), true, 40);
 }
 
 namespace {
@@ -217,10 +225,10 @@ namespace {
 // the back key.
 void buildCoinText(engine::Engine& e, GameObject& canvas) {
   GameObject& holder = node(e, canvas, "HideCoinText");
-  auto& place = holder.addComponent<engine::UIElement>();
-  place.setAnchor({0.5f, 1});
-  place.size = {0, 0};
-  engine::UIImage& back = plate(e, holder, "CoinText", {500, 70}, {0, -160});
+  holder.addComponent<engine::Canvas>().sortOrder = kNoticeOrder;
+  // 160 below the top of the 960-high canvas.
+  engine::UIImage& back =
+      plate(e, holder, "CoinText", {500, 70}, {0, engine::Canvas::kReferenceHeight / 2 - 160});
   back.raycastTarget = false;
   label(e, back.gameObject(), "Text", "", {0, 0}, kSmallSize, Palette::light(), true, 470);
   back.gameObject().setActive(false);
@@ -264,22 +272,25 @@ void buildSettings(engine::Engine& e, GameObject& canvas, float lift) {
   corner.addComponent<HandedPlacement>();
   const int items = 9;
   const float gearSize = 76;
-  // The strip stays below the wallet at the top however high the button stands (above a banner):
-  // it takes a second column before it would cover the gems or run off, and only then smaller
-  // switches.
+  // Every switch has its word under it, as in the pause panel. The strip stays below the wallet at
+  // the top however high the button stands (above a banner): it takes a second column before it
+  // would cover the gems or run off, and only then smaller switches.
   const float wallet = 176;
   const float room = engine::Canvas::kReferenceHeight - wallet - (64 + lift) - gearSize / 2 - 16 - 16;
-  const float fullStep = gearSize + 12;
+  const float fullStep = gearSize + 12 + kCaptionHeight;
   const int columns = room / items >= fullStep ? 1 : 2;
   const int rows = (items + columns - 1) / columns;
   const float step = std::min(fullStep, room / static_cast<float>(rows));
-  const float size = step - 12;
+  const float size = step - 12 - kCaptionHeight;
+  const float captionWidth = 124, across = captionWidth + 8;
   const float length = step * static_cast<float>(rows) + 16;
-  const float width = step * static_cast<float>(columns) + 8;
+  const float width = across * static_cast<float>(columns) + 8;
 
-  // A second column grows towards the middle of the screen.
-  GameObject& setting = node(e, corner, "Setting",
-                             {-step * static_cast<float>(columns - 1) / 2, length / 2 + gearSize / 2 + 8});
+  // A second column grows towards the middle of the screen; the strip's edge stays over the button's.
+  GameObject& setting =
+      node(e, corner, "Setting",
+           {std::min(-across * static_cast<float>(columns - 1) / 2, gearSize / 2 + 8 - width / 2),
+            length / 2 + gearSize / 2 + 8});
   // A rectangle of its own, so the panel grows about its middle.
   setting.addComponent<engine::UIElement>().size = {width, length};
   plate(e, setting, "Back", {width, length});
@@ -290,11 +301,17 @@ void buildSettings(engine::Engine& e, GameObject& canvas, float lift) {
   auto next = [&] {
     int column = placed % columns, row = placed / columns;
     ++placed;
-    return Vec2{step * (static_cast<float>(column) - static_cast<float>(columns - 1) / 2),
-                -(length / 2 - step / 2 - 8) + step * static_cast<float>(row)};
+    return Vec2{across * (static_cast<float>(column) - static_cast<float>(columns - 1) / 2),
+                -(length / 2 - step / 2 - 8) + step * static_cast<float>(row) + kCaptionHeight / 2};
   };
-  audioSwitch(e, setting, "SoundOff", Icon::Speaker, next(), size, m, &AnimationManager::SoundOff);
-  audioSwitch(e, setting, "MusicOff", Icon::MusicNote, next(), size, m, &AnimationManager::MusicOff);
+  auto captioned = [&](GameObject& sw, const char* caption) {
+    switchCaption(e, sw, caption, size, captionWidth, Palette::light());
+  };
+  captioned(audioSwitch(e, setting, "SoundOff", Icon::Speaker, next(), size, m, &AnimationManager::SoundOff),
+            "Sound");
+  captioned(
+      audioSwitch(e, setting, "MusicOff", Icon::MusicNote, next(), size, m, &AnimationManager::MusicOff),
+      "Music");
   GameObject& gear = pictureButton(e, corner, "settingBtn", gearSprite(e, static_cast<int>(gearSize * 0.6f)),
                                    {0, 0}, gearSize, ButtonKind::Orange, {});
   auto& btn = gear.addComponent<settingBtn>();
@@ -303,24 +320,31 @@ void buildSettings(engine::Engine& e, GameObject& canvas, float lift) {
   gear.getComponent<engine::UIButton>()->onClick = [ref] {
     if (ref) ref->OnSettingBtn_click();
   };
-  pictureButton(e, setting, "ShareText", shareSprite(e, static_cast<int>(size * 0.5f)), next(), size,
-                ButtonKind::Green, [ref] {
-                  if (ref) ref->Share();
-                });
-  pictureButton(e, setting, "ShareScreenshot", cameraSprite(e, static_cast<int>(size * 0.5f)), next(), size,
-                ButtonKind::Green, call(m, &AnimationManager::ShareClick));
-  symbolsSwitch(e, setting, next(), size);
-  handSwitch(e, setting, next(), size);
-  preciseAimSwitch(e, setting, next(), size);
+  captioned(pictureButton(e, setting, "ShareText", shareSprite(e, static_cast<int>(size * 0.5f)), next(),
+                          size, ButtonKind::Green,
+                          [ref] {
+                            if (ref) ref->Share();
+                          }),
+            "Share");
+  captioned(pictureButton(e, setting, "ShareScreenshot", cameraSprite(e, static_cast<int>(size * 0.5f)),
+                          next(), size, ButtonKind::Green, call(m, &AnimationManager::ShareClick)),
+            "Picture");
   // Carrying progress to another machine; not offered inside a level, whose values are in play.
-  iconButton(e, setting, "Export", Icon::ArrowUp, next(), size, ButtonKind::Blue, [&e] {
-    ui::playClick();
-    ui::exportProgress(e);
-  });
-  iconButton(e, setting, "Import", Icon::ArrowDown, next(), size, ButtonKind::Blue, [&e] {
-    ui::playClick();
-    ui::importProgress(e);
-  });
+  captioned(iconButton(e, setting, "Export", Icon::ArrowUp, next(), size, ButtonKind::Blue,
+                       [&e] {
+                         ui::playClick();
+                         ui::exportProgress(e);
+                       }),
+            "Back up");
+  captioned(iconButton(e, setting, "Import", Icon::ArrowDown, next(), size, ButtonKind::Blue,
+                       [&e] {
+                         ui::playClick();
+                         ui::importProgress(e);
+                       }),
+            "Restore");
+  captioned(symbolsSwitch(e, setting, next(), size), "Symbols");
+  captioned(handSwitch(e, setting, next(), size), "Left hand");
+  captioned(preciseAimSwitch(e, setting, next(), size), "Precise aim");
   placeForHand(e);
 }
 

@@ -76,7 +76,9 @@ void buildMenu(engine::Engine& e) {
   GameObject& play = button(e, canvas, "PlayMain", "Play", {0, 10}, {300, 110}, ButtonKind::Green, {});
   auto& playManager = play.addComponent<AnimationManager>(false);
   play.getComponent<engine::UIButton>()->onClick = call(playManager, &AnimationManager::Play);
-  play.findChild("Label")->getComponent<engine::UIText>()->fontSize = 52;
+  auto* playLabel = play.findChild("Label")->getComponent<engine::UIText>();
+  playLabel->fontSize = 52;
+  playLabel->size.y = 52 * 1.4f;
 
   GameObject& help = node(e, canvas, "Help", {0, -110});
   auto& helpManager = help.addComponent<AnimationManager>(false);

@@ -5,10 +5,10 @@
 #include "scenes/menu_widgets.h"
 #include "scenes/settings_switches.h"
 #include "ui/AnimationManager.h"
-#include "widgets/BackKey.h"
 #include "ui/HandedPlacement.h"
 #include "ui/PausePanel.h"
 #include "ui/settingBtn.h"
+#include "widgets/BackKey.h"
 
 #include "engine/engine.h"
 #include "engine/ui/ui_button.h"
@@ -65,9 +65,13 @@ GameObject& buildPanel(engine::Engine& e, GameObject& canvas) {
                               rowPlace(3, 4, soundRow), kSwitch, ButtonKind::Green,
                               call(m, &AnimationManager::ShareClick)),
                 "Picture", kSwitch);
-  switchCaption(e, symbolsSwitch(e, p, rowPlace(0, 3, comfortRow, 130), kSwitch), "Symbols", kSwitch);
-  switchCaption(e, handSwitch(e, p, rowPlace(1, 3, comfortRow, 130), kSwitch), "Left hand", kSwitch);
-  switchCaption(e, preciseAimSwitch(e, p, rowPlace(2, 3, comfortRow, 130), kSwitch), "Precise aim", kSwitch);
+  const float comfortStep = 130, comfortCaption = comfortStep - 8;
+  switchCaption(e, symbolsSwitch(e, p, rowPlace(0, 3, comfortRow, comfortStep), kSwitch), "Symbols", kSwitch,
+                comfortCaption);
+  switchCaption(e, handSwitch(e, p, rowPlace(1, 3, comfortRow, comfortStep), kSwitch), "Left hand", kSwitch,
+                comfortCaption);
+  switchCaption(e, preciseAimSwitch(e, p, rowPlace(2, 3, comfortRow, comfortStep), kSwitch), "Precise aim",
+                kSwitch, comfortCaption);
 
   button(e, p, "Resume", "Resume", {0, -190}, {280, 88}, ButtonKind::Green,
          call(m, &AnimationManager::CloseMenu));

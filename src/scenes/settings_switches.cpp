@@ -117,8 +117,9 @@ GameObject& preciseAimSwitch(engine::Engine& e, GameObject& panel, Vec2 pos, flo
   return sw;
 }
 
-void switchCaption(engine::Engine& e, GameObject& sw, const char* text, float size) {
-  label(e, sw, "Caption", text, {0, -size / 2 - 16}, kSmallSize, Palette::text(), true, size + 24);
+void switchCaption(engine::Engine& e, GameObject& sw, const char* text, float size, float width,
+                   engine::Color color) {
+  label(e, sw, "Caption", text, {0, -size / 2 - 16}, kSmallSize, color, true, width > 0 ? width : size + 24);
 }
 
 }  // namespace menu

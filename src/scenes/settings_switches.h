@@ -30,8 +30,13 @@ engine::GameObject& symbolsSwitch(engine::Engine& e, engine::GameObject& panel, 
 /// The left-handed switch ("LeftHanded"): "L" on a round button.
 engine::GameObject& handSwitch(engine::Engine& e, engine::GameObject& panel, engine::Vec2 pos, float size);
 /// The precise-aim switch ("PreciseAim"): a dotted line rising to a ball.
-engine::GameObject& preciseAimSwitch(engine::Engine& e, engine::GameObject& panel, engine::Vec2 pos, float size);
-/// A small caption under a switch of a panel.
-void switchCaption(engine::Engine& e, engine::GameObject& sw, const char* text, float size);
+engine::GameObject& preciseAimSwitch(engine::Engine& e, engine::GameObject& panel, engine::Vec2 pos,
+                                     float size);
+/// A small caption under a switch of `size` (`width` wide; 0: a little wider than the switch), in
+/// ink for a paper panel or light (outlined) for a dark plate.
+void switchCaption(engine::Engine& e, engine::GameObject& sw, const char* text, float size, float width = 0,
+                   engine::Color color = Palette::text());
+/// The height a caption takes under its switch.
+inline constexpr float kCaptionHeight = 30;
 
 }  // namespace menu

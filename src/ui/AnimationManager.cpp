@@ -13,6 +13,7 @@
 #include "ui/HideCoinText.h"
 #include "ui/Notice.h"
 #include "ui/ad_calls.h"
+#include "ui/notice_texts.h"
 #include "widgets/ui_lookup.h"
 
 #include "engine/audio/audio_source.h"
@@ -315,7 +316,7 @@ void AnimationManager::BuyLife(engine::GameObject& button) {
 void AnimationManager::BuyGemsAddFree10Coin() {
   ui::playClick();
   // The ad network's video: its reward handler adds the gems, plays the coins and closes the shop.
-  if (!ui::showRewardBasedVideo()) Notice::Show("No video to watch right now. Try again later.");
+  if (!ui::showRewardBasedVideo()) Notice::Show(notice::noVideo());
 }
 
 // --- Settings and links --------------------------------------------------------------------------
@@ -384,9 +385,13 @@ engine::Routine AnimationManager::ShareScreenshot() {
   engine().service<engine::ScreenCapture>().request(path, [saved](bool ok) { *saved = ok ? 1 : 0; });
   co_await engine::wait::seconds(1);
   if (*saved == 1 && p && p->share) {
-    if (p->share->shareImage(path, ShareMessage)) Notice::Show(p->share->lastNotice());
+    if (p->share->shareImage(path, share::withStoreLink(ShareMessage)))
+      Notice::Show(notice::shared(p->dataDir, p->share->lastPlace()));
+    else
+      Notice::Show(notice::shareFailed());
   } else {
-    Notice::Show("Could not take a screenshot.");
+    engine::log::warn(kTag, "no screenshot to share: '{}' was not written", path.string());
+    Notice::Show(notice::pictureFailed());
   }
   isProcessing = false;
 }

@@ -4,6 +4,7 @@
 
 #include "ads/RewardMenu.h"
 #include "ball/BoostType.h"
+#include "ui/share_texts.h"
 
 #include "engine/component.h"
 
@@ -31,8 +32,9 @@ class AnimationManager : public engine::Component, public RewardMenu {
   std::string url = "https://play.google.com/store/apps/details?id=";
   /// The store's page listing the maker's apps.
   std::string moreAppsUrl = "https://play.google.com/store/apps/developer?id=hexpop";
-  std::string ShareMessage = "I like this game, Please download this at .... \n";
-  std::string subject = "Hi...";
+  /// Sent with the screenshot, followed by the store link.
+  std::string ShareMessage{share::kLine};
+  std::string subject{share::kSubject};
   std::string ScreenshotName = "screenshot.png";
   bool isProcessing = false;
   int counterOne = 0;

@@ -3,6 +3,7 @@
 #include "profile/InitScript.h"
 #include "profile/progress_transfer.h"
 #include "ui/Notice.h"
+#include "ui/notice_texts.h"
 
 #include "engine/engine.h"
 #include "engine/platform/log.h"
@@ -16,9 +17,9 @@ namespace ui {
 
 namespace {
 
-std::filesystem::path progressFile(engine::Engine& e) {
+std::filesystem::path dataDir(engine::Engine& e) {
   engine::PlatformServices* p = e.platform();
-  return (p ? p->dataDir : std::filesystem::path(".")) / kProgressFileName;
+  return p ? p->dataDir : std::filesystem::path(".");
 }
 
 }  // namespace
@@ -26,24 +27,32 @@ std::filesystem::path progressFile(engine::Engine& e) {
 void exportProgress(engine::Engine& e) {
   engine::SettingsStore* store = e.store();
   if (!store) return;
-  const std::filesystem::path file = progressFile(e);
+  const std::filesystem::path file = dataDir(e) / kProgressFileName;
   std::string problem;
   if (progress::exportTo(*store, file, problem)) {
-    Notice::Show("Progress saved to " + file.string());
+    engine::log::info("ui", "progress saved to '{}'", file.string());
+    Notice::Show(notice::progressSaved(dataDir(e), file));
   } else {
     engine::log::error("ui", "cannot export the progress: '{}' {}", file.string(), problem);
-    Notice::Show("Could not save the progress to " + file.string());
+    Notice::Show(notice::progressNotSaved());
   }
 }
 
 void importProgress(engine::Engine& e) {
   engine::SettingsStore* store = e.store();
   if (!store) return;
-  const std::filesystem::path file = progressFile(e);
+  const std::filesystem::path file = dataDir(e) / kProgressFileName;
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) {
+    // Nothing went wrong: nothing was backed up here yet.
+    engine::log::info("ui", "no progress to import: '{}' does not exist", file.string());
+    Notice::Show(notice::nothingToRestore(dataDir(e), file));
+    return;
+  }
   std::string problem;
   if (!progress::importFrom(*store, file, problem)) {
     engine::log::error("ui", "cannot import the progress: '{}' {}", file.string(), problem);
-    Notice::Show("Progress not read: " + file.filename().string() + " " + problem);
+    Notice::Show(notice::progressRefused());
     return;
   }
   // The scene's profile saves its class-wide values when the scene ends; they must be the new ones.

@@ -1,6 +1,7 @@
 #include "ui/settingBtn.h"
 
 #include "ui/Notice.h"
+#include "ui/notice_texts.h"
 #include "widgets/ui_lookup.h"
 
 #include "engine/engine.h"
@@ -23,9 +24,8 @@ void settingBtn::Share() {
   ui::playClick();
   engine::PlatformServices* p = engine().platform();
   if (!p || !p->share) return;
-  if (p->share->shareText(subject, body)) {
-    Notice::Show(p->share->lastNotice());
-  } else {
-    Notice::Show("Could not share right now.");
-  }
+  if (p->share->shareText(subject, share::withStoreLink(body)))
+    Notice::Show(notice::shared(p->dataDir, p->share->lastPlace()));
+  else
+    Notice::Show(notice::shareFailed());
 }

@@ -2,6 +2,8 @@
 // The settings button: opens and closes its panel with a one-second grow or shrink, and shares
 // the game as text.
 
+#include "ui/share_texts.h"
+
 #include "engine/component.h"
 #include "engine/ref.h"
 
@@ -17,8 +19,9 @@ class settingBtn : public engine::Component {
   engine::Ref<engine::GameObject> Setting;
   /// True: the next press opens the panel.
   bool isOpen = true;
-  std::string subject = "Hi....";
-  std::string body = "Play this amazing game., i loved this game... Download Now";
+  std::string subject{share::kSubject};
+  /// Sent followed by the store link.
+  std::string body{share::kLine};
 
   void awake() override { instance = this; }
   void onDestroy() override;

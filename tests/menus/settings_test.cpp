@@ -1,3 +1,4 @@
+#include "ads/LevelEditorBase.h"
 #include "ball/ColorBallScript.h"
 #include "ball/DrawLine.h"
 #include "ball/Grid.h"
@@ -7,6 +8,7 @@
 #include "scenes/game_art.h"
 #include "sound/SoundBase.h"
 #include "ui/SounDMusic.h"
+#include "ui/notice_texts.h"
 #include "widgets/ui_lookup.h"
 
 #include "engine/audio/audio_source.h"
@@ -15,6 +17,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 
 #include <fstream>
 #include <map>
@@ -33,6 +36,10 @@ class Settings : public Menus {
   /// A switch of the settings panel of this scene.
   std::string sw(const std::string& name) const {
     return (scene() == "game" ? "MenuSettings/Panel/" : "Settings/Setting/") + name;
+  }
+  std::string noticeText() const {
+    auto* text = ui("Notice")->getComponentInChildren<engine::UIText>(true);
+    return text ? text->text : "";
   }
   float panelScale() const { return ui("Settings/Setting")->transform().localScale().x; }
   /// What the backend does after a drawn frame: the waiting screenshot is written.
@@ -87,13 +94,31 @@ TEST_F(Settings, TheMusicSwitchTurnsTheMusicOffAndOnAgain) {
   EXPECT_GT(audio->musicVolume(), 0);
 }
 
-TEST_F(Settings, TheTextShareHandsTheGameToTheShareService) {
-  load("menu");
-  openPanel();
-  tap("Settings/Setting/ShareText");
-  ASSERT_EQ(platform.share.shares.size(), 1u);
-  EXPECT_EQ(platform.share.shares[0].subject, "Hi....");
-  EXPECT_EQ(platform.share.shares[0].text, "Play this amazing game., i loved this game... Download Now");
+TEST_F(Settings, BothSharesSendTheGamesNameALineAboutItAndItsStorePage) {
+  platform.services.dataDir = dir;
+  platform.services.applicationId = "org.example.hexpop";
+  for (const char* scene : {"menu", "game"}) {
+    load(scene);
+    if (std::string(scene) == "game") untilPlaying();
+    openPanel();
+    tap(sw("ShareText"));
+  }
+  tap(sw("ShareScreenshot"));
+  for (int i = 0; i < 80; ++i) {
+    frames(1);
+    serveScreenCapture();
+  }
+  ASSERT_EQ(platform.share.shares.size(), 3u);
+  const std::string page = LevelEditorBase::ensureLoaded(*e).storeDetailsUrl + "org.example.hexpop";
+  for (const auto& shared : platform.share.shares) {
+    EXPECT_NE(shared.text.find("hexpop"), std::string::npos) << shared.text;
+    EXPECT_EQ(shared.text.find("...."), std::string::npos) << "no placeholder: " << shared.text;
+    EXPECT_TRUE(shared.text.ends_with("Get it here: " + page)) << shared.text;
+    EXPECT_EQ(shared.text, platform.share.shares[0].text) << "one message for every share";
+  }
+  EXPECT_NE(platform.share.shares[0].subject.find("hexpop"), std::string::npos);
+  EXPECT_EQ(platform.share.shares[1].subject, platform.share.shares[0].subject);
+  EXPECT_EQ(platform.share.shares[2].image, dir / "screenshot.png");
 }
 
 TEST_F(Settings, TwoPressesOfTheScreenshotShareWithinASecondShareOnce) {
@@ -108,7 +133,6 @@ TEST_F(Settings, TwoPressesOfTheScreenshotShareWithinASecondShareOnce) {
   }
   ASSERT_EQ(platform.share.shares.size(), 1u);
   EXPECT_EQ(platform.share.shares[0].image, dir / "screenshot.png");
-  EXPECT_EQ(platform.share.shares[0].text, "I like this game, Please download this at .... \n");
   tap("Settings/Setting/ShareScreenshot");
   for (int i = 0; i < 80; ++i) {
     frames(1);
@@ -209,6 +233,8 @@ TEST_F(Settings, ExportAndImportCarryTheProgressThroughAFileInTheDataFolder) {
   const std::filesystem::path file = dir / "progress.json";
   ASSERT_TRUE(std::filesystem::exists(file));
   EXPECT_TRUE(shown("Notice")) << "the player is told where it went";
+  EXPECT_EQ(noticeText(), "Progress saved to progress.json in your hexpop folder")
+      << "no path of the machine";
 
   // The progress of another machine: more gems, fewer lives, a won level.
   std::ofstream(file, std::ios::trunc)
@@ -229,6 +255,25 @@ TEST_F(Settings, ExportAndImportCarryTheProgressThroughAFileInTheDataFolder) {
   EXPECT_EQ(store.getInt("Gems"), 777);
   EXPECT_EQ(InitScript::Gems, 777);
   EXPECT_TRUE(shown("Notice"));
+  EXPECT_EQ(noticeText(), notice::progressRefused()) << "the reason goes to the log, not to the player";
+}
+
+TEST_F(Settings, RestoreWithNothingBackedUpSaysSoAndChangesNothing) {
+  platform.services.dataDir = dir;
+  std::vector<std::string> errors;
+  engine::log::setSink([&](engine::log::Level level, std::string_view, std::string_view line) {
+    if (level >= engine::log::Level::Warn) errors.emplace_back(line);
+  });
+  load("map");
+  const int gems = InitScript::Gems;
+  openPanel();
+  tap("Settings/Setting/Import");
+  frames(3);
+  EXPECT_TRUE(shown("Notice"));
+  EXPECT_EQ(noticeText(), "Nothing to restore yet: no progress.json in your hexpop folder");
+  EXPECT_TRUE(errors.empty()) << "nothing went wrong: " << errors.front();
+  EXPECT_EQ(InitScript::Gems, gems);
+  EXPECT_TRUE(shown("Settings/Setting/Import")) << "the same map, the strip still open";
 }
 
 }  // namespace

@@ -57,11 +57,16 @@ TEST(DesktopShareService, SavesSharesUnderTheDataFolder) {
   DesktopShareService share(temp.path());
   EXPECT_TRUE(share.shareText("Hi...", "I like this game"));
   EXPECT_EQ(readFile(temp.path() / "shared" / "text.txt"), "Hi...\nI like this game");
+  // No clipboard: the game tells the player where the file is.
+  EXPECT_EQ(share.lastPlace().kind, SharedPlace::Kind::File);
+  EXPECT_EQ(share.lastPlace().file, temp.path() / "shared" / "text.txt");
 
   const fs::path png = temp.path() / "screenshot.png";
   std::ofstream(png, std::ios::binary) << "\x89PNG fake";
   EXPECT_TRUE(share.shareImage(png, "look"));
   EXPECT_EQ(readFile(temp.path() / "shared" / "screenshot.png"), "\x89PNG fake");
+  EXPECT_EQ(share.lastPlace().kind, SharedPlace::Kind::File);
+  EXPECT_EQ(share.lastPlace().file, png) << "the picture where it was taken";
   EXPECT_EQ(log.lines.size(), 2u);
 
   log.lines.clear();

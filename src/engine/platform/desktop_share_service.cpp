@@ -33,9 +33,10 @@ bool DesktopShareService::shareText(std::string_view subject, std::string_view t
   bool saved = writeText(file, fmt::format("{}\n{}", subject, text));
   bool copied = clipboard_ && clipboard_->setText(text);
   if (!saved && !copied) return false;
-  notice_ = copied ? "Copied to the clipboard: paste it anywhere to share"
-                   : fmt::format("Saved to {}", file.string());
-  log::debug(kTag, "shared text '{}' ({})", subject, notice_);
+  place_ =
+      copied ? SharedPlace{SharedPlace::Kind::Clipboard, {}} : SharedPlace{SharedPlace::Kind::File, file};
+  log::debug(kTag, "shared text '{}'{}{}", subject, copied ? ", copied to the clipboard" : "",
+            saved ? fmt::format(", saved to '{}'", file.string()) : "");
   return true;
 }
 
@@ -58,7 +59,7 @@ bool DesktopShareService::shareImage(const std::filesystem::path& png, std::stri
   }
   if (!writeText(sharedDir() / "image.txt", text)) return false;
   if (clipboard_) clipboard_->setText(text);
-  notice_ = fmt::format("Screenshot saved to {}", png.string());
+  place_ = {SharedPlace::Kind::File, png};
   log::debug(kTag, "shared picture '{}' (copied to '{}')", png.string(), copy.string());
   return true;
 }

@@ -8,8 +8,8 @@
 namespace engine {
 
 /// A desktop has no share sheet, so it does what a desktop user expects instead: a text goes to the
-/// clipboard (when there is one), a picture stays where it was written, and `lastNotice` says where
-/// each went, for the game to show. Both are also kept under "<data folder>/shared/": texts in
+/// clipboard (when there is one), a picture stays where it was written, and `lastPlace` says where
+/// each went, for the game to tell. Both are also kept under "<data folder>/shared/": texts in
 /// "text.txt" (subject on the first line), pictures under their own name with the text beside them
 /// as "image.txt".
 class DesktopShareService final : public ShareService {
@@ -18,7 +18,7 @@ class DesktopShareService final : public ShareService {
   explicit DesktopShareService(std::filesystem::path dataDir, Clipboard* clipboard = nullptr);
   bool shareText(std::string_view subject, std::string_view text) override;
   bool shareImage(const std::filesystem::path& png, std::string_view text) override;
-  std::string lastNotice() const override { return notice_; }
+  SharedPlace lastPlace() const override { return place_; }
 
   /// "<data folder>/shared".
   std::filesystem::path sharedDir() const { return dataDir_ / "shared"; }
@@ -28,7 +28,7 @@ class DesktopShareService final : public ShareService {
 
   std::filesystem::path dataDir_;
   Clipboard* clipboard_;
-  std::string notice_;
+  SharedPlace place_;
 };
 
 }  // namespace engine

@@ -6,6 +6,17 @@
 
 namespace engine {
 
+/// Where a share went, for the game to tell the player.
+struct SharedPlace {
+  enum class Kind {
+    Sheet,      ///< handed to the system's share sheet: it speaks for itself
+    Clipboard,  ///< copied, to be pasted
+    File,       ///< kept in `file`
+  };
+  Kind kind = Kind::Sheet;
+  std::filesystem::path file;
+};
+
 /// Recommends the game through the system's share sheet.
 class ShareService {
  public:
@@ -15,8 +26,8 @@ class ShareService {
   /// Shares a PNG picture with an accompanying text. Returns false when the file is missing or
   /// could not be handed over.
   virtual bool shareImage(const std::filesystem::path& png, std::string_view text) = 0;
-  /// A short line for the player saying where the last share went (empty: nothing to say).
-  virtual std::string lastNotice() const { return {}; }
+  /// Where the last share that worked went.
+  virtual SharedPlace lastPlace() const { return {}; }
 };
 
 }  // namespace engine

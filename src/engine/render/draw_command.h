@@ -47,7 +47,9 @@ struct DrawCommand {
   float fontPx = 16;
   TextAlign align = TextAlign::Center;
   bool bold = false;
-  float wrapPx = 0;  ///< widest line in pixels; 0 keeps the text on one line
+  float wrapPx = 0;     ///< widest line in pixels; 0 keeps the text on one line
+  Vec2 boxPx;           ///< the rectangle the text is to stay in (a side of 0: no limit)
+  bool shrink = false;  ///< set smaller when it would leave `boxPx` (engine/render/text_layout.h)
   std::optional<Color> outline;
   std::optional<Color> shadow;
   Vec2 shadowOffset{2, -2};  ///< pixels, y up

@@ -178,6 +178,8 @@ void text(const UIText& t, const UIFrame& f, std::vector<DrawCommand>& out) {
   d.align = t.align;
   d.bold = t.bold;
   d.wrapPx = t.wrap ? r.width() : 0;
+  d.boxPx = {std::max(0.0f, r.width()), std::max(0.0f, r.height())};
+  d.shrink = t.shrink;
   d.outline = t.outline;
   d.shadow = t.shadow;
   d.color = t.color;

@@ -16,8 +16,8 @@ bool samePicture(const DrawCommand& a, const DrawCommand& b) {
       return a.width == b.width && a.points == b.points;
     case DrawKind::Text:
       return a.center == b.center && a.text == b.text && a.fontPx == b.fontPx && a.align == b.align &&
-             a.bold == b.bold && a.wrapPx == b.wrapPx && a.outline == b.outline && a.shadow == b.shadow &&
-             a.shadowOffset == b.shadowOffset;
+             a.bold == b.bold && a.wrapPx == b.wrapPx && a.boxPx == b.boxPx && a.shrink == b.shrink &&
+             a.outline == b.outline && a.shadow == b.shadow && a.shadowOffset == b.shadowOffset;
   }
   return false;
 }

@@ -4,6 +4,8 @@
 #include "engine/platform/log.h"
 #include "engine/render/draw_list.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -36,10 +38,6 @@ Uint32 windowFormat(SDL_Renderer* renderer) {
   Uint32 format = SDL_GetWindowPixelFormat(window);
   if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
   return format;
-}
-
-int outlinePx(int fontPx) {
-  return std::max(1, static_cast<int>(std::lround(fontPx / 14.0f)));
 }
 
 }  // namespace
@@ -306,7 +304,7 @@ const SceneRenderer::TextTexture* SceneRenderer::textTexture(const std::string& 
 void SceneRenderer::drawTextLayer(const DrawCommand& c, int heightPx, Vec2 offset, Color color,
                                   bool outline) {
   int px = std::clamp(static_cast<int>(std::lround(c.fontPx)), 1, 512);
-  int thick = outline ? outlinePx(px) : 0;
+  int thick = outline ? textOutlinePx(px) : 0;
   const TextTexture* body = textTexture(c.text, px, c.bold, 0);
   if (!body) return;
   const TextTexture* layer = outline ? textTexture(c.text, px, c.bold, thick) : body;
@@ -322,42 +320,41 @@ void SceneRenderer::drawTextLayer(const DrawCommand& c, int heightPx, Vec2 offse
   SDL_RenderCopyF(renderer_, layer->texture, nullptr, &dst);
 }
 
-void SceneRenderer::drawText(const DrawCommand& c, int heightPx) {
-  if (c.text.empty() || c.fontPx < 1) return;
-  int px = std::clamp(static_cast<int>(std::lround(c.fontPx)), 1, 512);
-  TTF_Font* f = c.wrapPx > 0 ? font(px, c.bold, 0) : nullptr;
-  if (!f) return drawTextLine(c, heightPx);
-  std::vector<std::string> lines = wrappedLines(c, px);
-  float skip = static_cast<float>(TTF_FontLineSkip(f));
-  DrawCommand line = c;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    line.text = lines[i];
-    line.center.y = c.center.y + skip * (static_cast<float>(lines.size() - 1) * 0.5f - static_cast<float>(i));
-    drawTextLine(line, heightPx);
-  }
+float SceneRenderer::FontMetrics::lineWidth(std::string_view line, int px, bool bold) {
+  TTF_Font* f = owner_.font(px, bold, 0);
+  int w = 0;
+  if (!f || TTF_SizeUTF8(f, std::string(line).c_str(), &w, nullptr) != 0) return 0;
+  return static_cast<float>(w);
 }
 
-std::vector<std::string> SceneRenderer::wrappedLines(const DrawCommand& c, int px) {
-  TTF_Font* f = font(px, c.bold, 0);
-  std::vector<std::string> lines;
-  std::string current;
-  size_t at = 0;
-  while (at < c.text.size()) {
-    size_t space = c.text.find(' ', at);
-    std::string word = c.text.substr(at, space == std::string::npos ? std::string::npos : space - at);
-    at = space == std::string::npos ? c.text.size() : space + 1;
-    if (word.empty()) continue;
-    std::string tried = current.empty() ? word : current + ' ' + word;
-    int w = 0;
-    if (!current.empty() && TTF_SizeUTF8(f, tried.c_str(), &w, nullptr) == 0 && w > c.wrapPx) {
-      lines.push_back(std::move(current));
-      current = std::move(word);
-    } else {
-      current = std::move(tried);
-    }
+float SceneRenderer::FontMetrics::lineSkip(int px, bool bold) {
+  TTF_Font* f = owner_.font(px, bold, 0);
+  return f ? static_cast<float>(TTF_FontLineSkip(f)) : static_cast<float>(px);
+}
+
+const TextLayout& SceneRenderer::layoutOf(const DrawCommand& c) {
+  std::string key = fmt::format("{}\x1f{}|{}|{}|{}|{}|{}|{}", c.text, c.fontPx, c.bold ? 'b' : 'r',
+                                c.outline ? 'o' : '-', c.wrapPx, c.boxPx.x, c.boxPx.y, c.shrink ? 's' : '-');
+  auto it = layouts_.find(key);
+  if (it != layouts_.end()) return it->second;
+  // Texts that come and go (counters, timers) would pile up: start afresh now and then.
+  if (layouts_.size() >= 4 * kMaxTextTextures) layouts_.clear();
+  return layouts_.emplace(std::move(key), layoutText(c, metrics_)).first->second;
+}
+
+void SceneRenderer::drawText(const DrawCommand& c, int heightPx) {
+  if (c.text.empty() || c.fontPx < 1) return;
+  if (!font(std::clamp(static_cast<int>(std::lround(c.fontPx)), 1, 512), c.bold, 0)) return;
+  const TextLayout& layout = layoutOf(c);
+  const float skip = metrics_.lineSkip(layout.px, c.bold);
+  DrawCommand line = c;
+  line.fontPx = static_cast<float>(layout.px);
+  const float count = static_cast<float>(layout.lines.size());
+  for (size_t i = 0; i < layout.lines.size(); ++i) {
+    line.text = layout.lines[i];
+    line.center.y = c.center.y + skip * ((count - 1) * 0.5f - static_cast<float>(i));
+    drawTextLine(line, heightPx);
   }
-  if (!current.empty()) lines.push_back(std::move(current));
-  return lines;
 }
 
 void SceneRenderer::drawTextLine(const DrawCommand& c, int heightPx) {

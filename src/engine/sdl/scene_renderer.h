@@ -5,6 +5,7 @@
 
 #include "engine/render/draw_command.h"
 #include "engine/render/redraw_planner.h"
+#include "engine/render/text_layout.h"
 #include "engine/render/viewport.h"
 
 #include <SDL.h>
@@ -56,6 +57,9 @@ class SceneRenderer {
   void execute(const std::vector<DrawCommand>& list, int heightPx);
   void execute(const std::vector<DrawCommand>& list, size_t first, size_t last, int heightPx);
 
+  /// Text sizes as this renderer draws them (its fonts), for laying texts out.
+  TextMetrics& textMetrics() { return metrics_; }
+
   size_t cachedTextures() const { return textures_.size(); }
   size_t cachedTexts() const { return texts_.size(); }
   static constexpr size_t kMaxTextTextures = 256;
@@ -75,8 +79,8 @@ class SceneRenderer {
   void drawLine(const DrawCommand& c, int heightPx);
   void drawText(const DrawCommand& c, int heightPx);
   void drawTextLine(const DrawCommand& c, int heightPx);
-  /// `c.text` broken at spaces into lines no wider than `c.wrapPx` (a longer word stands alone).
-  std::vector<std::string> wrappedLines(const DrawCommand& c, int px);
+  /// The layout of a text command, kept while the same text is drawn in the same box.
+  const TextLayout& layoutOf(const DrawCommand& c);
   void drawTextLayer(const DrawCommand& c, int heightPx, Vec2 offset, Color color, bool outline);
   SDL_Texture* spriteTexture(const Sprite& s, const SpritePtr& ptr);
   TTF_Font* font(int px, bool bold, int outline);
@@ -93,6 +97,16 @@ class SceneRenderer {
   /// Copies the cached picture back over the whole pixels under `r` (screen pixels, y up).
   void restoreFromCache(SDL_Texture* cache, const Rect& r, int widthPx, int heightPx);
 
+  class FontMetrics final : public TextMetrics {
+   public:
+    explicit FontMetrics(SceneRenderer& owner) : owner_(owner) {}
+    float lineWidth(std::string_view line, int px, bool bold) override;
+    float lineSkip(int px, bool bold) override;
+
+   private:
+    SceneRenderer& owner_;
+  };
+
   SDL_Renderer* renderer_;
   std::string fontDir_;
   Uint32 targetFormat_;
@@ -107,6 +121,8 @@ class SceneRenderer {
   std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
   std::unordered_map<std::string, TextTexture> texts_;
   std::list<std::string> textLru_;  // most recent first
+  FontMetrics metrics_{*this};
+  std::unordered_map<std::string, TextLayout> layouts_;
   unsigned frames_ = 0;
   RedrawPlanner planner_;
   RedrawPlan plan_;

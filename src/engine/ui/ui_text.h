@@ -10,6 +10,8 @@
 namespace engine {
 
 /// A line of text in its rectangle: aligned horizontally by `align`, centred vertically.
+/// It stays inside the rectangle: wrapped into lines when asked, then set smaller (down to
+/// `kSmallestTextScale` of its size, engine/render/text_layout.h) where it would leave it.
 /// Not a raycast target unless asked.
 class UIText : public UIElement {
  public:
@@ -25,6 +27,8 @@ class UIText : public UIElement {
   bool bold = false;
   /// Breaks at spaces into lines no wider than the rectangle, stacked about its middle.
   bool wrap = false;
+  /// Set smaller where it would leave the rectangle (a side of 0 sets no limit).
+  bool shrink = true;
   std::optional<Color> outline;
   std::optional<Color> shadow;
 };

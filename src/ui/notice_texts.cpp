@@ -1,0 +1,61 @@
+#include "ui/notice_texts.h"
+
+namespace notice {
+
+std::string inYourFolder(const std::filesystem::path& dataDir, const std::filesystem::path& file) {
+  std::error_code error;
+  std::filesystem::path shown = std::filesystem::relative(file, dataDir, error);
+  // Somewhere else (never, as the game writes them): its name is still what the player looks for.
+  if (error || shown.empty() || *shown.begin() == "..") shown = file.filename();
+  return shown.generic_string() + " in your hexpop folder";
+}
+
+std::string shared(const std::filesystem::path& dataDir, const engine::SharedPlace& place) {
+  switch (place.kind) {
+    case engine::SharedPlace::Kind::Clipboard:
+      return copied();
+    case engine::SharedPlace::Kind::File:
+      return savedTo(dataDir, place.file);
+    case engine::SharedPlace::Kind::Sheet:
+      break;
+  }
+  return {};
+}
+
+std::string copied() {
+  return "Copied. Paste it anywhere to share it";
+}
+
+std::string savedTo(const std::filesystem::path& dataDir, const std::filesystem::path& file) {
+  return "Saved to " + inYourFolder(dataDir, file);
+}
+
+std::string shareFailed() {
+  return "Sharing did not work. Please try again";
+}
+
+std::string pictureFailed() {
+  return "The picture could not be taken. Please try again";
+}
+
+std::string noVideo() {
+  return "No video right now. Please try again later";
+}
+
+std::string progressSaved(const std::filesystem::path& dataDir, const std::filesystem::path& file) {
+  return "Progress saved to " + inYourFolder(dataDir, file);
+}
+
+std::string progressNotSaved() {
+  return "Your progress could not be saved to a file";
+}
+
+std::string nothingToRestore(const std::filesystem::path& dataDir, const std::filesystem::path& file) {
+  return "Nothing to restore yet: no " + inYourFolder(dataDir, file);
+}
+
+std::string progressRefused() {
+  return "That backup cannot be used, so nothing was changed";
+}
+
+}  // namespace notice

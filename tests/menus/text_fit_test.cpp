@@ -1,0 +1,182 @@
+// Every text of every popup, panel and notice, laid out as the renderer lays it out (its fonts,
+// wrapping, shrinking) on a tall phone screen and a small one: none may leave its box, the panel or
+// button it is written on, or the screen.
+
+#include "menus/menus_fixture.h"
+#include "ui/Notice.h"
+#include "ui/Tutorial.h"
+#include "ui/notice_texts.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/render/text_layout.h"
+#include "engine/sdl/scene_renderer.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::DrawCommand;
+using engine::GameObject;
+using engine::Rect;
+
+// The renderer's own text sizes, from a software renderer that draws nowhere.
+struct Fonts {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  engine::sdl::SceneRenderer scene{renderer, std::string(HEXPOP_ASSET_DIR) + "/fonts",
+                                   surface->format->format};
+  ~Fonts() {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+};
+
+bool inside(const Rect& inner, const Rect& outer) {
+  constexpr float kSlack = 1;  // whole pixels
+  return inner.min.x >= outer.min.x - kSlack && inner.min.y >= outer.min.y - kSlack &&
+         inner.max.x <= outer.max.x + kSlack && inner.max.y <= outer.max.y + kSlack;
+}
+
+std::string pathOf(const GameObject& o) {
+  return o.parent() ? pathOf(*o.parent()) + "/" + o.name() : o.name();
+}
+
+// The picture a text is written on: the nearest panel, plate or button above it whose rectangle
+// holds the text's middle (a caption under a switch belongs to the panel, not to the switch).
+const engine::UIImage* backingOf(const GameObject& text, engine::Vec2 middle) {
+  for (const GameObject* o = text.parent(); o; o = o->parent())
+    if (auto* image = o->getComponent<engine::UIImage>())
+      if (image->sprite && o->activeInHierarchy() && image->screenRect().contains(middle)) return image;
+  return nullptr;
+}
+
+class TextFit : public Menus {
+ protected:
+  // Every text on screen now: in its box at no less than the smallest size, on its panel, on the screen.
+  void expectTextsFit(const std::string& where) {
+    const Rect screen{{0, 0}, e->screenSize()};
+    for (const DrawCommand& c : engine::buildDrawList(*e)) {
+      // A panel scaled to nothing (a strip before it opens) draws no text.
+      if (c.kind != engine::DrawKind::Text || !c.ui || !c.source || c.fontPx < 1) continue;
+      const GameObject& o = c.source->gameObject();
+      const std::string name =
+          fmt::format("{} at {}x{}: '{}' ({})", where, screen.max.x, screen.max.y, c.text, pathOf(o));
+      ++checked;
+      const engine::TextLayout layout = engine::layoutText(c, fonts.scene.textMetrics());
+      const Rect ink = engine::textInk(c, layout);
+      EXPECT_TRUE(layout.fits) << name << " leaves its box even at its smallest size";
+      if (std::getenv("HEXPOP_SHOW_SHRUNK") && layout.px < std::lround(c.fontPx))
+        std::printf("shrunk %d -> %d px: %s\n", static_cast<int>(std::lround(c.fontPx)), layout.px,
+                    name.c_str());
+      EXPECT_TRUE(inside(ink, screen)) << name << " leaves the screen";
+      if (const engine::UIImage* back = backingOf(o, c.center)) {
+        EXPECT_TRUE(inside(ink, back->screenRect())) << name << " runs past " << pathOf(back->gameObject());
+      }
+    }
+  }
+
+  // Each hidden popup of the scene's canvases shown alone, its texts checked, then hidden again.
+  void expectPopupsFit(const std::string& scene) {
+    std::vector<engine::Ref<GameObject>> popups;
+    for (const char* canvasName : {"Canvas", "AdsCanvas"})
+      if (GameObject* canvas = e->find(canvasName))
+        for (GameObject* child : canvas->children())
+          if (!child->activeSelf() && child->name() != "Notice") popups.emplace_back(child);
+    for (auto& popup : popups) {
+      if (!popup || e->sceneName() != scene) continue;
+      popup->setActive(true);
+      frames(2);
+      if (popup && popup->activeInHierarchy()) expectTextsFit(scene + ", " + popup->name());
+      // The help pages: every one.
+      if (auto* help = popup ? popup->getComponent<Tutorial>() : nullptr)
+        for (size_t page = 1; page < help->labels.size(); ++page) {
+          help->showPage(static_cast<int>(page));
+          frames(1);
+          expectTextsFit(scene + ", help page " + std::to_string(page));
+        }
+      if (popup) popup->setActive(false);
+      frames(1);
+    }
+  }
+
+  // Every notice the game gives, over whatever is on screen.
+  void expectNoticesFit(const std::string& scene) {
+    const std::filesystem::path data = dir;
+    const std::string notices[] = {
+        notice::copied(),
+        notice::savedTo(data, data / "shared" / "text.txt"),
+        notice::savedTo(data, data / "screenshot.png"),
+        notice::shareFailed(),
+        notice::pictureFailed(),
+        notice::noVideo(),
+        notice::progressSaved(data, data / "progress.json"),
+        notice::progressNotSaved(),
+        notice::nothingToRestore(data, data / "progress.json"),
+        notice::progressRefused(),
+    };
+    for (const std::string& text : notices) {
+      Notice::Show(text);
+      frames(1);
+      ASSERT_TRUE(shown("Notice")) << scene;
+      expectTextsFit(scene + ", notice");
+    }
+  }
+
+  Fonts fonts;
+  int checked = 0;
+};
+
+struct Screen {
+  int w, h;
+};
+constexpr Screen kScreens[] = {{540, 960}, {360, 640}};
+
+TEST_F(TextFit, EveryPopupAndNoticeKeepsItsTextsInsideTheirBoxesOnBothScreens) {
+  for (Screen s : kScreens) {
+    for (const char* scene : {"menu", "map", "game"}) {
+      start();
+      e->setScreenSize({static_cast<float>(s.w), static_cast<float>(s.h)});
+      load(scene);
+      // The settings strip of the start screen and the map, open (a level's panel is a popup).
+      if (std::string(scene) != "game") {
+        tap("Settings/settingBtn");
+        frames(70);
+        ASSERT_EQ(ui("Settings/Setting")->transform().localScale().x, 1.0f);
+      }
+      expectTextsFit(scene);
+      expectPopupsFit(scene);
+      expectNoticesFit(scene);
+    }
+  }
+  EXPECT_GT(checked, 300) << "the scenes were laid out";
+}
+
+TEST_F(TextFit, ANoticeIsDrawnAboveEveryPopupAndItsVeil) {
+  load("map");
+  ui("GemsShop")->setActive(true);
+  Notice::Show(notice::noVideo());
+  frames(1);
+  const std::vector<DrawCommand> list = engine::buildDrawList(*e);
+  std::optional<size_t> firstNotice, lastOther;
+  for (size_t i = 0; i < list.size(); ++i) {
+    bool inNotice = false;
+    for (const GameObject* o = list[i].source ? &list[i].source->gameObject() : nullptr; o; o = o->parent())
+      if (o->name() == "Notice") inNotice = true;
+    if (inNotice && !firstNotice) firstNotice = i;
+    if (!inNotice) lastOther = i;
+  }
+  ASSERT_TRUE(firstNotice && lastOther);
+  EXPECT_GT(*firstNotice, *lastOther) << "the notice is drawn after everything else, the shop's veil too";
+}
+
+}  // namespace
