@@ -2,6 +2,7 @@
 
 #include "game/GamePlay.h"
 #include "level/LevelData.h"
+#include "level/goal_text.h"
 #include "sound/SoundBase.h"
 
 #include "engine/engine.h"
@@ -20,8 +21,8 @@ void PreTutorial::onEnable() {
       image->setNativeSize();
     }
   }
-  if (engine::GameObject* t = gameObject().findChild("Text"); t && mode < goals.size())
-    if (auto* text = t->getComponent<engine::UIText>()) text->text = goals[mode];
+  if (engine::GameObject* t = gameObject().findChild("Text"))
+    if (auto* text = t->getComponent<engine::UIText>()) text->text = goalText(LevelData::mode);
   SoundBase::play(&SoundBase::swish, 0);
   ready_ = false;
   setPlayButton(false, kWaitingAlpha);

@@ -1,5 +1,6 @@
 #pragma once
-// The pre-level popup on "Canvas/PreTutorial": shows the picture of the level's mode. It opens as
+// The pre-level popup on "Canvas/PreTutorial": shows the picture of the level's mode and its goal
+// (level/goal_text.h, as the map's play popup says it) in the child "Text". It opens as
 // soon as the level is read; while the field is still being prepared its "Play" button is shown
 // dimmed and takes no tap, and it fades in once the game state reaches PreTutorial, so a tap
 // either starts the level or visibly does nothing.
@@ -14,8 +15,6 @@ class PreTutorial : public engine::Component {
  public:
   /// One picture per ModeGame value.
   std::array<engine::SpritePtr, 3> pictures;
-  /// One goal sentence per mode, shown in the child "Text".
-  std::array<std::string, 3> goals;
   /// Opacity of the "Play" button while it waits, and the time it takes to fade in.
   static constexpr float kWaitingAlpha = 0.35f;
   static constexpr float kFadeIn = 0.2f;

@@ -251,7 +251,6 @@ void buildPreTutorial(engine::Engine& e, GameObject& canvas) {
   ui::label(e, root, "Text", "", {0, -110}, ui::TextRole::Body);
   auto& pre = root.addComponent<PreTutorial>();
   pre.pictures = {sprite(e, "pre_vertical"), sprite(e, "pre_animals"), sprite(e, "pre_rounded")};
-  pre.goals = {"Free six stars from the top row", "Free every animal", "Free the golden ball"};
   engine::Ref<PreTutorial> ref(&pre);
   ui::button(e, root, "Play", "Play", {0, -200}, art::ButtonStyle::Primary, [ref] {
     if (ref) ref->Stop();

@@ -4,6 +4,7 @@
 #include "game/GamePlay.h"
 #include "game/mainscript.h"
 #include "level/LevelData.h"
+#include "level/goal_text.h"
 #include "profile/InitScript.h"
 #include "sound/SoundBase.h"
 #include "widgets/ui_lookup.h"
@@ -51,9 +52,7 @@ std::string Counter::GetTarget() {
   int kind = static_cast<int>(LevelData::mode);
   if (ui::inScene("map") && InitScript::Instance)
     kind = static_cast<int>(InitScript::Instance->currentTarget);
-  if (kind == 0) return "Clear the top fish";
-  if (kind == 1) return "Rescue the MAO";
-  return "";
+  return std::string(goalText(kind));
 }
 
 bool Counter::textFor(const std::string& name, std::string& out) {

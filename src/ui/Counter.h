@@ -20,7 +20,7 @@ class Counter : public engine::Component {
 
   /// "+" for no boost left (inviting a purchase), else the count.
   static std::string GetPlus(int boostCount);
-  /// The goal sentence of the chosen level or the level being played.
+  /// The goal sentence (level/goal_text.h) of the level chosen on the map, elsewhere of the level played.
   static std::string GetTarget();
   /// What the label of an object with this name shows now; false for a name it does not know.
   static bool textFor(const std::string& objectName, std::string& out);

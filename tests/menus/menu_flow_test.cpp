@@ -128,3 +128,35 @@ TEST_F(Menus, AnOwnLevelFileStoresNothingUnderAShippedLevelsKeys) {
 }
 
 }  // namespace
+
+TEST_F(Menus, TheMapsPlayPopupAndTheReadyPopupSayTheSameGoalForEveryMode) {
+  // The first three levels take the three modes in turn.
+  const struct {
+    int level;
+    ModeGame mode;
+    const char* goal;
+  } cases[] = {
+      {1, ModeGame::Vertical, "Free six stars from the top row"},
+      {2, ModeGame::Animals, "Free every bear cub"},
+      {3, ModeGame::Rounded, "Free the golden ball in the middle"},
+  };
+  auto textOf = [&](std::string_view path) {
+    engine::GameObject* o = ui(path);
+    auto* text = o ? o->getComponent<engine::UIText>() : nullptr;
+    return text ? text->text : std::string("(none)");
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    for (int won = 1; won < c.level; ++won) store.setInt(fmt::format("Level.{:03}.StarsCount", won), 1);
+    load("map");
+    chooseLevel(c.level);
+    ASSERT_TRUE(shown("MenuPlay"));
+    EXPECT_EQ(textOf("MenuPlay/Panel/TargetDescription"), c.goal);
+    frames(30);  // the popup grows in
+    tap("MenuPlay/Panel/Play");
+    ASSERT_EQ(scene(), "game");
+    ASSERT_EQ(LevelData::mode, c.mode);
+    ASSERT_TRUE(runUntil([&] { return shown("PreTutorial"); }));
+    EXPECT_EQ(textOf("PreTutorial/Text"), c.goal);
+  }
+}
