@@ -38,6 +38,9 @@ class PlayField : public engine::Component {
   engine::Ref<engine::GameObject> checkBall;
   engine::Ref<engine::GameObject> newBall;
   engine::Ref<engine::GameObject> newBall2;
+  /// Shots that ended without settling in a cell (burst at the bottom, caught by a pot, lost):
+  /// each still spends its move and counts as a miss when the controller takes it.
+  int lostShots = 0;
   int bounceCounter = 0;
   int countOfPreparedToDestroy = 0;
   BallList controlArray;

@@ -65,6 +65,7 @@ void ball::fixedUpdate() {
     stopedBall = false;
     if (newBall) {
       newBall = false;
+      shotPending_ = false;
       gameObject().setLayer(ballLayers::Ball);
       if (ms) ms->checkBall = &gameObject();
       setEnabled(false);
@@ -78,6 +79,7 @@ void ball::fixedUpdate() {
     if (ms) ms->CheckFreeChicken();
     setTarget = false;
     launched = false;
+    shotPending_ = false;
     DestroySingle(&gameObject());
     if (ms) ms->checkBall = &gameObject();
   }
@@ -101,6 +103,7 @@ bool ball::shotStep() {
 
 void ball::launch(Vec2 world) {
   launched = true;
+  shotPending_ = true;
   ++shots;
   SoundBase::play(&SoundBase::swish, 0);
   Vec2 p = transform().position();
@@ -180,6 +183,20 @@ void ball::burstAtBottom() {
   // No cell search follows to switch the cells back off; left on, they would
   // record the next flying ball in every empty cell it crosses.
   if (GridColliders::Instance) GridColliders::Instance->OffGridColliders();
+  endOffField();
+}
+
+void ball::endOffField() {
+  // A shot knocked off the field (by a spider, say) would otherwise be free: no move, no miss.
+  if (!shotPending_) return;
+  shotPending_ = false;
+  newBall = false;
+  if (auto* ms = PlayField::Instance) ++ms->lostShots;
+}
+
+void ball::onDestroy() {
+  // Whatever else takes a shot away before it settles still ends it.
+  endOffField();
 }
 
 void ball::onCollisionEnter(const engine::Collision& c) {
@@ -283,6 +300,8 @@ void ball::chooseCell(const std::vector<engine::Collider*>& cells, CellChoice& c
 void ball::takeChoice(const CellChoice& choice) {
   // A stray collider bursts the ball; searching on would only keep the cells switched on.
   if (choice.strayCollider) DestroySingle(&gameObject());
+  // Burst with no cell to settle in: the shot ends here.
+  if (choice.strayCollider && !choice.found) endOffField();
   if (choice.found || choice.strayCollider) findMesh = false;
   if (choice.found) stopedBall = true;
   meshPos = choice.position;

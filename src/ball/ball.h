@@ -105,6 +105,7 @@ class ball : public engine::Component {
   void fixedUpdate() override;
   void onCollisionEnter(const engine::Collision& c) override;
   void onTriggerEnter(engine::Collider& other) override;
+  void onDestroy() override;
 
   // --- Flight and attachment -----------------------------------------------
   void StopBall(bool pulltoMesh = true, engine::GameObject* otherBall = nullptr);
@@ -156,7 +157,11 @@ class ball : public engine::Component {
   void contact(engine::GameObject& other);
   /// A shot that reached the bottom: it bursts where it is, scoring nothing and settling nowhere.
   void burstAtBottom();
+  /// The shot ends without a cell: the controller is told once, so its move is spent all the same.
+  void endOffField();
 
   bool destroyed_ = false;
   int HitBug_ = 0;
+  /// Shot by the player and not yet handed to the controller (settled or lost).
+  bool shotPending_ = false;
 };

@@ -256,5 +256,6 @@ void ball::DestroyLine() {
 void ball::SplashDestroy() {
   // A ball still marked as flying held the launcher: free it for the next shot.
   if (setTarget && PlayField::Instance) PlayField::Instance->newBall2 = nullptr;
+  endOffField();
   engine().destroy(&gameObject());
 }

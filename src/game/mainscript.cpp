@@ -97,10 +97,18 @@ void mainscript::update() {
   if (auto* src = gameObject().getComponent<engine::AudioSource>()) src->setVolume(noSound ? 0.0f : 0.5f);
   if (gameOver && !gameOverShown) gameOverShown = true;
 
-  if (checkBall &&
-      (GamePlay::state() == GameState::Playing || GamePlay::state() == GameState::WaitForTarget2)) {
-    bool boostShot = checkBall->compareTag("Ball");
-    if (ball* b = ballOf(checkBall.get())) b->checkNearestColor();
+  bool shotsCount = GamePlay::state() == GameState::Playing || GamePlay::state() == GameState::WaitForTarget2;
+  if (shotsCount && (checkBall || lostShots > 0)) {
+    bool boostShot = false;
+    if (checkBall) {
+      boostShot = checkBall->compareTag("Ball");
+      if (ball* b = ballOf(checkBall.get())) b->checkNearestColor();
+    } else {
+      // A shot that left no ball on the field: a move and a miss, as a ball that matched nothing.
+      --lostShots;
+      ++bounceCounter;
+      setComboCount(0);
+    }
     countShotForBugs(boostShot);
     LevelData::LimitAmount(LevelData::LimitAmount() - 1);
     checkBall = nullptr;

@@ -127,7 +127,7 @@ TEST_F(Matching, ABallReachingTheBottomBorderBurstsWithoutAttaching) {
   ASSERT_TRUE(runUntil([&] { return !shot; }, 200));
   EXPECT_EQ(ballsOnField(), balls);
   EXPECT_EQ(fieldRows(3), field);
-  EXPECT_EQ(LevelData::LimitAmount(), limit) << "a lost ball costs no move";
+  EXPECT_EQ(LevelData::LimitAmount(), limit - 1) << "a lost ball still costs its move";
 
   // The next ball crosses empty cells on its way up and is recorded by its own cell only.
   ASSERT_TRUE(settle());

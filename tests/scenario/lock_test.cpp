@@ -1,4 +1,7 @@
 #include "ball/ball_physics.h"
+#include "board/BugHandle.h"
+#include "board/creatorBall.h"
+#include "level/LevelData.h"
 #include "recorded_run.h"
 
 #include <cmath>
@@ -91,10 +94,56 @@ TEST(PlayNeverCheats, RoundedShotsThatMissTheDiscEarnNothingInThePotsAndTheLevel
   }
   hexpop::GameResult r = hexpop::readGameResult(run.e);
   EXPECT_EQ(r.shots, 20) << "every release shoots: a missed shot frees the launcher at once";
-  EXPECT_EQ(r.moves_left, 30) << "every shot missed";
+  EXPECT_EQ(r.moves_left, 30 - 20) << "a missed shot is still a move";
   EXPECT_TRUE(potPayouts.empty()) << potPayouts.size() << " missed shots were paid by a pot";
   EXPECT_FALSE(r.stalled);
   expectDecided(run.playOn());
+}
+
+}  // namespace
+
+namespace {
+
+// On level 3 a shot that hits a spider beside the disc is knocked up past the field, turns at the
+// top and bursts at the bottom border. Such shots once spent no move and counted as no miss, so a
+// player could farm the spider for ever (the reporter's recording, seed 11, made 4,110 points with
+// 8 moves left after 68 shots). This is that recording with its seventh and later shots aimed at the
+// spider: every shot now costs a move, and three misses in a row send the spider away.
+TEST(PlayNeverCheats, EveryShotSpendsAMoveEvenOneASpiderKnocksOffTheField) {
+  RecordedRun run(11, 3, scenarioFile("rounded_level3_15_moves.txt"));
+  ASSERT_TRUE(run.loaded);
+  ASSERT_TRUE(run.player.load(scenarioFile("rounded_level3_seed11_spider_knocks_shots_off.jsonl")));
+  run.player.attach(run.e);
+  const int moves = 15;  // the level file's
+  int shots = 0, knockedOff = 0;
+  size_t spidersAtFirstKnock = 0;
+  engine::Ref<engine::GameObject> spiderHit;
+  constexpr float kBelowTheLauncher = -5;
+  // Stops once the level is decided: later taps of the recording would land on its popup.
+  for (long f = 0; f < 60L * 60 * 5 && !run.player.finished() && !run.decided(); ++f) {
+    run.frames(1);
+    mainscript& ms = *mainscript::Instance;
+    if (ball::shots != shots) {
+      shots = ball::shots;
+      EXPECT_EQ(LevelData::LimitAmount(), moves - (shots - 1))
+          << "shot " << shots << " went before the last one's move";
+    }
+    if (ball* flying = ms.newBall2 ? ms.newBall2->getComponent<ball>() : nullptr;
+        flying && flying->HitBug1() > 0)
+      spiderHit = ms.newBall2;
+    if (spiderHit && spiderHit->transform().position().y < kBelowTheLauncher) {
+      if (knockedOff++ == 0) spidersAtFirstKnock = ms.creatorBall->PlacedBugs().size();
+      spiderHit = nullptr;
+    }
+  }
+  run.frames(120);
+  ASSERT_GE(knockedOff, 3) << "the recording no longer knocks shots off the field off a spider";
+  EXPECT_LT(mainscript::Instance->creatorBall->PlacedBugs().size(), spidersAtFirstKnock)
+      << "the spider stayed";
+  hexpop::GameResult r = hexpop::readGameResult(run.e);
+  EXPECT_EQ(r.shots, moves);
+  EXPECT_EQ(r.moves_left, 0);
+  EXPECT_EQ(r.result, "lose");
 }
 
 }  // namespace

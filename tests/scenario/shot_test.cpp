@@ -60,6 +60,40 @@ TEST_F(ShotGuards, ReleasesWhileABallFliesAreIgnored) {
   EXPECT_FALSE(catapultBall()->launched);
 }
 
+TEST_F(ShotGuards, AShotThatEndsWithoutACellStillSpendsAMoveAndIsAMiss) {
+  struct Case {
+    const char* how;
+    void (*end)(engine::Engine&, ball&);
+  };
+  const Case cases[] = {
+      {"bursts at the bottom border",
+       [](engine::Engine&, ball& b) {
+         b.transform().setPosition({1, b.bottomBorder - 0.1f});
+         b.target = {1, -1};
+         b.triggerEnter();
+       }},
+      {"caught by a pot", [](engine::Engine&, ball& b) { b.SplashDestroy(); }},
+      {"taken away in flight", [](engine::Engine& en, ball& b) { en.destroy(&b.gameObject()); }},
+  };
+  load(kField);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    ASSERT_TRUE(settle());
+    ms().setComboCount(2);
+    ms().missedShots = 0;
+    float moves = LevelData::LimitAmount();
+    releaseAtWorld({0.5f, 0});
+    ball* shot = ms().newBall2 ? ms().newBall2->getComponent<ball>() : nullptr;
+    ASSERT_NE(shot, nullptr);
+    c.end(e, *shot);
+    frames(2);
+    EXPECT_EQ(LevelData::LimitAmount(), moves - 1);
+    EXPECT_EQ(ms().ComboCount(), 0) << "a lost shot breaks the combo";
+    EXPECT_EQ(ms().missedShots, 1) << "and counts as a miss for the spiders";
+  }
+  EXPECT_TRUE(settle()) << "the launcher plays on";
+}
+
 TEST_F(ShotGuards, ASceneLeftDuringASwapDoesNotLockTheNextLauncher) {
   Grid::waitForAnim = true;
   load(kField);
