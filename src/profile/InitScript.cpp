@@ -7,6 +7,7 @@
 #include "game/mainscript.h"
 #include "level/LevelData.h"
 #include "map/LevelReachedEventArgs.h"
+#include "profile/LIFESAddCounter.h"
 #include "sound/SoundBase.h"
 #include "widgets/back_key.h"
 #include "widgets/ui_lookup.h"
@@ -49,11 +50,26 @@ bool InitScript::exitTime(engine::DateTime& out) {
 
 // --- Storage ------------------------------------------------------------------
 
-void InitScript::LoadSaved(const engine::SettingsStore& store) {
+void InitScript::LoadSaved(engine::SettingsStore& store) {
   RestLifeTimer = store.getFloat("RestLifeTimer", 0);
   DateOfExit = store.getString("DateOfExit");
   Gems = store.getInt("Gems");
   Lifes = store.getInt("Lifes");
+  // A damaged or hand-edited store must not show "-3" lives for ever: nothing would repair it.
+  if (Lifes < 0 || Lifes > CapOfLife) {
+    int repaired = std::clamp(Lifes, 0, CapOfLife);
+    engine::log::warn(kTag, "stored lives were {}; set to {}", Lifes, repaired);
+    Lifes = repaired;
+    store.setInt("Lifes", Lifes);
+  }
+  // Below 0 starts a new period anyway; more than one period, or no number, would show a nonsense
+  // countdown.
+  if (!(RestLifeTimer <= LIFESAddCounter::kRefillSeconds)) {
+    engine::log::warn(kTag, "stored time to the next life was {} s; the countdown starts again",
+                      RestLifeTimer);
+    RestLifeTimer = 0;
+    store.setFloat("RestLifeTimer", RestLifeTimer);
+  }
 }
 
 engine::SettingsStore* InitScript::store() const {

@@ -57,8 +57,10 @@ class InitScript : public engine::Component {
   void SpendBoost(BoostType boostType);
   void ReloadBoosts();
   /// Reads the class-wide values (lives, gems, life timer, exit date) from `store` again, as at a
-  /// scene's start; used when the stored progress was replaced under a running scene.
-  static void LoadSaved(const engine::SettingsStore& store);
+  /// scene's start; used when the stored progress was replaced under a running scene. Values no
+  /// play can reach (lives below 0 or above the cap, a timer longer than one refill period) are put
+  /// right, in the store too, with one line saying so; everything else is kept as stored.
+  static void LoadSaved(engine::SettingsStore& store);
   int boostCount(BoostType type) const;
   /// The map's level-selected handler: stores "OpenLevel" and opens "MenuPlay".
   void OnLevelClicked(const void* sender, const LevelReachedEventArgs& args);

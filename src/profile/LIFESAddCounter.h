@@ -12,8 +12,9 @@ class UIText;
 class LIFESAddCounter : public engine::Component {
  public:
   engine::Ref<engine::UIText> text;
-  /// Seconds to refill one life.
-  float TotalTimeForRestLife = 900;
+  /// One life's refill period, 15 minutes.
+  static constexpr float kRefillSeconds = 900;
+  float TotalTimeForRestLife = kRefillSeconds;
   bool startTimer = false;
 
   void awake() override;

@@ -322,10 +322,11 @@ TEST_F(RunAppTest, ANormalRunPrintsNothingAndVerboseShowsTheDebugLines) {
           std::chrono::seconds(120));
       ASSERT_TRUE(run.exited) << "signal " << run.signal << "\n" << run.output;
       EXPECT_EQ(run.code, 0) << run.output;
-      if (verbose)
+      if (verbose) {
         EXPECT_NE(run.output.find(c.debugLine), std::string::npos) << run.output;
-      else
+      } else {
         EXPECT_EQ(run.output, "") << "a normal run prints only what a player needs";
+      }
     }
   }
 }

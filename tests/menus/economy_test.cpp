@@ -164,6 +164,32 @@ TEST_F(Menus, TheGiftOfLevel177IsGivenOncePerInstall) {
   EXPECT_EQ(InitScript::Gems, 200) << "not again after a restart";
 }
 
+// A damaged or hand-edited store: lives no play can reach are put right when the profile loads
+// (in the store too), and nothing else stored is touched.
+TEST_F(Menus, StoredLivesOutOfRangeAreRepairedAtLoadAndTheRestIsKept) {
+  struct Case {
+    int stored, shown;
+  };
+  for (Case c : {Case{-3, 0}, Case{-1, 0}, Case{9, 5}, Case{3, 3}}) {
+    SCOPED_TRACE(c.stored);
+    e.reset();  // the last run's profile saves its lives as it ends
+    returningPlayer(store, c.stored, 42);
+    store.setInt("Level.001.StarsCount", 2);
+    store.setFloat("RestLifeTimer", 1e9f);
+    start();
+    load("menu");
+    EXPECT_EQ(InitScript::Lifes, c.shown);
+    EXPECT_EQ(store.getInt("Lifes"), c.shown);
+    EXPECT_EQ(textOf(ui("Wallet/Lives/LivesPanel/Lifes")), std::to_string(c.shown));
+    if (c.shown < InitScript::CapOfLife) {
+      EXPECT_EQ(textOf(ui("Wallet/Lives/LivesPanel/Timer")), "14:59")
+          << "the refill runs from a fresh period";
+    }
+    EXPECT_EQ(InitScript::Gems, 42);
+    EXPECT_EQ(store.getInt("Level.001.StarsCount"), 2);
+  }
+}
+
 class Boosts : public Menus {
  protected:
   void play() {
