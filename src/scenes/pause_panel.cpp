@@ -9,6 +9,7 @@
 #include "ui/PausePanel.h"
 #include "ui/settingBtn.h"
 #include "widgets/BackKey.h"
+#include "widgets/ui_lookup.h"
 
 #include "engine/engine.h"
 #include "engine/ui/ui_button.h"
@@ -75,9 +76,12 @@ GameObject& buildPanel(engine::Engine& e, GameObject& canvas) {
 
   button(e, p, "Resume", "Resume", {0, -190}, {280, 88}, ButtonKind::Green,
          call(m, &AnimationManager::CloseMenu));
-  // Leaving keeps the life spent on the level, as the back key's "Leave" does.
-  button(e, p, "Map", "Leave level", {0, -290}, {280, 80}, ButtonKind::Red,
-         call(m, &AnimationManager::GoHome));
+  // Leaving loses the life spent on the level: it asks first, with the back key's own question,
+  // over this panel ("Stay" comes back here).
+  button(e, p, "Map", "Leave level", {0, -290}, {280, 80}, ButtonKind::Red, [] {
+    ui::playClick();
+    ui::showCanvasChild("ExitGame", true);
+  });
   closeButton(e, p, m);
   return dialog;
 }
