@@ -248,7 +248,10 @@ void buildPreTutorial(engine::Engine& e, GameObject& canvas) {
   picture.transform().setLocalPosition({0, 40});
   picture.addComponent<engine::UIImage>(sprite(e, "pre_vertical")).setNativeSize();
   ui::label(e, root, "Title", "Ready?", {0, 220}, ui::TextRole::Title);
-  ui::label(e, root, "Text", "", {0, -110}, ui::TextRole::Body);
+  // The goal, on up to two lines.
+  engine::UIText& goal = ui::label(e, root, "Text", "", {0, -110}, ui::TextRole::Body, 380);
+  goal.wrap = true;
+  goal.size.y *= 2;
   auto& pre = root.addComponent<PreTutorial>();
   pre.pictures = {sprite(e, "pre_vertical"), sprite(e, "pre_animals"), sprite(e, "pre_rounded")};
   engine::Ref<PreTutorial> ref(&pre);

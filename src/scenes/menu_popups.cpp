@@ -70,8 +70,12 @@ GameObject& buildMenuPlay(engine::Engine& e, GameObject& canvas) {
   title->addComponent<Counter>();
   title->setName("Level1");
   starRow(e, p, "Image", {0, 130}, 84);
-  label(e, p, "Goal", "Goal", {0, 40}, kSmallSize, Palette::text(), true);
-  label(e, p, "TargetDescription", "", {0, 4}, kTextSize).gameObject().addComponent<Counter>();
+  label(e, p, "Goal", "Goal", {0, 52}, kSmallSize, Palette::text(), true);
+  // A goal may take two lines.
+  engine::UIText& goal = label(e, p, "TargetDescription", "", {0, 6}, kTextSize, Palette::text(), false, 380);
+  goal.wrap = true;
+  goal.size.y = kTextSize * 2.5f;
+  goal.gameObject().addComponent<Counter>();
   bestScore(e, p, {0, -60});
   button(e, p, "Play", "Play", {0, -180}, {260, 88}, ButtonKind::Green, call(m, &AnimationManager::Play));
   closeButton(e, p, m);

@@ -10,6 +10,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/text_layout.h"
 #include "engine/sdl/scene_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 
@@ -62,6 +63,8 @@ const engine::UIImage* backingOf(const GameObject& text, engine::Vec2 middle) {
 
 class TextFit : public Menus {
  protected:
+  static constexpr float kPanelFrame = 20;  // canvas units: the frame and a little room
+
   // Every text on screen now: in its box at no less than the smallest size, on its panel, on the screen.
   void expectTextsFit(const std::string& where) {
     const Rect screen{{0, 0}, e->screenSize()};
@@ -80,7 +83,12 @@ class TextFit : public Menus {
                     name.c_str());
       EXPECT_TRUE(inside(ink, screen)) << name << " leaves the screen";
       if (const engine::UIImage* back = backingOf(o, c.center)) {
-        EXPECT_TRUE(inside(ink, back->screenRect())) << name << " runs past " << pathOf(back->gameObject());
+        // A popup's panel draws a wide frame round its paper: the text stays on the paper.
+        const bool panel = back->sprite->name.starts_with("panel");
+        const float frame = panel ? kPanelFrame * engine::Canvas::scaleFor(e->screenSize()) : 0;
+        Rect face = back->screenRect();
+        face = {face.min + engine::Vec2{frame, frame}, face.max - engine::Vec2{frame, frame}};
+        EXPECT_TRUE(inside(ink, face)) << name << " runs into the edge of " << pathOf(back->gameObject());
       }
     }
   }
@@ -140,6 +148,8 @@ struct Screen {
   int w, h;
 };
 constexpr Screen kScreens[] = {{540, 960}, {360, 640}};
+// The first levels take the three modes in turn.
+constexpr int kOneLevelOfEachMode[] = {1, 2, 3};
 
 TEST_F(TextFit, EveryPopupAndNoticeKeepsItsTextsInsideTheirBoxesOnBothScreens) {
   for (Screen s : kScreens) {
@@ -156,6 +166,20 @@ TEST_F(TextFit, EveryPopupAndNoticeKeepsItsTextsInsideTheirBoxesOnBothScreens) {
       expectTextsFit(scene);
       expectPopupsFit(scene);
       expectNoticesFit(scene);
+    }
+    // Each mode's goal: on the map's play popup, and on the level's "Ready?" popup.
+    for (int level : kOneLevelOfEachMode) {
+      start();
+      e->setScreenSize({static_cast<float>(s.w), static_cast<float>(s.h)});
+      for (int won = 1; won < level; ++won) store.setInt(fmt::format("Level.{:03}.StarsCount", won), 1);
+      load("map");
+      chooseLevel(level);
+      ASSERT_TRUE(shown("MenuPlay"));
+      expectTextsFit(fmt::format("map, level {}", level));
+      store.setInt("OpenLevel", level);
+      load("game");
+      ASSERT_TRUE(runUntil([&] { return shown("PreTutorial"); }));
+      expectTextsFit(fmt::format("game, level {}", level));
     }
   }
   EXPECT_GT(checked, 300) << "the scenes were laid out";
