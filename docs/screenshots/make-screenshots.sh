@@ -3,8 +3,8 @@
 # from a built game, each from a fresh data folder, a fixed seed and, where a screen needs taps to
 # reach, a small recorded replay (*.jsonl beside the picture; screen pixels, origin bottom left):
 #   docs/screenshots/make-screenshots.sh [build/release/hexpop]
-# The comfort/ pictures, menus/map_settings.png, menus/game_pause_panel.png and the ads/ pictures
-# not named preview_* are made by hand and are left alone.
+# The comfort/ pictures, menus/game_pause_panel.png and the ads/ pictures not named preview_* are
+# made by hand and are left alone.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 game="${1:-$here/../../build/release/hexpop}"
@@ -27,10 +27,15 @@ shot() {
 # The start screen, before its promotion card comes in; its settings strip open.
 shot menus/start_screen.png --scene menu --seed 1 --frames 60
 shot menus/start_settings.png --scene menu --seed 1 --replay "$here/menus/start_settings.jsonl" --frames 80
-# Level 1 tapped on the map: its play popup.
+# The map's settings strip and its sound corner, both open.
+shot menus/map_settings.png --scene map --seed 1 --replay "$here/menus/map_settings.jsonl" --frames 120
+# Level 1 tapped on the map: its play popup; level 3 (Rounded) after five levels won.
 shot menus/play_popup.png --scene map --seed 1 --replay "$here/menus/play_popup.jsonl" --frames 90
+shot menus/play_popup_rounded.png --progress map/five_levels_won.json --scene map --seed 1 \
+  --replay "$here/menus/play_popup_rounded.jsonl" --frames 90
 # A level's "Ready?" popup, and the level with its HUD after Play.
 shot menus/level_ready.png --scene game --level 1 --seed 1 --frames 40
+shot menus/level_ready_rounded.png --scene game --level 3 --seed 1 --frames 40
 shot menus/level_hud.png --scene game --level 1 --seed 1 --replay "$here/menus/level_hud.jsonl" --frames 100
 # The built-in player wins level 7 with three stars, and runs out of moves on level 10; no
 # interstitial so the popups stay in sight.
@@ -39,6 +44,16 @@ shot menus/continue_offer.png --scene game --level 10 --seed 3 --autoplay --ads 
 # The +5 button with no boosts left opens the boost shop.
 shot menus/boost_shop.png --progress menus/no_boosts.json --scene game --level 1 --seed 1 \
   --replay "$here/menus/boost_shop.jsonl" --frames 160
+
+# Notices, over the settings strip of the map (the strip's Picture, Back up and Restore) and over a
+# level's pause panel (its Picture); the popup after a skipped video.
+shot notices/picture_saved.png --scene map --seed 1 --replay "$here/notices/picture_saved.jsonl" --frames 190
+shot notices/progress_saved.png --scene map --seed 1 --replay "$here/notices/progress_saved.jsonl" --frames 150
+shot notices/nothing_to_restore.png --scene map --seed 1 --replay "$here/notices/nothing_to_restore.jsonl" \
+  --frames 150
+shot notices/picture_over_pause_panel.png --scene game --level 1 --seed 1 \
+  --replay "$here/notices/picture_over_pause_panel.jsonl" --frames 240
+shot notices/no_reward.png --ad-preview video --seed 1 --replay "$here/notices/no_reward.jsonl" --frames 140
 
 # The map of a fresh install, and after five levels won.
 shot map/map.png --scene map --seed 1 --frames 60
