@@ -2,6 +2,7 @@
 
 #include "ads/AdNetworkController.h"
 #include "ads/AdScreen.h"
+#include "ads/AdsEvents.h"
 #include "ads/Rate_DontDestroy.h"
 #include "ads/ad_rewards.h"
 
@@ -23,6 +24,10 @@ void AdPreview::update() {
   } else if (ads && what == "video" && ads->rewardBasedVideoLoaded()) {
     ads->ShowRewardBasedVideo();
     shown = true;
+  } else if (what == "advert" && AdsEvents::THIS) {
+    // The plain zone video an ad rule plays, once the zones have loaded.
+    shown = AdsEvents::THIS->GetRewardedZoneVideoReady();
+    if (shown) AdsEvents::THIS->ShowVideo();
   }
   if (shown) setEnabled(false);
 }

@@ -16,6 +16,8 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <string>
 
@@ -78,7 +80,7 @@ void buildVideo(engine::Engine& e, GameObject& canvas, AdScreen& screen) {
   ui::dimmer(e, root).getComponent<engine::UIImage>()->color = art::palette::color(art::palette::kDim, 0.92f);
   GameObject& card = ui::panel(e, root, "Panel", {480, 440});
   screen.videoTitle = &ui::label(e, card, "Title", "Video", {0, 150}, ui::TextRole::Title);
-  ui::label(e, card, "Text", "Watch to the end for your reward", {0, 80}, ui::TextRole::Body);
+  screen.videoText = &ui::label(e, card, "Text", "", {0, 80}, ui::TextRole::Body);
   ui::plate(e, card, "Track", {screen.progressWidth + 16, 40}, {0, 0});
   GameObject& fill = e.createObject("Fill", &card);
   fill.transform().setLocalPosition({-screen.progressWidth / 2, 0});
@@ -122,6 +124,19 @@ void buildNotCompleteWatch(engine::Engine& e, GameObject& canvas, WatchCompleteA
 
 }  // namespace
 
+void AdScreen::showVideoWords(const AdShowing& s) {
+  // A video promises only what it grants: the rules' zone videos grant nothing.
+  std::string title = "Free gems";
+  std::string text = fmt::format("Watch to the end: +{} gems", AdNetworkController::kRewardGems);
+  if (s.what == AdShowing::What::ZoneVideo) {
+    text = AdsEvents::THIS ? AdsEvents::THIS->rewardPromise(s.zone) : std::string();
+    title = text.empty() ? "Advert" : "Bonus video";
+    if (text.empty()) text = "A short advert, then play on";
+  }
+  if (videoTitle) videoTitle->text = title;
+  if (videoText) videoText->text = text;
+}
+
 void AdScreen::update() {
   engine::AdNetwork* n = network(engine());
   if (!n) return;
@@ -137,8 +152,7 @@ void AdScreen::update() {
     shownProgress_ = -1;
     if (interstitial) interstitial->setActive(isInterstitial);
     if (video) video->setActive(isVideo);
-    if (videoTitle && isVideo)
-      videoTitle->text = s.what == AdShowing::What::ZoneVideo ? "Bonus video" : "Free gems";
+    if (isVideo) showVideoWords(s);
   }
   const int seconds = static_cast<int>(std::ceil(std::max(0.0f, s.length - s.elapsed)));
   if (isInterstitial && (seconds != shownSeconds_ || s.closable() != shownClosable_)) {

@@ -23,6 +23,7 @@ class AdScreen : public engine::Component {
   engine::GameObject* playOn = nullptr;
   engine::UIText* countdown = nullptr;
   engine::UIText* videoTitle = nullptr;
+  engine::UIText* videoText = nullptr;
   engine::UIText* videoSeconds = nullptr;
   engine::UIElement* progressFill = nullptr;
   float progressWidth = 360;
@@ -30,6 +31,7 @@ class AdScreen : public engine::Component {
   void update() override;
 
  private:
+  void showVideoWords(const engine::AdShowing& s);
   // Only what changed is written, so a still advert (or none) changes nothing on screen.
   engine::AdShowing::What shown_ = engine::AdShowing::What::None;
   int shownSeconds_ = -1;

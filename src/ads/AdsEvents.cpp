@@ -2,6 +2,7 @@
 
 #include "ads/LevelEditorBase.h"
 #include "ads/RewardIcon.h"
+#include "ads/RewardMenu.h"
 #include "ads/WatchCompleteApp.h"
 #include "ads/ad_rewards.h"
 #include "game/GamePlay.h"
@@ -11,6 +12,8 @@
 #include "engine/game_object.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -31,12 +34,34 @@ void AdsEvents::onDestroy() {
   if (THIS == this) THIS = nullptr;
 }
 
+namespace {
+constexpr const char* kRewardedZones[] = {"rewardedVideo", "rewardedVideoZone"};
+}  // namespace
+
 bool AdsEvents::GetRewardedZoneVideoReady() {
   engine::AdNetwork* n = zones();
-  rewardedVideoZone = "rewardedVideo";
+  rewardedVideoZone = kRewardedZones[0];
   if (n && n->isZoneReady(rewardedVideoZone)) return true;
-  rewardedVideoZone = "rewardedVideoZone";
+  rewardedVideoZone = kRewardedZones[1];
   return n && n->isZoneReady(rewardedVideoZone);
+}
+
+bool AdsEvents::isRewardedZone(std::string_view zone) {
+  return zone == kRewardedZones[0] || zone == kRewardedZones[1];
+}
+
+std::string AdsEvents::rewardPromise(std::string_view zone) const {
+  if (!isRewardedZone(zone)) return {};
+  switch (currentReward) {
+    case RewardedAdsType::GetLifes:
+      return "Watch to the end: full lives";
+    case RewardedAdsType::GetGems:
+      return fmt::format("Watch to the end: +{} gems",
+                         LevelEditorBase::THIS ? LevelEditorBase::THIS->rewardedGems : 0);
+    case RewardedAdsType::GetGoOn:
+      return fmt::format("Watch to the end: +{} moves", RewardMenu::kContinueMoves);
+  }
+  return {};
 }
 
 bool AdsEvents::offerZoneVideo() {

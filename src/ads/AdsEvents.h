@@ -7,6 +7,7 @@
 #include "engine/component.h"
 
 #include <string>
+#include <string_view>
 
 class AdsEvents : public engine::Component {
  public:
@@ -32,6 +33,12 @@ class AdsEvents : public engine::Component {
 
   /// Whether a video button should be offered at all: zone videos on and one ready.
   bool offerZoneVideo();
+
+  /// The zones whose videos grant `currentReward`; the rules' zones grant nothing.
+  static bool isRewardedZone(std::string_view zone);
+  /// What a video of the zone promises the player, said on its screen; empty for one that grants
+  /// nothing.
+  std::string rewardPromise(std::string_view zone) const;
 
   void awake() override;
   void onDestroy() override;

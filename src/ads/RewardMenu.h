@@ -4,6 +4,9 @@
 
 class RewardMenu {
  public:
+  /// Moves a continue gives, for gems or for a video (the video's screen says so).
+  static constexpr int kContinueMoves = 12;
+
   virtual void CloseMenu() = 0;
   virtual void GoOnFailed() = 0;
 

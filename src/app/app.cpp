@@ -11,6 +11,7 @@
 #include "profile/progress_transfer.h"
 #include "scenes/game_art.h"
 #include "scenes/handedness.h"
+#include "scenes/scene_state.h"
 #include "ui/Notice.h"
 
 #include "engine/audio/audio_device.h"
@@ -115,6 +116,8 @@ int runApp(const Options& o, const StoreHook& storeOpened) {
 
   int code = 0;
   {
+    // A run starts from the program's first values, also when one process runs the game twice.
+    resetRunState();
     GameSession session(o);
     std::unique_ptr<engine::sdl::WindowBackend> window;
     engine::Engine engine(o.seed);

@@ -144,9 +144,10 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
       ->type_name("on|off|fail")
       ->check(CLI::IsMember({"on", "off", "fail"}));
   app.add_option("--ad-preview", o.adPreview,
-                 "Open an interstitial, a rewarded video or the rate-us popup at the start, to look at")
-      ->type_name("interstitial|video|rateus")
-      ->check(CLI::IsMember({"interstitial", "video", "rateus"}));
+                 "Open an interstitial, a rewarded video, an ad rule's plain video or the rate-us popup at "
+                 "the start, to look at")
+      ->type_name("interstitial|video|advert|rateus")
+      ->check(CLI::IsMember({"interstitial", "video", "advert", "rateus"}));
   app.add_option(
          "--renderer", o.renderer,
          "Renderer of the window: auto (the GPU unless its driver draws in software), gpu or software")

@@ -19,9 +19,8 @@ class AnimationManager : public engine::Component, public RewardMenu {
   static inline AnimationManager* instance = nullptr;
   /// Set once "next" was pressed on a won level in this run.
   static inline bool isTap = false;
-  /// Gems a continue costs, and the moves it gives.
+  /// Gems a continue costs (the moves it gives are RewardMenu::kContinueMoves).
   static constexpr int kContinuePrice = 12;
-  static constexpr int kContinueMoves = 12;
 
   /// Buttons and panels that are no popup pass false: no opening sound or grow.
   explicit AnimationManager(bool playOnEnable = true) : PlayOnEnable(playOnEnable) {}

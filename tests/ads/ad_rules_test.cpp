@@ -1,6 +1,9 @@
 // The ad rules run from the game-state hook: a zone video every N levels started, never below 1.
 
 #include "ads_fixture.h"
+#include "level/LevelData.h"
+
+#include "engine/ui/ui_text.h"
 
 #include <vector>
 
@@ -17,6 +20,16 @@ class AdRules : public AdsScene {
     network().closeShowing();
     frames(2);
     return video;
+  }
+  /// The title and the line of the video on screen.
+  std::string videoWords() {
+    std::string words;
+    for (const char* part : {"Title", "Text"}) {
+      engine::GameObject* o =
+          e->find("AdsEvents")->findChild(std::string("AdsCanvas/RewardedVideo/Panel/") + part);
+      words += o->getComponent<engine::UIText>()->text + "|";
+    }
+    return words;
   }
 };
 
@@ -113,4 +126,45 @@ TEST(LevelEditorBaseFile, TheShippedFileIsWholeAndOpensOnlyHttps) {
   for (const std::string& url : {b.storeDetailsUrl + b.promotedAppA, b.moreGamesUrl})
     EXPECT_TRUE(engine::isOpenableUrl(url)) << url;
   EXPECT_FALSE(b.pingAddress.empty());
+}
+
+TEST_F(AdRules, TheGameOverRulesVideoPromisesNothingAndTheContinueVideoIsStillOffered) {
+  settings(std::string(kAdSettings) + "rule = GameOver ZoneVideo 1\n");
+  load("game");
+  untilPlaying();
+  ASSERT_TRUE(zoneVideoReady());
+  LevelData::LimitAmount(0);
+  ASSERT_TRUE(runUntil([&] { return showing().what == engine::AdShowing::What::ZoneVideo; }, 300));
+  EXPECT_EQ(videoWords(), "Advert|A short advert, then play on|") << "it grants nothing";
+  ASSERT_TRUE(runUntil([&] { return shown("MenuPreGameOver"); }, 300));
+  frames(20);
+  EXPECT_TRUE(showing().fullScreen()) << "the rule's video still plays over the offer";
+  EXPECT_TRUE(shown("MenuPreGameOver/Panel/Image/Video")) << "the continue video is ready all the same";
+  ASSERT_TRUE(runUntil([&] { return !showing().fullScreen(); }, 300));
+  tap("MenuPreGameOver/Panel/Image/Video");
+  ASSERT_EQ(showing().what, engine::AdShowing::What::ZoneVideo);
+  EXPECT_EQ(videoWords(), "Bonus video|Watch to the end: +12 moves|");
+  frames(kVideoFrames);
+  EXPECT_FLOAT_EQ(LevelData::LimitAmount(), 12) << "and it gives what it said";
+}
+
+TEST_F(AdRules, EveryVideoSaysWhatItGives) {
+  struct Case {
+    RewardedAdsType reward;
+    const char* words;
+  };
+  load("map");
+  for (Case c : {Case{RewardedAdsType::GetGems, "Bonus video|Watch to the end: +25 gems|"},
+                 Case{RewardedAdsType::GetLifes, "Bonus video|Watch to the end: full lives|"}}) {
+    ASSERT_TRUE(zoneVideoReady());
+    AdsEvents::THIS->ShowRewardedAds(c.reward);
+    frames(2);
+    EXPECT_EQ(videoWords(), c.words);
+    network().closeShowing();
+    frames(2);
+  }
+  ASSERT_TRUE(networkVideoReady());
+  AdNetworkController::instance->ShowRewardBasedVideo();
+  frames(2);
+  EXPECT_EQ(videoWords(), "Free gems|Watch to the end: +10 gems|");
 }

@@ -102,7 +102,9 @@ TEST(DesktopAdNetwork, ZoneVideoTellsHowItEndedAndLoadsAgain) {
   std::vector<ZoneVideoResult> results;
   auto done = [&](ZoneVideoResult result) { results.push_back(result); };
   ASSERT_TRUE(n.showZone("rewardedVideo", done));
-  EXPECT_FALSE(n.isZoneReady("rewardedVideo")) << "one video on screen at a time";
+  EXPECT_FALSE(n.isZoneReady("rewardedVideo")) << "its next one is not loaded yet";
+  EXPECT_TRUE(n.isZoneReady("video")) << "another zone keeps its video";
+  EXPECT_FALSE(n.showZone("video", done)) << "one video on screen at a time";
   run(n, 1.1f);
   EXPECT_FALSE(n.showZone("rewardedVideo", done)) << "not loaded again yet";
   run(n, 0.2f);

@@ -13,7 +13,7 @@ constexpr const char* kRewardType = "reward";
 DesktopAdNetwork::DesktopAdNetwork(AdsMode mode) : DesktopAdNetwork(mode, Timing{}) {}
 
 DesktopAdNetwork::DesktopAdNetwork(AdsMode mode, Timing timing) : mode_(mode), timing_(timing) {
-  zones_ = {mode_ == AdsMode::On ? Load::Loading : Load::Failed, timing_.loadDelay};
+  zonesAtStart_ = {mode_ == AdsMode::On ? Load::Loading : Load::Failed, timing_.loadDelay};
 }
 
 void DesktopAdNetwork::load(AdKind kind) {
@@ -61,12 +61,15 @@ void DesktopAdNetwork::hideBanner() {
 }
 
 bool DesktopAdNetwork::isZoneReady(std::string_view zone) const {
-  return !zone.empty() && zones_.state == Load::Loaded && !showing_.fullScreen();
+  if (zone.empty()) return false;
+  auto reload = zoneReloads_.find(zone);
+  return (reload == zoneReloads_.end() ? zonesAtStart_ : reload->second).state == Load::Loaded;
 }
 
 bool DesktopAdNetwork::showZone(std::string_view zone, std::function<void(ZoneVideoResult)> done) {
-  if (!isZoneReady(zone)) return false;
-  zones_.state = Load::None;  // the next loads once this one has ended
+  // One advert on screen at a time; the other zones stay ready meanwhile.
+  if (!isZoneReady(zone) || showing_.fullScreen()) return false;
+  zoneReloads_[std::string(zone)] = {Load::None, 0};  // its next loads once this one has ended
   zoneDone_ = std::move(done);
   open(AdShowing::What::ZoneVideo, std::string(zone), timing_.videoLength);
   return true;
@@ -94,7 +97,16 @@ void DesktopAdNetwork::update(float dt) {
       });
     }
   }
-  if (zones_.state == Load::Loading && (zones_.wait -= dt) <= 0) zones_.state = Load::Loaded;
+  if (zonesAtStart_.state == Load::Loading && (zonesAtStart_.wait -= dt) <= 0)
+    zonesAtStart_.state = Load::Loaded;
+  for (auto it = zoneReloads_.begin(); it != zoneReloads_.end();) {
+    Slot& s = it->second;
+    if (s.state == Load::Loading && (s.wait -= dt) <= 0) {
+      it = zoneReloads_.erase(it);  // loaded again, as at the start
+      continue;
+    }
+    ++it;
+  }
 
   if (showing_.fullScreen()) {
     showing_.elapsed += dt;
@@ -133,7 +145,7 @@ void DesktopAdNetwork::end(bool finished) {
       });
       break;
     case AdShowing::What::ZoneVideo:
-      zones_ = {Load::Loading, timing_.loadDelay};
+      zoneReloads_[ended.zone] = {Load::Loading, timing_.loadDelay};
       if (auto done = std::move(zoneDone_)) {
         zoneDone_ = nullptr;
         const auto result = finished ? ZoneVideoResult::Finished : ZoneVideoResult::Skipped;

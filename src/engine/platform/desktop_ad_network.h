@@ -4,6 +4,8 @@
 
 #include <array>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -13,7 +15,7 @@ namespace engine {
 /// interstitial with a countdown before it can be closed, a rewarded or zone video that plays for
 /// `videoLength` seconds and may be skipped (no reward). A finished video fires `rewarded` and
 /// closes by itself. Every zone has a video once the service has loaded; after a zone video ends
-/// the next one loads.
+/// the next one of that zone loads, while the other zones stay ready.
 class DesktopAdNetwork final : public AdNetwork {
  public:
   struct Timing {
@@ -57,7 +59,9 @@ class DesktopAdNetwork final : public AdNetwork {
   Timing timing_;
   AdListener listener_;
   std::array<Slot, 3> slots_{};
-  Slot zones_;
+  // Every zone is loaded with the service; a zone whose video was shown loads its next one alone.
+  Slot zonesAtStart_;
+  std::map<std::string, Slot, std::less<>> zoneReloads_;
   bool bannerVisible_ = false;
   AdShowing showing_;
   std::function<void(ZoneVideoResult)> zoneDone_;
