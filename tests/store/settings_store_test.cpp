@@ -112,6 +112,38 @@ TEST_F(SettingsStoreTest, AJournalInMemoryLeavesOnlyTheFileAndSaysWhenItWrote) {
   EXPECT_TRUE(lines_.empty());
 }
 
+// A second browser tab passes its changes on exactly as made, so the receiving store can make them
+// again: a raise stays a raise (the best of both), and a change that altered nothing is not passed on.
+TEST_F(SettingsStoreTest, EveryEditIsReportedWithItsKindAndNewValue) {
+  using Edit = SettingsStore::Edit;
+  for (bool withFile : {true, false}) {
+    SettingsStore store;
+    if (withFile) {
+      ASSERT_TRUE(store.open(file_, SettingsStore::Journal::Memory));
+    }
+    std::vector<std::string> seen;
+    store.onEdit([&](Edit edit, std::string_view key, const SettingsStore::Value* value) {
+      const char* kinds[] = {"set", "raise", "delete", "delete all"};
+      std::string shown =
+          value ? std::visit([](const auto& v) { return fmt::format("{}", v); }, *value) : "-";
+      seen.push_back(fmt::format("{} {} {}", kinds[static_cast<int>(edit)], key, shown));
+    });
+    store.setInt("Gems", 7);
+    store.setInt("Gems", 7);
+    store.raiseInt("Score3", 900);
+    store.raiseInt("Score3", 500);
+    store.setFloat("RestLifeTimer", 12.5f);
+    store.setString("DateOfExit", "2024-03-09 07:05:00");
+    store.deleteKey("Gems");
+    store.deleteKey("Gems");
+    store.deleteAll();
+    EXPECT_EQ(seen, (std::vector<std::string>{"set Gems 7", "raise Score3 900", "set RestLifeTimer 12.5",
+                                              "set DateOfExit 2024-03-09 07:05:00", "delete Gems -",
+                                              "delete all  -"}))
+        << (withFile ? "with a file" : "in memory");
+  }
+}
+
 TEST_F(SettingsStoreTest, ValueSurvivesProcessKilledWithoutClose) {
   for (bool flushBeforeKill : {true, false}) {
     const std::string key = flushBeforeKill ? "flushed" : "written";

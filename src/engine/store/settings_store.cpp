@@ -419,6 +419,7 @@ void SettingsStore::set(std::string_view key, Value value, Change change) {
   } else {
     it = values_.emplace(std::string(key), std::move(value)).first;
   }
+  if (editHook_) editHook_(change == Change::Raise ? Edit::Raise : Edit::Set, it->first, &it->second);
   if (!db_ && !wantFile_) return;  // a store that never had a file keeps values in memory only
   // A raise after an unsaved set or delete must still end at this value, whatever the file holds.
   if (pending != unsaved_.end()) {
@@ -434,6 +435,7 @@ void SettingsStore::deleteKey(std::string_view key) {
   if (it == values_.end()) return;
   std::string name = it->first;
   values_.erase(it);
+  if (editHook_) editHook_(Edit::Delete, name, nullptr);
   if (!db_ && !wantFile_) return;
   unsaved_[name] = Change::Delete;
   saveUnsaved();
@@ -441,6 +443,7 @@ void SettingsStore::deleteKey(std::string_view key) {
 
 void SettingsStore::deleteAll() {
   values_.clear();
+  if (editHook_) editHook_(Edit::DeleteAll, {}, nullptr);
   if (!db_ && !wantFile_) return;
   unsaved_.clear();
   deleteAllUnsaved_ = true;

@@ -112,8 +112,18 @@ class SettingsStore final {
   /// writing (a browser then copies the file out). Empty by default.
   void onWritten(std::function<void()> hook) { writtenHook_ = std::move(hook); }
 
- private:
+  /// A value as stored: an int, a float or a string.
   using Value = std::variant<int, float, std::string>;
+  /// What a change did to the values in memory.
+  enum class Edit { Set, Raise, Delete, DeleteAll };
+  /// Called for every change that altered a value in memory, as it is made and whether or not it
+  /// reaches the file: `value` is the new value of `key` (null for Delete and DeleteAll, when the key
+  /// is empty), so a listener can make the same change elsewhere (a second browser tab hands its
+  /// changes to the tab that keeps the progress). Empty by default.
+  using EditHook = std::function<void(Edit edit, std::string_view key, const Value* value)>;
+  void onEdit(EditHook hook) { editHook_ = std::move(hook); }
+
+ private:
   /// How a change not yet in the file is to be written.
   enum class Change { Set, Raise, Delete };
   enum class OpenResult { Ok, Damaged, Unavailable };
@@ -159,6 +169,7 @@ class SettingsStore final {
   std::unique_ptr<WalCheckpointer> checkpointer_;
   SavedHook savedHook_;
   std::function<void()> writtenHook_;
+  EditHook editHook_;
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@ Module['hexpopWeb'] = (function () {
     storageProblem: '',
     // Why the last copy to IndexedDB failed.
     writeProblem: '',
-    // Another tab of the game holds the progress: this one writes nothing back.
+    // Another tab of the game keeps the progress: this one hands its changes over to it.
     anotherTab: false,
     // Called with a kind (see web_storage.cpp) when something the player should hear of happens later.
     onStorageEvent: null,
@@ -88,9 +88,23 @@ Module['hexpopWeb'] = (function () {
     });
   }
 
+  // IDBFS tells a changed file by its time, in milliseconds: two writes in one millisecond, with a
+  // copy between them, would leave the second out. Each write of the store gets a later time.
+  var lastStamp = 0;
+  function stampStore() {
+    var stamp = Math.max(Date.now(), lastStamp + 1);
+    try {
+      FS.utime(kDataDir + '/settings.db', stamp, stamp);
+      lastStamp = stamp;
+    } catch (e) {
+      // no file yet: nothing to copy
+    }
+  }
+
   // Copies the data folder out once the code running now is done, so the writes of one frame are
   // copied together. Only changed files are copied (IDBFS compares their times).
   web.writeBack = function () {
+    stampStore();
     if (syncQueued || !keeping()) return;
     syncQueued = true;
     Promise.resolve().then(runSync);
@@ -247,6 +261,63 @@ Module['hexpopWeb'] = (function () {
     });
   }
 
+  // --- A second tab of the game -------------------------------------------------------------------
+  //
+  // The tab that holds the lock keeps the progress. Any other tab hands each change it makes to that
+  // tab over a BroadcastChannel (a best value as a raise, so stars and best scores stay the best of
+  // both), and writes nothing back itself; once the lock comes free (the first tab closed) it reads
+  // what the first tab left and keeps the progress from then on.
+
+  var channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel(kLockName) : null;
+  var applyChange = null;
+  var early = [];  // changes that came before this tab's store was open
+
+  if (channel) {
+    channel.onmessage = function (event) {
+      if (web.anotherTab || web.storageProblem) return;
+      if (applyChange) {
+        applyChange(event.data);
+      } else {
+        early.push(event.data);
+      }
+    };
+  }
+
+  // Called for every change this tab makes; only passed on while another tab keeps the progress.
+  web.handOver = function (change) {
+    if (channel && web.anotherTab) channel.postMessage(change);
+  };
+
+  // The C++ side applies the other tabs' changes from here on.
+  web.takeChanges = function (apply) {
+    applyChange = apply;
+    early.splice(0).forEach(apply);
+  };
+
+  // IDBFS copies a file only when its time differs, and this tab's copy of a change can carry the
+  // same millisecond as the first tab's: every file here is marked old so that all are read afresh.
+  function markAllOld(dir) {
+    FS.readdir(dir).forEach(function (name) {
+      if (name === '.' || name === '..') return;
+      var path = dir + '/' + name;
+      if (FS.isDir(FS.stat(path).mode)) markAllOld(path);
+      FS.utime(path, 0, 0);
+    });
+  }
+
+  function takeOver() {
+    if (web.storageProblem) {
+      web.anotherTab = false;
+      return;
+    }
+    markAllOld(kDataDir);
+    FS.syncfs(true, function (error) {
+      web.anotherTab = false;
+      if (error) web.storageProblem = 'IndexedDB refused: ' + describe(error);
+      if (web.onStorageEvent) web.onStorageEvent(3);
+    });
+  }
+
   function askForTheLock() {
     if (!navigator.locks || !navigator.locks.request) return;  // insecure pages have no Web Locks
     addRunDependency('hexpop-tab');
@@ -258,10 +329,18 @@ Module['hexpopWeb'] = (function () {
       removeRunDependency('hexpop-tab');
     }
     // Held until the page goes away; the browser then gives it to the next tab that asks.
+    function hold() {
+      return new Promise(function () {});
+    }
     navigator.locks
       .request(kLockName, { ifAvailable: true }, function (lock) {
         answer(!lock);
-        return lock ? new Promise(function () {}) : undefined;
+        if (lock) return hold();
+        navigator.locks.request(kLockName, function () {
+          takeOver();
+          return hold();
+        });
+        return undefined;
       })
       .catch(function (error) {
         err('[hexpop] cannot ask about other tabs: ' + describe(error));

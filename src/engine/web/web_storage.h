@@ -7,8 +7,11 @@
 //
 // When the browser refuses IndexedDB (a private window that keeps nothing, blocked storage, a full
 // quota) the game plays on with its changes in memory and the player is told once. A second tab of
-// the game on the same progress (told by a Web Lock) is told so too, and writes nothing back, so it
-// can never put older stars or best scores over the first tab's.
+// the game on the same progress (told by a Web Lock) is told so too. It writes nothing back, since a
+// whole-file copy would put its older stars over the first tab's; it hands each change to the first
+// tab instead, best values as raises, so stars and best scores stay the best of both as with two
+// copies of the game on a desktop. Once the first tab is closed it reads the progress afresh and
+// keeps it from then on.
 
 #include <filesystem>
 #include <functional>
@@ -42,7 +45,7 @@ inline constexpr std::string_view kNotKeptLine =
 inline constexpr std::string_view kWriteFailedLine =
     "Progress cannot be saved in this browser right now: it is kept until the page is closed.";
 inline constexpr std::string_view kAnotherTabLine =
-    "hexpop is open in another tab: progress made in this one is not saved.";
+    "hexpop is open in another tab too: stars and best scores keep the best of both.";
 
 /// Opens the store on "<data folder>/settings.db" with its journal in memory and copies the folder
 /// back to IndexedDB after each write. Logs what `storageState` says, and returns the line the player
