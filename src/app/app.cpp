@@ -156,7 +156,7 @@ int runApp(const Options& o, const StoreHook& storeOpened) {
     if (!o.report.empty() && !writeReport(reportOf(engine, session, stats), o.report)) code = kFailed;
   }  // the scene ends here, saving what it keeps, before the store is closed
   // Changes a locked or full file refused are tried again for a moment; what is still unsaved is named.
-  store.close();
+  closeProgress(store);
   return code;
 }
 

@@ -15,4 +15,8 @@ std::string openProgress(engine::SettingsStore& store, const engine::PlatformSer
   return {};
 }
 
+void closeProgress(engine::SettingsStore& store) {
+  store.close();
+}
+
 }  // namespace hexpop

@@ -22,4 +22,8 @@ engine::PlatformServices makePlatform(const Options& options);
 /// it comes.
 std::string openProgress(engine::SettingsStore& store, const engine::PlatformServices& services);
 
+/// Closes the progress store at the end of the run: what could not be saved yet is tried for a moment
+/// and named in the log.
+void closeProgress(engine::SettingsStore& store);
+
 }  // namespace hexpop

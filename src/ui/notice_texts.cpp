@@ -16,6 +16,8 @@ std::string shared(const std::filesystem::path& dataDir, const engine::SharedPla
       return copied();
     case engine::SharedPlace::Kind::File:
       return savedTo(dataDir, place.file);
+    case engine::SharedPlace::Kind::Download:
+      return downloaded(place.file);
     case engine::SharedPlace::Kind::Sheet:
       break;
   }
@@ -28,6 +30,10 @@ std::string copied() {
 
 std::string savedTo(const std::filesystem::path& dataDir, const std::filesystem::path& file) {
   return "Saved to " + inYourFolder(dataDir, file);
+}
+
+std::string downloaded(const std::filesystem::path& name) {
+  return "Saved to your downloads as " + name.filename().string();
 }
 
 std::string shareFailed() {
@@ -56,6 +62,18 @@ std::string nothingToRestore(const std::filesystem::path& dataDir, const std::fi
 
 std::string progressRefused() {
   return "That backup cannot be used, so nothing was changed";
+}
+
+std::string progressNotKept() {
+  return "This browser keeps no saved games here, so progress lasts until the page is closed";
+}
+
+std::string progressWriteRefused() {
+  return "Progress cannot be saved in this browser now; it is kept until the page is closed";
+}
+
+std::string anotherTab() {
+  return "hexpop is open in another tab too; stars and best scores keep the best of both";
 }
 
 }  // namespace notice

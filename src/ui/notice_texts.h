@@ -18,6 +18,8 @@ std::string shared(const std::filesystem::path& dataDir, const engine::SharedPla
 std::string copied();
 /// A share was kept as a file.
 std::string savedTo(const std::filesystem::path& dataDir, const std::filesystem::path& file);
+/// A share went to the browser's downloads under `name`.
+std::string downloaded(const std::filesystem::path& name);
 std::string shareFailed();
 std::string pictureFailed();
 /// The gem shop's video, when none is ready.
@@ -28,5 +30,11 @@ std::string progressNotSaved();
 std::string nothingToRestore(const std::filesystem::path& dataDir, const std::filesystem::path& file);
 /// A backup that cannot be used (damaged, from a newer game): nothing was changed.
 std::string progressRefused();
+/// A browser that keeps nothing (storage refused): the game plays on in memory.
+std::string progressNotKept();
+/// A browser that refused a write it took before (a full quota).
+std::string progressWriteRefused();
+/// A second browser tab of the game.
+std::string anotherTab();
 
 }  // namespace notice

@@ -131,6 +131,10 @@ class TextFit : public Menus {
         notice::progressNotSaved(),
         notice::nothingToRestore(data, data / "progress.json"),
         notice::progressRefused(),
+        notice::downloaded("hexpop.png"),
+        notice::progressNotKept(),
+        notice::progressWriteRefused(),
+        notice::anotherTab(),
     };
     for (const std::string& text : notices) {
       Notice::Show(text);

@@ -12,6 +12,7 @@ struct SharedPlace {
     Sheet,      ///< handed to the system's share sheet: it speaks for itself
     Clipboard,  ///< copied, to be pasted
     File,       ///< kept in `file`
+    Download,   ///< handed to the browser's downloads as `file` (a name only)
   };
   Kind kind = Kind::Sheet;
   std::filesystem::path file;

@@ -24,16 +24,16 @@ EM_JS(int, js_share_image, (const char* path, const char* name, const char* text
 
 bool WebShareService::shareText(std::string_view subject, std::string_view text) {
   if (js_share_text(std::string(subject).c_str(), std::string(text).c_str()) == 1) {
-    notice_.clear();  // the share sheet speaks for itself
-    log::info(kTag, "shared text '{}' through the browser's share sheet", subject);
+    place_ = {SharedPlace::Kind::Sheet, {}};
+    log::debug(kTag, "shared text '{}' through the browser's share sheet", subject);
     return true;
   }
   if (!clipboard_.setText(text)) {
     log::error(kTag, "cannot share: this browser has no share sheet and refused the clipboard");
     return false;
   }
-  notice_ = "Copied to the clipboard: paste it anywhere to share";
-  log::info(kTag, "shared text '{}' (copied to the clipboard)", subject);
+  place_ = {SharedPlace::Kind::Clipboard, {}};
+  log::debug(kTag, "shared text '{}', copied to the clipboard", subject);
   return true;
 }
 
@@ -46,12 +46,12 @@ bool WebShareService::shareImage(const std::filesystem::path& png, std::string_v
     return false;
   }
   if (result == 1) {
-    notice_.clear();
-    log::info(kTag, "shared picture '{}' through the browser's share sheet", png.string());
+    place_ = {SharedPlace::Kind::Sheet, {}};
+    log::debug(kTag, "shared picture '{}' through the browser's share sheet", png.string());
   } else {
     clipboard_.setText(text);
-    notice_ = fmt::format("Screenshot downloaded as {}", kPictureName);
-    log::info(kTag, "shared picture '{}' (downloaded as {})", png.string(), kPictureName);
+    place_ = {SharedPlace::Kind::Download, kPictureName};
+    log::debug(kTag, "shared picture '{}', downloaded as {}", png.string(), kPictureName);
   }
   return true;
 }

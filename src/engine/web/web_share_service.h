@@ -2,8 +2,6 @@
 
 #include "engine/platform/share_service.h"
 
-#include <string>
-
 namespace engine {
 class Clipboard;
 }
@@ -12,7 +10,7 @@ namespace engine::web {
 
 /// Sharing from a page: the browser's share sheet (Web Share) where it has one, a picture as a PNG
 /// file with it. Without one a text goes to the clipboard, and a picture is downloaded as
-/// "hexpop.png" with its text on the clipboard; `lastNotice` says so. The picture is read from the
+/// "hexpop.png" with its text on the clipboard; `lastPlace` says which. The picture is read from the
 /// data folder and removed there, so it is not copied out to IndexedDB with the progress.
 class WebShareService final : public ShareService {
  public:
@@ -20,11 +18,11 @@ class WebShareService final : public ShareService {
   explicit WebShareService(Clipboard& clipboard) : clipboard_(clipboard) {}
   bool shareText(std::string_view subject, std::string_view text) override;
   bool shareImage(const std::filesystem::path& png, std::string_view text) override;
-  std::string lastNotice() const override { return notice_; }
+  SharedPlace lastPlace() const override { return place_; }
 
  private:
   Clipboard& clipboard_;
-  std::string notice_;
+  SharedPlace place_;
 };
 
 }  // namespace engine::web

@@ -100,7 +100,7 @@ StorageState storageState() {
   return state;
 }
 
-std::string keepProgress(SettingsStore& store, Tell tell) {
+StorageNews keepProgress(SettingsStore& store, Tell tell) {
   kept() = {&store, std::move(tell)};
   js_listen_for_storage_events();
   store.onWritten([] { js_write_back(); });
@@ -111,15 +111,19 @@ std::string keepProgress(SettingsStore& store, Tell tell) {
   if (!state.problem.empty()) {
     log::error(kTag, "progress cannot be kept in this browser ({}); playing on with it in memory",
                state.problem);
-    return std::string(kNotKeptLine);
+    return StorageNews::NotKept;
   }
   if (state.anotherTab) {
     log::warn(kTag,
               "another tab of the game keeps the progress: this tab hands its changes to it; stars and best "
               "scores stay the best of both, for other values the last one written wins");
-    return std::string(kAnotherTabLine);
+    return StorageNews::AnotherTab;
   }
-  return {};
+  return StorageNews::None;
+}
+
+void forgetProgress() {
+  kept() = {};
 }
 
 }  // namespace engine::web
@@ -132,7 +136,7 @@ EMSCRIPTEN_KEEPALIVE void hexpop_web_storage_event(int kind) {
   if (kind == kWriteRefused) {
     engine::log::error(kTag, "the browser refused to save the progress ({}); it is kept in memory meanwhile",
                        textOf(js_write_problem));
-    if (k.tell) k.tell(kWriteFailedLine);
+    if (k.tell) k.tell(StorageNews::WriteRefused);
   } else if (kind == kWriteWorksAgain) {
     engine::log::info(kTag, "the browser saves the progress again");
   } else if (kind == kTookOver && k.store) {

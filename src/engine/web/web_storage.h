@@ -36,21 +36,22 @@ struct StorageState {
 };
 StorageState storageState();
 
-/// A line for the player, shown by the caller.
-using Tell = std::function<void(std::string_view line)>;
-
-/// The player's lines, kept short for the game's notice.
-inline constexpr std::string_view kNotKeptLine =
-    "This browser keeps no saved games here: progress lasts until the page is closed.";
-inline constexpr std::string_view kWriteFailedLine =
-    "Progress cannot be saved in this browser right now: it is kept until the page is closed.";
-inline constexpr std::string_view kAnotherTabLine =
-    "hexpop is open in another tab too: stars and best scores keep the best of both.";
+/// What the player should hear of about their progress (the game words it).
+enum class StorageNews {
+  None,
+  NotKept,       ///< the browser keeps nothing: progress lasts until the page is closed
+  WriteRefused,  ///< a copy to IndexedDB was refused (a full quota): kept in memory meanwhile
+  AnotherTab,    ///< another tab of the game keeps the progress
+};
+using Tell = std::function<void(StorageNews news)>;
 
 /// Opens the store on "<data folder>/settings.db" with its journal in memory and copies the folder
-/// back to IndexedDB after each write. Logs what `storageState` says, and returns the line the player
-/// should see now (empty when all is well); later trouble (a write refused) is told through `tell`,
-/// once until writing works again. Call once; `store` must outlive the page.
-std::string keepProgress(SettingsStore& store, Tell tell);
+/// back to IndexedDB after each write. Logs what `storageState` says and returns what the player
+/// should hear now; later trouble (a write refused) is told through `tell`, once until writing works
+/// again. Call once; `store` must stay alive until `forgetProgress`.
+StorageNews keepProgress(SettingsStore& store, Tell tell);
+
+/// The store is about to go (the run ends): changes from other tabs are no longer taken.
+void forgetProgress();
 
 }  // namespace engine::web
