@@ -3,6 +3,7 @@
 #include "ball/Grid.h"
 #include "ball/LinePoint.h"
 #include "ball/PlayField.h"
+#include "ball/ball.h"
 
 #include "engine/engine.h"
 #include "engine/physics/physics_world.h"
@@ -11,6 +12,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/settings_store.h"
+#include "engine/ui/ui_raycast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,6 +118,7 @@ void DrawLine::update() {
   if (!cam) return;
   Vec2 p = cam->screenToWorld(in.pointer());
   if (PlayField::StopControl) return;
+  takeAim(p);
   startAnim = lastMousePos == p;
   lastMousePos = p;
   if (precise) {
@@ -125,6 +128,12 @@ void DrawLine::update() {
   }
   castLegs(p);
   if (!startAnim) GeneratePositionsPoints();
+}
+
+void DrawLine::takeAim(Vec2 p) {
+  Vec2 origin = transform().position();
+  aim_ = ball::shotDirection(origin, p);
+  aimShoots_ = ball::releaseShoots(origin, p) && !engine::ui::pointerOverUI(engine());
 }
 
 void DrawLine::showPreview(Vec2 p) {
@@ -144,10 +153,9 @@ void DrawLine::showPreview(Vec2 p) {
   }
   Vec2 origin = transform().position();
   if (!shot || !preview_.shoots) {
-    // Toward the pointer, grey: no promise of a shot.
-    Vec2 to = p - origin;
-    float length = std::min(to.length(), kCastLength);
-    shownPrecise_ = placePath({origin, origin + to.normalized() * length}, kNoShotColour);
+    // The way it would go, grey: no promise of a shot.
+    float length = std::min((p - origin).length(), kCastLength);
+    shownPrecise_ = placePath({origin, origin + aim_ * length}, kNoShotColour);
     return;
   }
   shownPrecise_ = placePath(preview_.path, col);
@@ -191,7 +199,7 @@ void DrawLine::castLegs(Vec2 p) {
   Vec2 origin = transform().position();
   setLinePoint(0, origin);
   waypoints[0] = origin;
-  Vec2 d = (p - origin).normalized();
+  Vec2 d = ball::shotDirection(origin, p);
   Vec2 end = origin + d * kCastLength;
   for (const auto& hit : engine().physics().lineCastAll(origin, end))
     if (handleHit(hit, end)) break;
@@ -250,7 +258,8 @@ void DrawLine::dress(GameObject& dot, engine::Color colour) const {
   sr->color = colour;
 }
 
-int DrawLine::placeLeg(engine::Ref<GameObject>* dots, int count, Vec2 from, Vec2 to, float spacing) {
+int DrawLine::placeLeg(engine::Ref<GameObject>* dots, int count, Vec2 from, Vec2 to, float spacing,
+                       engine::Color colour) {
   float length = (to - from).length();
   Vec2 u = (to - from).normalized();
   int shown = 0;
@@ -260,7 +269,7 @@ int DrawLine::placeLeg(engine::Ref<GameObject>* dots, int count, Vec2 from, Vec2
     Vec2 at = from + u * s;
     GameObject& dot = *dots[i];
     dot.transform().setPosition(at);
-    dress(dot, col);
+    dress(dot, colour);
     if (auto* lp = dot.getComponent<LinePoint>()) lp->startPoint = lp->nextPoint = at;
     if (i >= 1 && dots[i - 1])
       if (auto* prev = dots[i - 1]->getComponent<LinePoint>()) prev->nextPoint = at;
@@ -274,6 +283,7 @@ void DrawLine::GeneratePositionsPoints() {
   shownPrecise_ = 0;
   takeCatapultColour();
   HidePoints();
-  shown1_ = placeLeg(pointers.data(), kFirstLegDots, waypoints[0], waypoints[1], 1 / 1.5f);
-  shown2_ = placeLeg(pointers2.data(), kSecondLegDots, waypoints[1], waypoints[2], 0.5f);
+  const engine::Color colour = aimShoots_ ? col : kNoShotColour;
+  shown1_ = placeLeg(pointers.data(), kFirstLegDots, waypoints[0], waypoints[1], 1 / 1.5f, colour);
+  shown2_ = placeLeg(pointers2.data(), kSecondLegDots, waypoints[1], waypoints[2], 0.5f, colour);
 }

@@ -6,7 +6,9 @@
 //
 // With precise aim on (stored under "PreciseAim", off by default) the dots follow the shot's real
 // path through every wall up to where it stops, and a faint ghost ball sits in the cell it will
-// take (ShotPreview); where a release would not shoot, the dots are grey and no ghost shows.
+// take (ShotPreview). In both modes the line takes the way the shot will go (a release aimed flatter
+// than the shallowest shot is raised to it), and where a release would not shoot the dots are grey
+// (and no ghost shows).
 
 #include "ball/ShotPreview.h"
 
@@ -86,6 +88,10 @@ class DrawLine : public engine::Component {
   const ShotPreview& lastPreview() const { return preview_; }
   /// Precise dots switched on by the last preview.
   int shownPrecise() const { return shownPrecise_; }
+  /// While the pointer is held: the way a release now would send the ball (unit length), and
+  /// whether it would shoot at all; both modes, kept after the release.
+  engine::Vec2 aimDirection() const { return aim_; }
+  bool aimShoots() const { return aimShoots_; }
 
  private:
   void castLegs(engine::Vec2 pointerWorld);
@@ -94,9 +100,11 @@ class DrawLine : public engine::Component {
   void takeCatapultColour();
   /// Gives a dot its look: the ball's colour, or a copy of the ball (symbolDots), or `grey`.
   void dress(engine::GameObject& dot, engine::Color colour) const;
-  /// Places the dots of one leg `spacing` apart; returns how many are shown.
+  /// Places the dots of one leg `spacing` apart in `colour`; returns how many are shown.
   int placeLeg(engine::Ref<engine::GameObject>* dots, int count, engine::Vec2 from, engine::Vec2 to,
-               float spacing);
+               float spacing, engine::Color colour);
+  /// Where the pointer at `pointerWorld` aims and whether a release there would shoot.
+  void takeAim(engine::Vec2 pointerWorld);
   void setLinePoint(size_t index, engine::Vec2 p);
   /// The precise line and ghost for the pointer at `pointerWorld`.
   void showPreview(engine::Vec2 pointerWorld);
@@ -108,6 +116,8 @@ class DrawLine : public engine::Component {
   int recomputes_ = 0;
   int shownPrecise_ = 0;
   int stillFrames_ = 0;
+  engine::Vec2 aim_{0, 1};
+  bool aimShoots_ = false;
   ShotPreview preview_;
   std::unique_ptr<ShotPreviewer> previewer_;
   engine::SpritePtr dotSprite_;   // the plain dot, kept while dots copy the ball

@@ -89,7 +89,8 @@ ShotPreview ShotPreviewer::preview(engine::Engine& engine, GameObject& shot, Vec
   ShotPreview out;
   auto* b = shot.getComponent<ball>();
   auto* rb = shot.getComponent<engine::Rigidbody>();
-  out.shoots = pointer.y > ball::kShootAboveY && !engine::ui::pointerOverUI(engine);
+  out.shoots =
+      ball::releaseShoots(shot.transform().position(), pointer) && !engine::ui::pointerOverUI(engine);
   if (!out.shoots || !b || !rb || b->fireBall) return out;
   out.traced = true;
 
@@ -114,7 +115,8 @@ ShotPreview ShotPreviewer::preview(engine::Engine& engine, GameObject& shot, Vec
   // The launch (ball::launch): a push toward the pointer, then the flight's rules every step.
   Vec2 start = probe.position();
   out.path.push_back(start);
-  probe.addForce(pointer - start);
+  const Vec2 target = ball::shotTarget(start, pointer);
+  probe.addForce(target - start);
   const auto* ms = PlayField::Instance;
   const double clock = engine.time().time;
   bool turnedAtTop = false;
@@ -124,8 +126,8 @@ ShotPreview ShotPreviewer::preview(engine::Engine& engine, GameObject& shot, Vec
     Vec2 p = probe.position();
     if (i > 0 && (!ms || ms->dropDownTime < clock + i * kStep))
       probe.setVelocity(ball::boundedSpeed(probe.velocity()));
-    if (b->burstsAtBottom(p, pointer)) return out;
-    if (b->turnsAtTop(p, pointer, turnedAtTop)) {
+    if (b->burstsAtBottom(p, target)) return out;
+    if (b->turnsAtTop(p, target, turnedAtTop)) {
       turnedAtTop = true;
       Vec2 v = probe.velocity();
       probe.setVelocity({v.x, -v.y});

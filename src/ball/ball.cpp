@@ -97,16 +97,32 @@ bool ball::shotStep() {
   auto* cam = engine::Camera::main(engine());
   if (!cam) return true;
   worldPos = cam->screenToWorld(screen);
-  if (worldPos.y > kShootAboveY && !PlayField::StopControl) launch(worldPos);
+  if (releaseShoots(transform().position(), worldPos) && !PlayField::StopControl) launch(worldPos);
   return true;
 }
 
-void ball::launch(Vec2 world) {
+Vec2 ball::shotDirection(Vec2 from, Vec2 pointer) {
+  Vec2 d = (pointer - from).normalized();
+  if (d == Vec2{}) return {0, 1};
+  const float shallowest = kShallowestShotDegrees * engine::kDeg2Rad;
+  if (d.y >= std::sin(shallowest)) return d;
+  // Aimed flatter (or below the launcher): the shallowest shot on that side, as the line shows.
+  return {d.x < 0 ? -std::cos(shallowest) : std::cos(shallowest), std::sin(shallowest)};
+}
+
+Vec2 ball::shotTarget(Vec2 from, Vec2 pointer) {
+  Vec2 d = shotDirection(from, pointer);
+  if (d == (pointer - from).normalized()) return pointer;
+  return from + d * (pointer - from).length();
+}
+
+void ball::launch(Vec2 pointer) {
   launched = true;
   shotPending_ = true;
   ++shots;
   SoundBase::play(&SoundBase::swish, 0);
   Vec2 p = transform().position();
+  Vec2 world = shotTarget(p, pointer);
   mTouchOffsetX = world.x - p.x;
   mTouchOffsetY = world.y - p.y;
   float a = std::atan2(mTouchOffsetY, mTouchOffsetX);

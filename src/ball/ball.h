@@ -28,8 +28,21 @@ using AnimTable = std::shared_ptr<std::map<const engine::GameObject*, engine::Re
 
 class ball : public engine::Component {
  public:
-  /// A release shoots only above this height (world units).
-  static constexpr float kShootAboveY = -2.5f;
+  /// A release shoots only this far above the launcher ball (world units): the ball's cradle,
+  /// the swap button and the pots lie below, and a finger drawn back down there takes the shot back.
+  static constexpr float kShootAboveLauncher = 0.5f;
+  /// The shallowest shot, in degrees above the horizontal: a release aimed flatter shoots at it.
+  static constexpr float kShallowestShotDegrees = 15;
+  /// A release at `pointer` shoots a ball that waits at `from` (buttons aside).
+  static bool releaseShoots(engine::Vec2 from, engine::Vec2 pointer) {
+    return pointer.y > from.y + kShootAboveLauncher;
+  }
+  /// The way a ball at `from` goes for a release at `pointer` (unit length): toward the pointer,
+  /// raised to the shallowest shot on the pointer's side when aimed flatter or downward.
+  static engine::Vec2 shotDirection(engine::Vec2 from, engine::Vec2 pointer);
+  /// The point a shot toward `pointer` aims at: the pointer, or as far from `from` along the
+  /// raised direction.
+  static engine::Vec2 shotTarget(engine::Vec2 from, engine::Vec2 pointer);
   /// What a flying ball meets (the cases of its contact rule, in their order).
   enum class Meeting { Nothing, MovingBall, BlackHole, FieldBall, BugPrey, BottomBorder, TopBorder };
   static Meeting meetingOf(const engine::GameObject& self, const engine::GameObject& other);
@@ -150,7 +163,7 @@ class ball : public engine::Component {
 
  private:
   bool shotStep();
-  void launch(engine::Vec2 world);
+  void launch(engine::Vec2 pointer);
   void takeChoice(const CellChoice& choice);
   void flightStep();
   void clampSpeed();

@@ -10,8 +10,9 @@
 void LauncherAim::update() {
   if (!line_) line_ = engine().findComponent<DrawLine>();
   if (line_ && line_->draw) {
-    engine::Vec2 d = DrawLine::waypoints[1] - DrawLine::waypoints[0];
-    if (d.x != 0 || d.y != 0) target_ = std::atan2(-d.x, d.y) * 180.0f / std::numbers::pi_v<float>;
+    // The shot's own way, in either aiming mode.
+    engine::Vec2 d = line_->aimDirection();
+    target_ = std::atan2(-d.x, d.y) * 180.0f / std::numbers::pi_v<float>;
   }
   float now = transform().rotation();
   // Settled: leave the transform alone, so a still screen stays still.

@@ -1,6 +1,6 @@
 #pragma once
-// Turns the launcher's pointer towards where the player aims (the aiming line's first leg) and
-// leaves it pointing there after the shot.
+// Turns the launcher's pointer the way the shot will go while the player aims (plain or precise
+// aim alike) and leaves it pointing there after the shot.
 
 #include "engine/component.h"
 #include "engine/ref.h"

@@ -179,6 +179,31 @@ TEST_F(AimingLine, APressAndReleaseInOneFrameLeavesNoLineBehindTheHoveringPointe
   EXPECT_GT(shown(), 0);
 }
 
+TEST_F(AimingLine, AFlatAimIsRaisedToTheShallowestShotAndALowOneShowsGrey) {
+  load(kField);
+  auto degrees = [](Vec2 d) { return std::atan2(d.y, d.x) / engine::kDeg2Rad; };
+  struct Case {
+    Vec2 aim;
+    float degrees;  // the line's way above the horizontal, toward the right
+    bool shoots;
+  };
+  // The launcher ball waits at (0, -4.6); a release shoots from half a unit above it.
+  for (Case c : {Case{{0.2f, 3}, degrees(Vec2{0.2f, 7.6f}), true}, Case{{-3.9f, -4.0f}, 165, true},
+                 Case{{-2, -4.3f}, 165, false}, Case{{1.5f, -5.5f}, 15, false}}) {
+    SCOPED_TRACE(testing::Message() << "aim " << c.aim.x << ", " << c.aim.y);
+    pressAt(c.aim);
+    DrawLine& dl = drawLine();
+    EXPECT_EQ(dl.aimShoots(), c.shoots);
+    EXPECT_NEAR(degrees(dl.aimDirection()), c.degrees, 0.01f);
+    EXPECT_NEAR(degrees(DrawLine::waypoints[1] - DrawLine::waypoints[0]), c.degrees, 0.01f);
+    ASSERT_GT(dl.shownFirstLeg(), 0);
+    engine::Color dot = dl.pointers[0]->getComponent<engine::SpriteRenderer>()->color;
+    EXPECT_EQ(dot == DrawLine::kNoShotColour, !c.shoots) << "grey exactly where a release shoots nothing";
+    e.input().buttonReleased(0, toScreen({0, -6}));
+    frames(2);
+  }
+}
+
 TEST_F(AimingLine, DotsTakeTheCatapultBallsColour) {
   load(kField);
   catapult()->getComponent<ColorBallScript>()->SetColor(BallColor::red);

@@ -108,7 +108,8 @@ namespace {
 // top and bursts at the bottom border. Such shots once spent no move and counted as no miss, so a
 // player could farm the spider for ever (the reporter's recording, seed 11, made 4,110 points with
 // 8 moves left after 68 shots). This is that recording with its seventh and later shots aimed at the
-// spider: every shot now costs a move, and three misses in a row send the spider away.
+// spider, less two taps low by the launcher that shot nothing then: every shot now costs a move,
+// and three misses in a row send the spider away.
 TEST(PlayNeverCheats, EveryShotSpendsAMoveEvenOneASpiderKnocksOffTheField) {
   RecordedRun run(11, 3, scenarioFile("rounded_level3_15_moves.txt"));
   ASSERT_TRUE(run.loaded);

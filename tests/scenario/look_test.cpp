@@ -10,23 +10,28 @@ namespace {
 
 using Look = GameScene;
 
-TEST_F(Look, TheLauncherPointerTurnsToTheAimAndStaysAfterTheShot) {
-  load(verticalLevel(" 2 2 2 2 2 2 2 2 2 2 2\n"));
-  engine::GameObject* arrow = e.find("LauncherArrow");
-  ASSERT_TRUE(arrow && arrow->getComponent<LauncherAim>());
-  EXPECT_NEAR(arrow->transform().rotation(), 0, 1);
-  struct Case {
-    engine::Vec2 aim;
-    float degrees;  // counter-clockwise from straight up
-  };
-  for (Case c : {Case{{-3, -1.6f}, 45}, Case{{3, -1.6f}, -45}}) {
-    SCOPED_TRACE(c.degrees);
-    pressAt(c.aim);
-    frames(30);
-    EXPECT_NEAR(arrow->transform().rotation(), c.degrees, 4);
-    e.input().buttonReleased(0, toScreen(c.aim));
-    ASSERT_TRUE(settle());
-    EXPECT_NEAR(arrow->transform().rotation(), c.degrees, 4);
+TEST_F(Look, TheLauncherPointerTurnsToTheAimAndStaysAfterTheShotWithEitherAim) {
+  for (bool precise : {false, true}) {
+    SCOPED_TRACE(precise ? "precise aim" : "plain aim");
+    load(verticalLevel(" 2 2 2 2 2 2 2 2 2 2 2\n"));
+    setPreciseAim(e, precise);
+    engine::GameObject* arrow = e.find("LauncherArrow");
+    ASSERT_TRUE(arrow && arrow->getComponent<LauncherAim>());
+    EXPECT_NEAR(arrow->transform().rotation(), 0, 1);
+    struct Case {
+      engine::Vec2 aim;
+      float degrees;  // counter-clockwise from straight up
+    };
+    // The last is flatter than the shallowest shot (15 degrees above the horizontal): raised to it.
+    for (Case c : {Case{{-3, -1.6f}, 45}, Case{{3, -1.6f}, -45}, Case{{-3.9f, -4.0f}, 75}}) {
+      SCOPED_TRACE(c.degrees);
+      pressAt(c.aim);
+      frames(30);
+      EXPECT_NEAR(arrow->transform().rotation(), c.degrees, 4);
+      e.input().buttonReleased(0, toScreen(c.aim));
+      ASSERT_TRUE(settle());
+      EXPECT_NEAR(arrow->transform().rotation(), c.degrees, 4);
+    }
   }
 }
 

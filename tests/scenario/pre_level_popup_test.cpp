@@ -70,4 +70,20 @@ TEST(PreLevelPopup, OnARoundedLevelATapInTheVeryFirstFramesStartsThePlay) {
   }
 }
 
+TEST(PreLevelPopup, TheTapOnPlayShootsNothing) {
+  // The Play button stands where a tap on the field shoots: its tap only starts the play, in
+  // whichever phase of the physics steps against the frames it comes.
+  for (long frame = 40; frame < 46; ++frame) {
+    SCOPED_TRACE(frame);
+    RecordedRun run(1, 3, shippedLevel(3));
+    ASSERT_TRUE(run.loaded);
+    run.player.setEvents(tapAt(frame));
+    run.player.attach(run.e);
+    run.frames(static_cast<int>(frame) + 30);
+    ASSERT_EQ(state(), GameState::Playing);
+    EXPECT_EQ(ball::shots, 0);
+    EXPECT_TRUE(mainscript::launcherReady()) << "the ball still waits";
+  }
+}
+
 }  // namespace

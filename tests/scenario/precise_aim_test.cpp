@@ -92,7 +92,8 @@ TEST_F(PreciseAimTable, OnARoundFieldTooAlsoAfterTurningAtTheTop) {
 TEST_F(PreciseAim, WhereAReleaseWouldNotShootTheDotsAreGreyAndNoGhostShows) {
   load(kField);
   setPreciseAim(e, true);
-  for (engine::Vec2 aim : {engine::Vec2{1, -3}, engine::Vec2{-0.5f, -2.5f}, engine::Vec2{2, -4.5f}}) {
+  // Too close above the launcher ball at (0, -4.6), or below it.
+  for (engine::Vec2 aim : {engine::Vec2{1, -4.2f}, engine::Vec2{-0.5f, -4.15f}, engine::Vec2{2, -4.9f}}) {
     SCOPED_TRACE(testing::Message() << "aim " << aim.x << ", " << aim.y);
     ASSERT_TRUE(settle());
     pressAt(aim);

@@ -10,22 +10,35 @@ const std::string kField = verticalLevel(" 2 2 2 2 2 2 2 2 2 2 2\n");
 
 using ShotGuards = GameScene;
 
-TEST_F(ShotGuards, ReleaseAtOrBelowTheLineDoesNotShoot) {
-  load(kField);
+TEST_F(ShotGuards, AReleaseShootsAboveTheLauncherAndAFlatOneAtTheShallowestAngle) {
+  // Rows below the green top one that no shot here can clear.
+  load(verticalLevel(" 1 3 1 3 1 3 1 3 1 3 1\n3 1 3 1 3 1 3 1 3 1 3\n"));
+  // The launcher ball waits at (0, -4.6); a release shoots from half a unit above it.
   struct Case {
-    float y;
+    engine::Vec2 release;
     bool shoots;
+    float degrees;  // the shot's way above the horizontal, toward the right (0 to 180)
   };
-  for (Case c : {Case{-3.5f, false}, Case{-2.5f, false}, Case{-2.4f, true}}) {
-    SCOPED_TRACE(c.y);
+  const float aimed = std::atan2(1.1f, 3.5f) / engine::kDeg2Rad;  // 17.4°, no flatter than allowed
+  // The boost buttons stand right of the launcher.
+  for (Case c : {Case{{0.5f, -4.3f}, false, 0}, Case{{-2, -4.15f}, false, 0}, Case{{-3.9f, -4.0f}, true, 165},
+                 Case{{3.85f, -3.95f}, true, 15}, Case{{-3.5f, -3.5f}, true, 180 - aimed},
+                 Case{{0, -2.4f}, true, 90}}) {
+    SCOPED_TRACE(testing::Message() << "release at " << c.release.x << ", " << c.release.y);
     ASSERT_TRUE(settle());
     ball* b = catapultBall();
-    releaseAtWorld({0.5f, c.y});
+    releaseAtWorld(c.release);
     EXPECT_EQ(b->launched, c.shoots);
     EXPECT_EQ(ms().newBall2.get() != nullptr, c.shoots);
     if (!c.shoots) {
       EXPECT_TRUE(b->newBall) << "an ignored release leaves the ball armed";
+      continue;
     }
+    EXPECT_NEAR(std::atan2(b->speed.y, b->speed.x) / engine::kDeg2Rad, c.degrees, 0.01f);
+    // The flight itself goes that way too.
+    frames(3);
+    engine::Vec2 v = b->gameObject().getComponent<engine::Rigidbody>()->velocity();
+    EXPECT_NEAR(std::atan2(v.y, v.x) / engine::kDeg2Rad, c.degrees, 1);
   }
 }
 
