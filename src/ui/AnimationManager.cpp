@@ -129,8 +129,7 @@ void AnimationManager::levelGift(int level, const char* key, int& counter) {
   if (ui::storedInt("OpenLevel") != level) return;
   if (ui::storedInt(key) == 0 && InitScript::Instance) {
     InitScript::Instance->AddGems(100);
-    if (HideCoinText::instance)
-      HideCoinText::instance->show(fmt::format("+100 gems: a gift for level {}!", level));
+    if (HideCoinText::instance) HideCoinText::instance->show(notice::levelGift(level));
   }
   counter = ui::storedInt(key) + 1;
   ui::storeInt(key, counter);
@@ -386,7 +385,7 @@ engine::Routine AnimationManager::ShareScreenshot() {
   co_await engine::wait::seconds(1);
   if (*saved == 1 && p && p->share) {
     if (p->share->shareImage(path, share::withStoreLink(ShareMessage)))
-      Notice::Show(notice::shared(p->dataDir, p->share->lastPlace()));
+      Notice::ShowShared(p->dataDir, p->share->lastPlace());
     else
       Notice::Show(notice::shareFailed());
   } else {

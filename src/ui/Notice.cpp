@@ -1,5 +1,6 @@
 #include "ui/Notice.h"
 
+#include "ui/notice_texts.h"
 #include "widgets/ui_lookup.h"
 
 #include "engine/game_object.h"
@@ -14,6 +15,12 @@ void Notice::Show(const std::string& text) {
   if (auto* label = o->getComponentInChildren<engine::UIText>(true)) label->text = text;
   o->setActive(false);
   o->setActive(true);
+}
+
+void Notice::ShowShared(const std::filesystem::path& dataDir, const engine::SharedPlace& place) {
+  if (place.kind == engine::SharedPlace::Kind::File)
+    engine::log::info("ui", "saved to '{}'", place.file.string());
+  Show(notice::shared(dataDir, place));
 }
 
 void Notice::onEnable() {

@@ -1,9 +1,12 @@
 #pragma once
-// A short line for the player at the bottom of the screen ("Screenshot saved to ..."), on the
-// object "Notice" under "Canvas"; it hides itself after a few seconds.
+// A short line for the player at the bottom of the screen ("Saved to screenshot.png in your hexpop
+// folder", ui/notice_texts.h), on the object "Notice" under "Canvas", drawn over every popup; it
+// hides itself after a few seconds.
 
 #include "engine/component.h"
+#include "engine/platform/share_service.h"
 
+#include <filesystem>
 #include <string>
 
 class Notice : public engine::Component {
@@ -12,6 +15,8 @@ class Notice : public engine::Component {
 
   /// Shows `text` on the scene's notice (logged when the scene has none).
   static void Show(const std::string& text);
+  /// Says where a share went (a file by its place in the data folder; its full path to the log).
+  static void ShowShared(const std::filesystem::path& dataDir, const engine::SharedPlace& place);
 
   void onEnable() override;
 };

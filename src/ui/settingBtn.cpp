@@ -25,7 +25,7 @@ void settingBtn::Share() {
   engine::PlatformServices* p = engine().platform();
   if (!p || !p->share) return;
   if (p->share->shareText(subject, share::withStoreLink(body)))
-    Notice::Show(notice::shared(p->dataDir, p->share->lastPlace()));
+    Notice::ShowShared(p->dataDir, p->share->lastPlace());
   else
     Notice::Show(notice::shareFailed());
 }

@@ -3,6 +3,8 @@
 // button it is written on, or the screen.
 
 #include "menus/menus_fixture.h"
+#include "ui/BoostShop.h"
+#include "ui/HideCoinText.h"
 #include "ui/Notice.h"
 #include "ui/Tutorial.h"
 #include "ui/notice_texts.h"
@@ -105,6 +107,14 @@ class TextFit : public Menus {
       popup->setActive(true);
       frames(2);
       if (popup && popup->activeInHierarchy()) expectTextsFit(scene + ", " + popup->name());
+      // The boost shop: every boost's offer.
+      if (auto* shop = popup ? popup->getComponentInChildren<BoostShop>(true) : nullptr)
+        for (BoostType boost :
+             {BoostType::FiveBallsBoost, BoostType::ColorBallBoost, BoostType::FireBallBoost}) {
+          shop->SetBoost(boost);
+          frames(1);
+          expectTextsFit(scene + ", boost shop " + std::to_string(static_cast<int>(boost)));
+        }
       // The help pages: every one.
       if (auto* help = popup ? popup->getComponent<Tutorial>() : nullptr)
         for (size_t page = 1; page < help->labels.size(); ++page) {
@@ -136,6 +146,12 @@ class TextFit : public Menus {
         notice::progressWriteRefused(),
         notice::anotherTab(),
     };
+    // The map's line about gems given, at the top.
+    if (HideCoinText::instance) {
+      HideCoinText::instance->show(notice::levelGift(349));
+      frames(1);
+      expectTextsFit(scene + ", gift");
+    }
     for (const std::string& text : notices) {
       Notice::Show(text);
       frames(1);
