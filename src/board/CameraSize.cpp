@@ -18,7 +18,7 @@ float CameraSize::sizeForRatio(float r) {
   static constexpr Fit kFits[] = {{1.33f, 5.34f}, {1.5f, 6}, {1.6f, 6.4f}, {1.67f, 6.68f}, {1.78f, 7.1f}};
   for (const Fit& f : kFits)
     if (r == f.ratio) return f.size;
-  return 7.2f;
+  return kLargestSize;
 }
 
 void CameraSize::awake() {

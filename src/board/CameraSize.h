@@ -8,6 +8,8 @@ class CameraSize final : public engine::Component {
  public:
   /// Half the visible height for a screen whose height / width, rounded to two decimals, is r.
   static float sizeForRatio(float r);
+  /// The largest that gives (any shape the phones did not come in).
+  static constexpr float kLargestSize = 7.2f;
   /// Height / width rounded to two decimals.
   static float ratioOf(engine::Vec2 screenPx);
 

@@ -130,7 +130,8 @@ void LevelsMap::PlaceCharacterToLastUnlockedLevel() {
 
 void LevelsMap::SetCameraToCharacter() {
   auto* camera = engine().findComponent<MapCamera>();
-  if (camera && WaypointsMover) camera->SetPosition(WaypointsMover->transform().position());
+  // The top bar covers the view's top: the character stands in the middle of what is seen.
+  if (camera && WaypointsMover) camera->CentreBelowCover(WaypointsMover->transform().position());
 }
 
 void LevelsMap::TeleportToLevelInternal(int number, bool isQuietly) {

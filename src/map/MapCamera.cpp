@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui_element.h"
 #include "engine/ui/ui_raycast.h"
 
 #include <algorithm>
@@ -19,17 +20,31 @@ engine::Camera* MapCamera::camera() const {
   return gameObject().getComponent<engine::Camera>();
 }
 
-engine::Vec2 MapCamera::ApplyBounds(engine::Vec2 p) const {
+float MapCamera::viewHeight() const {
   const engine::Camera* cam = camera();
+  return 2 * (cam ? cam->orthographicSize : 7);
+}
+
+engine::Vec2 MapCamera::ApplyBounds(engine::Vec2 p) const {
   engine::Vec2 screen = engine().screenSize();
-  float h = 2 * (cam ? cam->orthographicSize : 7);
+  float h = viewHeight();
   float w = screen.y > 0 ? h * screen.x / screen.y : h;
   p.x = std::max(p.x, Bounds.min.x + w / 2);
   p.y = std::max(p.y, Bounds.min.y + h / 2);
   // The maximum last: a box narrower than the view puts the view's far edge on the box's.
   p.x = std::min(p.x, Bounds.max.x - w / 2);
-  p.y = std::min(p.y, Bounds.max.y - h / 2);
+  p.y = std::min(p.y, Bounds.max.y - h / 2 + h * coverShare());
   return p;
+}
+
+void MapCamera::CentreBelowCover(engine::Vec2 point) {
+  SetPosition(point + engine::Vec2{0, viewHeight() * coverShare() / 2});
+}
+
+float MapCamera::coverShare() const {
+  const float screenHeight = engine().screenSize().y;
+  if (!Cover || screenHeight <= 0) return 0;
+  return std::clamp((screenHeight - Cover->screenRect().min.y) / screenHeight, 0.0f, 1.0f);
 }
 
 void MapCamera::SetPosition(engine::Vec2 point) {

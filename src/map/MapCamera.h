@@ -10,6 +10,7 @@
 
 namespace engine {
 class Camera;
+class UIElement;
 struct Touch;
 }  // namespace engine
 
@@ -24,11 +25,17 @@ class MapCamera final : public engine::Component {
   /// A finger (or the mouse button) is down.
   bool touched = false;
 
+  /// The interface over the view's top edge (the wallet's panels); none: nothing covers it. The
+  /// view may pass Bounds' top by what it hides, since what is there is never seen.
+  engine::Ref<engine::UIElement> Cover;
+
   /// World units the view moves for one notch of the mouse wheel.
   static constexpr float kWheelStep = 1.5f;
 
   /// Centres the view on the point, kept inside Bounds.
   void SetPosition(engine::Vec2 point);
+  /// Puts the point in the middle of the part of the view below the top bar, as far as Bounds let.
+  void CentreBelowCover(engine::Vec2 point);
   /// The point moved so that a view centred on it stays inside Bounds.
   engine::Vec2 ApplyBounds(engine::Vec2 point) const;
 
@@ -37,6 +44,9 @@ class MapCamera final : public engine::Component {
 
  private:
   engine::Camera* camera() const;
+  float viewHeight() const;
+  /// Share of the view's height (0 to 1) under Cover.
+  float coverShare() const;
   void HandleTouch(const engine::Touch& touch);
   void HandleMouse();
   void HandleWheel();

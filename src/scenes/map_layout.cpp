@@ -1,5 +1,7 @@
 #include "scenes/map_layout.h"
 
+#include "board/CameraSize.h"
+
 #include "engine/engine.h"
 
 #include <algorithm>
@@ -102,7 +104,8 @@ float zoneTop(float y) {
 }
 
 engine::Rect mapBounds(int levels) {
-  float top = nodePosition(std::max(levels, 1)).y + 3.2f;
+  // The view may pass the top by the bar's share; half the rest of it lies above the node then.
+  float top = nodePosition(std::max(levels, 1)).y + CameraSize::kLargestSize * (1 - kTopBarShare);
   return {{-kHalfWidth, kFirstY - 2.6f}, {kHalfWidth, top}};
 }
 

@@ -30,7 +30,11 @@ int zoneOfLevel(int level);
 int zoneAt(float y);
 /// Height where the zone at y ends (the middle between its last node and the next zone's first).
 float zoneTop(float y);
-/// The world rectangle the map camera stays inside, for that many levels.
+/// About the share of the screen's height under the map's top bar, down to its wallet's lower edge
+/// (the map camera measures the real one).
+inline constexpr float kTopBarShare = 160.0f / 960.0f;
+/// The world rectangle the map camera stays inside, for that many levels: room enough above the
+/// last node to show it in the middle of the view below the top bar.
 engine::Rect mapBounds(int levels);
 
 struct SceneryItem {

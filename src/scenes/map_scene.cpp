@@ -288,6 +288,9 @@ void buildMapScene(engine::Engine& e) {
   // The wallet rides in the top bar beside the home button, so a narrow screen shrinks both.
   if (GameObject* wallet = e.find("Canvas/Wallet"))
     if (GameObject* bar = e.find("Canvas/TopBar")) wallet->setParent(bar, false);
+  // The wallet's panels hide the view's top: the map centres what it shows below them.
+  if (GameObject* panel = e.find("Canvas/TopBar/Wallet/Lives/LivesPanel"))
+    if (auto* camera = e.findComponent<MapCamera>()) camera->Cover = panel->getComponent<engine::UIElement>();
   ensureAdsObject(e);
   mapObject.setActive(true);
 }

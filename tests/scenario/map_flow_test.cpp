@@ -6,6 +6,9 @@
 
 #include "engine/render/camera.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -57,6 +60,28 @@ TEST_F(MapFlow, AWonLevelShowsItsStarsOnTheMapAndUnlocksTheNext) {
   EXPECT_TRUE(node(3).IsLocked);
   EXPECT_EQ(LevelsMap::Instance()->CharacterLevel.get(), &node(2));
   EXPECT_EQ(InitScript::Lifes, 5);
+}
+
+// Wherever the player stands, even on the last node at the map's top, the map opens with that
+// node in the middle of the view below the top bar, never under the wallet.
+TEST_F(MapFlow, TheCharactersNodeOpensInTheMiddleOfTheViewBelowTheTopBar) {
+  load("map");
+  const int levels = static_cast<int>(LevelsMap::Instance()->GetMapLevels().size());
+  for (int won : {0, 6, 40, levels - 1, levels}) {
+    SCOPED_TRACE(won);
+    for (int n = 1; n <= levels; ++n)
+      store.setInt(fmt::format("Level.{:03}.StarsCount", n), n <= won ? 2 : 0);
+    load("map");
+    const int standing = std::min(won + 1, levels);
+    ASSERT_EQ(LevelsMap::Instance()->CharacterLevel.get(), &node(standing));
+    auto* wallet = ui("TopBar/Wallet/Lives/LivesPanel")->getComponent<engine::UIElement>();
+    const float barBottom = wallet->screenRect().min.y;
+    const engine::Vec2 at = screenOf(standing);
+    EXPECT_LT(at.y, barBottom - 60) << "the node and the character on it stand clear of the bar";
+    if (won >= 6) {
+      EXPECT_NEAR(at.y, barBottom / 2, 4) << "in the middle of what is seen";
+    }
+  }
 }
 
 TEST_F(MapFlow, ALockedNodeCannotBePlayed) {
