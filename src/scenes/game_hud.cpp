@@ -65,10 +65,25 @@ void buildScoreBar(engine::Engine& e, GameObject& scorePlate) {
   bar.addComponent<ProgressBarScript>();
   auto& marks = bar.addComponent<ProgressStarMarks>();
   for (int i = 0; i < 3; ++i) {
+    // The tick across the bar is where the fill earns the star; the star over it may stand aside.
     GameObject& mark = node(e, bar, fmt::format("Mark{}", i + 1));
-    picture(e, mark, "Dim", starSprite(e, false, 24), {}, {24, 24});
-    picture(e, mark, "Lit", starSprite(e, true, 24), {}, {24, 24}).gameObject().setActive(false);
+    GameObject& star = node(e, mark, "Star");
+    picture(e, star, "Dim", starSprite(e, false, 24), {}, {24, 24});
+    picture(e, star, "Lit", starSprite(e, true, 24), {}, {24, 24}).gameObject().setActive(false);
     marks.marks[static_cast<size_t>(i)] = &mark;
+    marks.stars[static_cast<size_t>(i)] = &star;
+  }
+  // After the stars, so a star standing aside never hides another's tick: a light line with dark
+  // edges, seen over the track, the fill and a star alike.
+  for (int i = 0; i < 3; ++i) {
+    GameObject& tick = node(e, bar, fmt::format("Tick{}", i + 1));
+    for (auto [color, width] : {std::pair{Palette::outline(), 5.0f}, std::pair{Palette::light(), 2.0f}}) {
+      auto& line = node(e, tick, "Line").addComponent<engine::UIImage>();
+      line.color = color;
+      line.size = {width, 20};
+      line.raycastTarget = false;
+    }
+    marks.ticks[static_cast<size_t>(i)] = &tick;
   }
 }
 

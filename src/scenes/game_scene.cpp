@@ -309,7 +309,7 @@ void buildCamera(engine::Engine& e) {
   // The HUD's star marks and boost buttons (hidden ones too, so no path lookup through find).
   if (GameObject* canvas = e.find("Canvas")) {
     for (size_t i = 0; i < m.starsObject.size(); ++i)
-      m.starsObject[i] = canvas->findChild(fmt::format("Hud/ScorePlate/Bar/Mark{}/Lit", i + 1));
+      m.starsObject[i] = canvas->findChild(fmt::format("Hud/ScorePlate/Bar/Mark{}/Star/Lit", i + 1));
     m.five_Power = canvas->findChild("Boosts/FiveBallsBoost");
     m.Color_Power = canvas->findChild("Boosts/ColorBallBoost");
     m.fireBust_Power = canvas->findChild("Boosts/FireBallBoost");
