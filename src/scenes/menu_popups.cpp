@@ -324,6 +324,8 @@ void buildSettings(engine::Engine& e, GameObject& canvas, float lift) {
   gear.getComponent<engine::UIButton>()->onClick = [ref] {
     if (ref) ref->OnSettingBtn_click();
   };
+  // "isOpen" means the next press opens: the strip is out while it is false.
+  ui::backKeyFolds(corner, gear, [ref] { return ref && !ref->isOpen; });
   captioned(pictureButton(e, setting, "ShareText", shareSprite(e, static_cast<int>(size * 0.5f)), next(),
                           size, ButtonKind::Green,
                           [ref] {

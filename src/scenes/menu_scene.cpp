@@ -85,10 +85,11 @@ void buildMenu(engine::Engine& e) {
   button(e, help, "Info", "How to play", {0, 0}, {300, 84}, ButtonKind::Blue,
          call(helpManager, &AnimationManager::Info));
 
-  // The start screen shows the banner: its buttons stand above the strip.
+  buildPromotionCard(e, canvas);
+  // The start screen shows the banner: its buttons stand above the strip. The settings strip comes
+  // after the promotion card, so it opens over the card.
   buildSettings(e, canvas, AdScreen::kBannerHeight);
   buildMuteButton(e, canvas, AdScreen::kBannerHeight);
-  buildPromotionCard(e, canvas);
   for (const char* name : {"Tutorial", "GemsShop", "LiveShop", "ExitGame", "Notice"})
     buildPopup(e, canvas, name);
   GameObject& exit = e.createObject("ExitFirstPage");

@@ -7,6 +7,7 @@
 #include "ui/SettingMap.h"
 #include "ui/SettingMap2.h"
 #include "ui/SounDMusic.h"
+#include "widgets/BackKey.h"
 #include "widgets/ui_lookup.h"
 
 #include "engine/engine.h"
@@ -71,12 +72,14 @@ void buildMapSoundCorner(engine::Engine& e, GameObject& canvas) {
   engine::Ref<SettingMap> toggleRef(&toggle);
   engine::Ref<GameObject> back(strip.findChild("Back"));
   back->setActive(false);
-  iconButton(e, corner, "SettingMap", Icon::Speaker, {0, 0}, kSize, ButtonKind::Orange, [toggleRef, back] {
-    if (!toggleRef) return;
-    ui::playClick();
-    toggleRef->oncliclik();
-    if (back) back->setActive(toggleRef->isOpen);
-  });
+  GameObject& button = iconButton(e, corner, "SettingMap", Icon::Speaker, {0, 0}, kSize, ButtonKind::Orange,
+                                  [toggleRef, back] {
+                                    if (!toggleRef) return;
+                                    ui::playClick();
+                                    toggleRef->oncliclik();
+                                    if (back) back->setActive(toggleRef->isOpen);
+                                  });
+  ui::backKeyFolds(corner, button, [toggleRef] { return toggleRef && toggleRef->isOpen; });
 }
 
 void buildMuteButton(engine::Engine& e, GameObject& canvas, float lift) {

@@ -16,6 +16,11 @@ void backKeyPresses(engine::GameObject& popup, engine::GameObject& button) {
   key->button = &button;
 }
 
+void backKeyFolds(engine::GameObject& holder, engine::GameObject& button, std::function<bool()> open) {
+  backKeyPresses(holder, button);
+  holder.getComponent<BackKey>()->open = std::move(open);
+}
+
 BackKey* topmostBackKey(engine::Engine& e) {
   std::vector<engine::Canvas*> canvases = e.findComponents<engine::Canvas>();
   // Drawn last is on top; a later sibling is drawn over an earlier one.
@@ -27,7 +32,8 @@ BackKey* topmostBackKey(engine::Engine& e) {
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
       engine::GameObject* popup = *it;
       if (popup->destroyRequested() || !popup->activeInHierarchy()) continue;
-      if (BackKey* key = popup->getComponent<BackKey>()) return key;
+      BackKey* key = popup->getComponent<BackKey>();
+      if (key && (!key->open || key->open())) return key;
     }
   }
   return nullptr;

@@ -1,9 +1,12 @@
 #pragma once
 // Marks a popup's way out for the back key: while the popup is the topmost one shown, the back key
-// presses that button, as a finger would.
+// presses that button, as a finger would. A panel that folds away instead of hiding (a settings
+// strip) says with `open` when it is out.
 
 #include "engine/component.h"
 #include "engine/ref.h"
+
+#include <functional>
 
 namespace engine {
 class Engine;
@@ -15,12 +18,17 @@ class BackKey final : public engine::Component {
   /// The button the back key presses; while it is hidden (an advert's close before its countdown
   /// ends) the key does nothing on this popup.
   engine::Ref<engine::GameObject> button;
+  /// When set, the popup takes the back key only while this says it is open.
+  std::function<bool()> open;
 };
 
 namespace ui {
 
 /// Gives `popup` (a child of a canvas) the way out `button` for the back key.
 void backKeyPresses(engine::GameObject& popup, engine::GameObject& button);
+/// The same for a panel that is always shown but only sometimes open (`open` says when): while it
+/// is open and nothing drawn over it takes the key, the back key presses `button` to fold it.
+void backKeyFolds(engine::GameObject& holder, engine::GameObject& button, std::function<bool()> open);
 
 /// The topmost popup shown with a way out, on the canvas drawn last; nullptr when none is open.
 BackKey* topmostBackKey(engine::Engine& e);

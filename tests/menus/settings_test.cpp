@@ -292,6 +292,42 @@ std::vector<engine::SpritePtr> fieldBallSprites(engine::Engine& e) {
 
 const char* const kColourBalls[] = {"ball_blue", "ball_green", "ball_red", "ball_violet", "ball_yellow"};
 
+// The start screen's settings strip opens over the promotion card, so the switches under the card
+// take the taps; and the back key folds the strip (the top thing) before it asks to quit. The
+// map's strip and its sound corner fold the same way.
+TEST_F(Settings, TheOpenStripIsOnTopOfThePromotionCardAndTheBackKeyFoldsItFirst) {
+  load("menu");
+  for (const char* card : {"Promotion/PanelQuarry", "Promotion/PanelTessel", "Promotion/PanelPebble"})
+    ui(card)->setActive(true);  // whichever card the start screen shows, all of them here
+  openPanel();
+  ASSERT_EQ(store.getInt("Sound"), 1);
+  tap(sw("SoundOff"));
+  EXPECT_EQ(store.getInt("Sound"), 0) << "the switch under the card took the tap";
+  tap(sw("SoundOff"));
+  back();
+  EXPECT_FALSE(shown("ExitGame")) << "the open strip is on top: the back key folds it";
+  frames(70);
+  EXPECT_NEAR(panelScale(), 0, 1e-3f);
+  back();
+  EXPECT_TRUE(shown("ExitGame")) << "with nothing open the back key asks to quit";
+  back();
+  EXPECT_FALSE(shown("ExitGame"));
+
+  load("map");
+  openPanel();
+  back();
+  EXPECT_FALSE(shown("ExitGame"));
+  frames(70);
+  EXPECT_NEAR(panelScale(), 0, 1e-3f);
+  tap("SoundCorner/SettingMap");
+  ASSERT_TRUE(shown("SoundCorner/Switches/SoundOff"));
+  back();
+  EXPECT_FALSE(shown("SoundCorner/Switches/SoundOff")) << "the sound corner folds too";
+  EXPECT_FALSE(shown("ExitGame"));
+  back();
+  EXPECT_TRUE(shown("ExitGame"));
+}
+
 }  // namespace
 
 TEST_F(Settings, TheColourBlindSwitchPutsSymbolsOnEveryBallAtOnceAndIsKept) {
