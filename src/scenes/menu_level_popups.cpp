@@ -97,9 +97,13 @@ GameObject& buildBoostShop(engine::Engine& e, GameObject& canvas) {
   GameObject& buy = button(e, p, "Buy", "", {0, -160}, {300, 92}, ButtonKind::Green, [ref] {
     if (ref) ref->BuyBoost();
   });
-  label(e, buy, "Caption", "Buy", {-50, 2}, kButtonTextSize, Palette::light(), true, 120);
-  picture(e, buy, "Gem", iconSprite(e, Icon::Gem, 44, Palette::light()), {30, 2}, {44, 44});
+  shop.buyCaption = &label(e, buy, "Caption", "Buy", {BoostShop::kBuyCaptionX, 2}, kButtonTextSize,
+                           Palette::light(), true, 200);
+  shop.priceGem =
+      &picture(e, buy, "Gem", iconSprite(e, Icon::Gem, 44, Palette::light()), {30, 2}, {44, 44}).gameObject();
   shop.price = &label(e, buy, "Price", "", {85, 2}, kButtonTextSize, Palette::light(), true, 70);
+  shop.shortOfGems = &label(e, p, "Short", "", {0, -92}, kSmallSize, Palette::heart(), true, 430);
+  shop.shortOfGems->gameObject().setActive(false);
   closeButton(e, p, m);
   return dialog;
 }

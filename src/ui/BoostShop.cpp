@@ -8,8 +8,11 @@
 #include "widgets/ui_lookup.h"
 
 #include "engine/game_object.h"
+#include "engine/transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+
+#include <fmt/format.h>
 
 namespace {
 size_t indexOf(BoostType t) {
@@ -42,6 +45,21 @@ void BoostShop::BuyBoost() {
 }
 
 void BoostShop::update() {
-  if (usersCoins) usersCoins->text = std::to_string(ui::storedInt("Gems"));
+  const int gems = ui::storedInt("Gems");
+  if (usersCoins) usersCoins->text = std::to_string(gems);
+  // Too few gems: the shop says so, and its button leads to the gem shop instead of buying.
+  const int missing = prices[indexOf(boostType)] - gems;
+  const bool tooFew = missing > 0;
+  if (shortOfGems) {
+    shortOfGems->gameObject().setActive(tooFew);
+    if (tooFew) shortOfGems->text = fmt::format("Not enough gems: you need {} more", missing);
+  }
+  if (buyCaption) {
+    buyCaption->text = tooFew ? "Get gems" : "Buy";
+    buyCaption->transform().setLocalPosition(
+        {tooFew ? 0.0f : kBuyCaptionX, buyCaption->transform().localPosition().y});
+  }
+  if (priceGem) priceGem->setActive(!tooFew);
+  if (price) price->gameObject().setActive(!tooFew);
   GamePlay::request(GameState::Pause);
 }

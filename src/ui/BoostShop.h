@@ -11,6 +11,7 @@
 #include <string>
 
 namespace engine {
+class GameObject;
 class UIImage;
 class UIText;
 }  // namespace engine
@@ -24,7 +25,15 @@ class BoostShop : public engine::Component {
   std::array<int, 3> prices{};
   engine::Ref<engine::UIImage> icon;
   engine::Ref<engine::UIText> title, description, price, usersCoins;
+  /// Shown while the gems are too few: how many more are needed.
+  engine::Ref<engine::UIText> shortOfGems;
+  /// The buy button's word and its gem picture: "Buy" with the price, or "Get gems" (to the gem
+  /// shop) while the gems are too few.
+  engine::Ref<engine::UIText> buyCaption;
+  engine::Ref<engine::GameObject> priceGem;
   BoostType boostType = BoostType::FiveBallsBoost;
+  /// Where "Buy" stands on its button, left of the price; "Get gems" stands in the middle.
+  static constexpr float kBuyCaptionX = -50;
 
   /// Pauses the level and opens the popup on that boost.
   void SetBoost(BoostType _boostType);

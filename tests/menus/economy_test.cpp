@@ -248,6 +248,10 @@ TEST_F(Boosts, TooFewGemsOpenTheGemShopAndChangeNothingElse) {
   float moves = LevelData::LimitAmount();
   tap("Boosts/FiveBallsBoost");
   frames(20);
+  ASSERT_TRUE(shown("BoostShop/Panel/Short")) << "the shop says why it cannot sell";
+  EXPECT_EQ(textOf(ui("BoostShop/Panel/Short")), "Not enough gems: you need 15 more");
+  EXPECT_EQ(textOf(ui("BoostShop/Panel/Buy/Caption")), "Get gems") << "and where its button leads";
+  EXPECT_FALSE(shown("BoostShop/Panel/Buy/Price"));
   tap("BoostShop/Panel/Buy");
   EXPECT_TRUE(shown("GemsShop"));
   EXPECT_TRUE(shown("BoostShop"));
@@ -255,6 +259,11 @@ TEST_F(Boosts, TooFewGemsOpenTheGemShopAndChangeNothingElse) {
   EXPECT_FLOAT_EQ(LevelData::LimitAmount(), moves);
   tap("GemsShop/Panel/Close");
   EXPECT_EQ(state(), GameState::Pause) << "the shop still holds the level";
+  InitScript::Instance->AddGems(20);
+  frames(2);
+  EXPECT_FALSE(shown("BoostShop/Panel/Short")) << "with gems enough the line goes";
+  EXPECT_EQ(textOf(ui("BoostShop/Panel/Buy/Caption")), "Buy");
+  EXPECT_EQ(textOf(ui("BoostShop/Panel/Buy/Price")), "20");
   tap("BoostShop/Panel/Close");
   EXPECT_TRUE(runUntil([&] { return state() == GameState::Playing; }, 120));
 }
