@@ -14,7 +14,8 @@ namespace {
 constexpr float kBeat = 0.5f;  // 120 beats a minute
 constexpr int kBars = 8;
 constexpr int kBeatsPerBar = 4;
-constexpr float kMusicPeak = 0.5f;
+// Into the soft knee a little: about −15 dBFS RMS, a few dB under the effects.
+constexpr float kMusicDrive = 0.95f;
 
 struct Note {
   float beat;
@@ -80,7 +81,8 @@ Pcm musicLoop() {
   addChordsAndBass(loop);
   addMelody(loop);
   addDrums(loop);
-  engine::normalize(loop, kMusicPeak);
+  engine::normalize(loop, kMusicDrive);
+  engine::softLimit(loop, loudness::kKnee, loudness::kCeiling);
   return loop;
 }
 

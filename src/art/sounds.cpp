@@ -18,13 +18,15 @@ using voice::midiHz;
 
 namespace {
 
-// Loudness of the effects; the music sits lower, near 0.5.
+// Loudness of the effects: each clip's own level, driven half as loud again into the soft knee.
+// The music sits about 3 dB under them.
 constexpr float kClipPeak = 0.8f;
+constexpr float kDrive = 1.5f;
 constexpr float kPi = std::numbers::pi_v<float>;
 
 Pcm finished(Pcm pcm, float peakLevel = kClipPeak) {
-  engine::normalize(pcm, peakLevel);
-  engine::clip(pcm);
+  engine::normalize(pcm, peakLevel * kDrive);
+  engine::softLimit(pcm, loudness::kKnee, loudness::kCeiling);
   return pcm;
 }
 

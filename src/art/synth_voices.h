@@ -4,6 +4,13 @@
 
 #include <cstdint>
 
+// How loud the clips and the music come out: driven into a soft knee, so they are loud without a
+// sample near full scale (the mixer limits what piles up at the same ceiling).
+namespace art::loudness {
+inline constexpr float kKnee = 0.6f;
+inline constexpr float kCeiling = 0.89f;  // −1 dBFS
+}  // namespace art::loudness
+
 // Small instruments shared by the clips and the music.
 namespace art::voice {
 

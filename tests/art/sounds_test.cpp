@@ -38,6 +38,17 @@ TEST(Sounds, EveryClipIsShortAudibleInRangeAndEndsQuietly) {
   }
 }
 
+// The effects are heard over the music: the typical clip stands a few decibels above it.
+TEST(Sounds, TheEffectsStandAFewDecibelsOverTheMusic) {
+  std::vector<float> levels;
+  for (const std::string& name : everyClipName()) levels.push_back(engine::rmsDb(makeClip(name)));
+  std::nth_element(levels.begin(), levels.begin() + levels.size() / 2, levels.end());
+  const float typical = levels[levels.size() / 2];
+  const float music = engine::rmsDb(musicLoop());
+  EXPECT_GE(typical - music, 2) << typical << " dBFS against the music's " << music;
+  EXPECT_LE(typical - music, 6) << typical << " dBFS against the music's " << music;
+}
+
 TEST(Sounds, TheHolderFieldNamesAreAllThere) {
   std::vector<std::string> names = clipNames();
   for (const char* field : {"click",          "bug",      "pops",         "hit",        "spark",
@@ -87,13 +98,12 @@ TEST(Sounds, OpeningSwishBrightensAndClosingSwishDarkens) {
   EXPECT_LT(brightness(close, false), brightness(close, true));
 }
 
-TEST(Music, LoopsSmoothlyAtAGentleLevel) {
+TEST(Music, LoopsSmoothlyAtALevelHeardWithoutTurningUp) {
   engine::Pcm loop = musicLoop();
   ASSERT_GE(loop.seconds(), 8.0f);
   ASSERT_LE(loop.seconds(), 16.5f);
-  float p = engine::peak(loop);
-  EXPECT_LE(p, 0.55f);
-  EXPECT_GE(p, 0.3f);
+  EXPECT_LE(engine::peak(loop), 0.89f) << "peaks under -1 dBFS";
+  EXPECT_NEAR(engine::rmsDb(loop), -15, 1.5) << "it was -20 dBFS, too quiet to hear at a normal volume";
   // The jump from the last sample back to the first is no bigger than ordinary steps inside the loop.
   std::vector<float> steps;
   for (size_t i = 1; i < loop.size(); ++i) steps.push_back(std::abs(loop.samples[i] - loop.samples[i - 1]));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <numbers>
 
 namespace engine {
@@ -172,6 +173,22 @@ void normalize(Pcm& pcm, float target) {
 
 void clip(Pcm& pcm) {
   for (float& s : pcm.samples) s = std::clamp(s, -1.0f, 1.0f);
+}
+
+void softLimit(Pcm& pcm, float knee, float ceiling) {
+  const float room = ceiling - knee;
+  for (float& s : pcm.samples) {
+    float m = std::abs(s);
+    if (m <= knee) continue;
+    s = std::copysign(knee + room * std::tanh((m - knee) / room), s);
+  }
+}
+
+float rmsDb(const Pcm& pcm) {
+  double energy = 0;
+  for (float s : pcm.samples) energy += static_cast<double>(s) * s;
+  if (energy <= 0) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(10 * std::log10(energy / static_cast<double>(pcm.size())));
 }
 
 // Byte by byte: g++ 12 warns falsely on inserting initializer lists at -O2.

@@ -65,6 +65,11 @@ float peak(const Pcm& pcm);
 void normalize(Pcm& pcm, float target = 0.9f);
 /// Clamps every sample to -1..1.
 void clip(Pcm& pcm);
+/// Leaves samples up to `knee` as they are and bends louder ones smoothly towards `ceiling`, which
+/// none reaches (0 < knee < ceiling): a sound driven louder keeps its loud moments unclipped.
+void softLimit(Pcm& pcm, float knee, float ceiling);
+/// Mean power in decibels relative to full scale (−inf dB for silence).
+float rmsDb(const Pcm& pcm);
 
 /// A complete 16-bit mono RIFF/WAVE file in memory (44-byte header, then the samples, clipped).
 std::vector<uint8_t> wavBytes(const Pcm& pcm);

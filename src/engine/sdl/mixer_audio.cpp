@@ -6,6 +6,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -13,11 +15,47 @@ namespace engine::sdl {
 
 namespace {
 constexpr int kOneShotGroup = 1;
-
-int mixVolume(float volume) {
-  return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
-}
+// Voices are mixed at a quarter of their volume: SDL_mixer clips each sum at full scale, and this
+// leaves room for the music and several loud effects at once before it would.
+constexpr float kHeadroom = 0.25f;
+constexpr float kReleaseSeconds = 0.15f;
+// Frames limited at once, in a buffer on the stack of the audio thread.
+constexpr size_t kBlockFrames = 256;
 }  // namespace
+
+int MixerAudioDevice::mixVolume(float volume) const {
+  return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * headroom_ * MIX_MAX_VOLUME + 0.5f);
+}
+
+void MixerAudioDevice::postMix(void* device, uint8_t* stream, int bytes) {
+  static_cast<MixerAudioDevice*>(device)->limit(stream, bytes);
+}
+
+void MixerAudioDevice::limit(uint8_t* stream, int bytes) {
+  const int channels = std::max(format_.channels, 1);
+  const float makeUp = 1.0f / headroom_;
+  if (format_.format == AUDIO_F32SYS) {
+    auto* samples = reinterpret_cast<float*>(stream);
+    size_t count = static_cast<size_t>(bytes) / sizeof(float);
+    for (size_t i = 0; i < count; ++i) samples[i] *= makeUp;
+    limiter_.process(samples, count / static_cast<size_t>(channels), channels);
+    return;
+  }
+  auto* samples = reinterpret_cast<int16_t*>(stream);
+  size_t frames = static_cast<size_t>(bytes) / sizeof(int16_t) / static_cast<size_t>(channels);
+  std::array<float, kBlockFrames * 8> block;
+  const size_t perBlock = block.size() / static_cast<size_t>(channels);
+  for (size_t done = 0; done < frames;) {
+    size_t n = std::min(perBlock, frames - done);
+    int16_t* at = samples + done * static_cast<size_t>(channels);
+    size_t count = n * static_cast<size_t>(channels);
+    for (size_t i = 0; i < count; ++i) block[i] = static_cast<float>(at[i]) * makeUp / 32768.0f;
+    limiter_.process(block.data(), n, channels);
+    for (size_t i = 0; i < count; ++i)
+      at[i] = static_cast<int16_t>(std::lround(std::clamp(block[i], -1.0f, 1.0f) * 32767.0f));
+    done += n;
+  }
+}
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -34,7 +72,13 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open() {
   return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice(f));
 }
 
-MixerAudioDevice::MixerAudioDevice(Format format) : format_(format) {
+MixerAudioDevice::MixerAudioDevice(Format format)
+    : format_(format), limiter_(kCeiling, kReleaseSeconds, format.frequency) {
+  // The limiter reads 16-bit or float samples; with any other device format voices play as they are.
+  if ((format_.format == AUDIO_S16SYS || format_.format == AUDIO_F32SYS) && format_.channels <= 8) {
+    headroom_ = kHeadroom;
+    Mix_SetPostMix(&MixerAudioDevice::postMix, this);
+  }
   Mix_AllocateChannels(kChannels);
   Mix_ReserveChannels(1);  // channel 0 is the music's
   Mix_GroupChannels(1, kChannels - 1, kOneShotGroup);
@@ -48,6 +92,7 @@ MixerAudioDevice::~MixerAudioDevice() {
   }
   wake_.notify_all();
   if (worker_.joinable()) worker_.join();
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
   for (auto& [key, c] : cache_) Mix_FreeChunk(c.chunk);
   Mix_CloseAudio();

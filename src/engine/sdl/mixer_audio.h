@@ -3,9 +3,12 @@
 // looping on a reserved channel 0. Clips become chunks on first play and stay
 // cached (with their samples) until the device closes. Clips to prepare are made
 // ready by one background thread once the first frames are out; music whose clip
-// is not ready yet starts as soon as it is, without holding up a frame.
+// is not ready yet starts as soon as it is, without holding up a frame. Every voice
+// is mixed with headroom, and a limiter on the mixed sound gives the level back:
+// sounds that pile up are turned down for a moment, never clipped.
 
 #include "engine/audio/audio_device.h"
+#include "engine/audio/limiter.h"
 
 #include <array>
 #include <condition_variable>
@@ -24,6 +27,8 @@ class MixerAudioDevice final : public AudioDevice {
  public:
   static constexpr int kChannels = 32;
   static constexpr int kMusicChannel = 0;
+  /// The loudest the mixed sound leaves the device: −1 dBFS.
+  static constexpr float kCeiling = 0.89f;
 
   /// Opens the device at 44100 Hz, 16-bit stereo; nullptr (and one log line) when it cannot.
   static std::unique_ptr<MixerAudioDevice> open();
@@ -65,8 +70,16 @@ class MixerAudioDevice final : public AudioDevice {
   Mix_Chunk* chunkFor(const AudioClip& clip);
   VoiceId playOn(int channel, const AudioClip& clip, float volume, int loops);
   static int channelOf(VoiceId voice) { return static_cast<int>(voice % kChannels); }
+  /// SDL_mixer's volume for a voice at `volume` (0..1), headroom included.
+  int mixVolume(float volume) const;
+  /// The mixed sound, on the audio thread: the headroom given back, then limited.
+  static void postMix(void* device, uint8_t* stream, int bytes);
+  void limit(uint8_t* stream, int bytes);
 
   Format format_;
+  /// 1 when the device's sample format is one `limit` does not read (nothing is limited then).
+  float headroom_ = 1;
+  Limiter limiter_;
   std::unordered_map<const void*, Cached> cache_;
   std::array<VoiceId, kChannels> channelVoice_{};  // what each channel last started
   uint64_t generation_ = 0;
