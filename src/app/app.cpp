@@ -55,6 +55,8 @@ engine::sdl::RendererChoice rendererChoice(const std::string& name) {
 nlohmann::json reportOf(engine::Engine& engine, const GameSession& session, const engine::RunStats& stats) {
   nlohmann::json report = makeReport(stats);
   report["scene"] = engine.sceneName();
+  // What the player is being told, so an outside test can read it off the screen.
+  if (std::string notice = Notice::Shown(); !notice.empty()) report["notice"] = notice;
   session.addToReport(engine, report);
   return report;
 }

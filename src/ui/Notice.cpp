@@ -23,6 +23,13 @@ void Notice::ShowShared(const std::filesystem::path& dataDir, const engine::Shar
   Show(notice::shared(dataDir, place));
 }
 
+std::string Notice::Shown() {
+  engine::GameObject* o = ui::canvasChild("Notice");
+  if (!o || !o->activeInHierarchy()) return {};
+  auto* label = o->getComponentInChildren<engine::UIText>(true);
+  return label ? label->text : std::string();
+}
+
 void Notice::onEnable() {
   cancelInvoke("hide");
   engine::Ref<engine::GameObject> self(&gameObject());

@@ -17,6 +17,8 @@ class Notice : public engine::Component {
   static void Show(const std::string& text);
   /// Says where a share went (a file by its place in the data folder; its full path to the log).
   static void ShowShared(const std::filesystem::path& dataDir, const engine::SharedPlace& place);
+  /// The text on screen now; empty while no notice shows.
+  static std::string Shown();
 
   void onEnable() override;
 };
