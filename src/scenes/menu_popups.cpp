@@ -163,6 +163,7 @@ GameObject& buildNotice(engine::Engine& e, GameObject& canvas) {
   text.wrap = true;
   o.addComponent<Notice>();
   o.setActive(false);
+  Notice::ShowPending();
   return o;
 }
 

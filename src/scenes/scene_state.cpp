@@ -12,6 +12,7 @@
 #include "level/LevelData.h"
 #include "profile/InitScript.h"
 #include "ui/AnimationManager.h"
+#include "ui/Notice.h"
 
 // The published instances (`Instance`, `instance`, `THIS`) are not here: each component sets its
 // own when it wakes and clears it when it goes.
@@ -48,5 +49,6 @@ void resetRunState() {
   InitScript::firstStart = false;
   LevelCounter::levelsCounted = 0;
   AnimationManager::isTap = false;
+  Notice::ShowInNextScene({});
   ball::fireworks = 0;
 }

@@ -17,6 +17,12 @@ void Notice::Show(const std::string& text) {
   o->setActive(true);
 }
 
+void Notice::ShowPending() {
+  if (pending_.empty()) return;
+  Show(pending_);
+  pending_.clear();
+}
+
 void Notice::ShowShared(const std::filesystem::path& dataDir, const engine::SharedPlace& place) {
   if (place.kind == engine::SharedPlace::Kind::File)
     engine::log::info("ui", "saved to '{}'", place.file.string());

@@ -15,10 +15,17 @@ class Notice : public engine::Component {
 
   /// Shows `text` on the scene's notice (logged when the scene has none).
   static void Show(const std::string& text);
+  /// Shows `text` on the notice of the scene loaded next (a restore starts the scene again).
+  static void ShowInNextScene(std::string text) { pending_ = std::move(text); }
+  /// Shows what was left for this scene; called once its notice is built.
+  static void ShowPending();
   /// Says where a share went (a file by its place in the data folder; its full path to the log).
   static void ShowShared(const std::filesystem::path& dataDir, const engine::SharedPlace& place);
   /// The text on screen now; empty while no notice shows.
   static std::string Shown();
 
   void onEnable() override;
+
+ private:
+  static inline std::string pending_;
 };

@@ -60,6 +60,10 @@ std::string nothingToRestore(const std::filesystem::path& dataDir, const std::fi
   return "Nothing to restore yet: no " + inYourFolder(dataDir, file);
 }
 
+std::string progressRestored() {
+  return "Progress restored from your backup";
+}
+
 std::string levelGift(int level) {
   return "+100 gems: a gift for level " + std::to_string(level) + "!";
 }

@@ -28,6 +28,8 @@ std::string progressSaved(const std::filesystem::path& dataDir, const std::files
 std::string progressNotSaved();
 /// Restore pressed with no backup in the folder: nothing went wrong, there is just nothing yet.
 std::string nothingToRestore(const std::filesystem::path& dataDir, const std::filesystem::path& file);
+/// A backup was read: the scene starts again with it.
+std::string progressRestored();
 /// The gems given once on reaching a gift level.
 std::string levelGift(int level);
 /// A backup that cannot be used (damaged, from a newer game): nothing was changed.

@@ -58,6 +58,7 @@ void importProgress(engine::Engine& e) {
   // The scene's profile saves its class-wide values when the scene ends; they must be the new ones.
   InitScript::LoadSaved(*store);
   e.loadScene(e.sceneName());
+  Notice::ShowInNextScene(notice::progressRestored());
   engine::log::info("ui", "progress read from '{}'", file.string());
 }
 

@@ -246,6 +246,8 @@ TEST_F(Settings, ExportAndImportCarryTheProgressThroughAFileInTheDataFolder) {
   EXPECT_EQ(InitScript::Lifes, 2);
   EXPECT_EQ(store.getInt("Gems"), 777) << "the old scene's save on its way out keeps the new values";
   EXPECT_EQ(store.getInt("Level.001.StarsCount"), 2);
+  EXPECT_TRUE(shown("Notice")) << "the map starts again and says why";
+  EXPECT_EQ(noticeText(), notice::progressRestored());
 
   // A damaged file changes nothing and says so.
   std::ofstream(file, std::ios::trunc) << R"({"format":"hexpop-progress","version":1,"values":{"Gems":-5}})";

@@ -141,6 +141,7 @@ class TextFit : public Menus {
         notice::progressNotSaved(),
         notice::nothingToRestore(data, data / "progress.json"),
         notice::progressRefused(),
+        notice::progressRestored(),
         notice::downloaded("hexpop.png"),
         notice::progressNotKept(),
         notice::progressWriteRefused(),
