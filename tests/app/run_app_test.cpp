@@ -18,6 +18,7 @@
 #include <fstream>
 #include <optional>
 #include <pthread.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <thread>
 #include <vector>
@@ -297,8 +298,10 @@ TEST_F(RunAppTest, AFileSizeLimitEndsTheGameNormallyAndSaysWhatWasNotSaved) {
 }
 
 // A player's terminal stays clean: the game's chatter (ad events, burst counts, the praise's random
-// pick) is the log's debug level, printed only with --verbose.
+// pick, an online check that finds no network) is the log's debug level, printed only with
+// --verbose. The level is played in a network of its own, so its online check reaches nothing.
 TEST_F(RunAppTest, ANormalRunPrintsNothingAndVerboseShowsTheDebugLines) {
+  constexpr int kNoPrivateNetwork = 77;
   const std::string dataArg = (dir / "quiet").string();
   struct Case {
     std::vector<const char*> args;
@@ -316,11 +319,13 @@ TEST_F(RunAppTest, ANormalRunPrintsNothingAndVerboseShowsTheDebugLines) {
       SCOPED_TRACE(fmt::format("{}", fmt::join(argv, " ")));
       const ChildResult run = runInChild(
           [&] {
+            if (::unshare(CLONE_NEWNET) != 0) return kNoPrivateNetwork;
             engine::log::setSink({});
             return runMain(static_cast<int>(argv.size()), argv.data());
           },
           std::chrono::seconds(120));
       ASSERT_TRUE(run.exited) << "signal " << run.signal << "\n" << run.output;
+      if (run.code == kNoPrivateNetwork) GTEST_SKIP() << "no network namespace of its own here (needs root)";
       EXPECT_EQ(run.code, 0) << run.output;
       if (verbose) {
         EXPECT_NE(run.output.find(c.debugLine), std::string::npos) << run.output;

@@ -91,7 +91,12 @@ bool TcpPing::start(std::string_view address) {
       target ? getaddrinfo(target->host.c_str(), std::to_string(target->port).c_str(), &hints, &found)
              : EAI_NONAME;
   if (resolved != 0) {
-    log::warn(kTag, "cannot ping {:?}: {}", address, target ? gai_strerror(resolved) : "not an address");
+    // A malformed address is a mistake in the settings; a name that does not resolve is only a
+    // machine offline, which the game plays through.
+    if (target)
+      log::debug(kTag, "cannot ping {:?}: {}", address, gai_strerror(resolved));
+    else
+      log::warn(kTag, "cannot ping {:?}: not an address", address);
     finish(false);
     return false;
   }
@@ -104,7 +109,7 @@ bool TcpPing::start(std::string_view address) {
   } else if (socket_ < 0 || error != EINPROGRESS) {
     // A refusal can arrive at once on the loopback; it is still an answer.
     const bool answered = error == ECONNREFUSED;
-    if (!answered) log::warn(kTag, "cannot ping {:?}: {}", address, std::strerror(error));
+    if (!answered) log::debug(kTag, "cannot ping {:?}: {}", address, std::strerror(error));
     finish(false);
     return answered;
   }
