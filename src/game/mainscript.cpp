@@ -336,9 +336,16 @@ void mainscript::SetColorsForNewBall() {
     int k = engine().random().range(0, static_cast<int>(colorsDict.size()));
     color->SetColor(colorsDict[k]);
   }
-  for (auto* button : {five_Power.get(), Color_Power.get(), fireBust_Power.get()})
+  // While a boosted ball waits no second boost can go on it; a boost with none left still opens
+  // its shop, which says so.
+  const std::pair<engine::GameObject*, BoostType> buttons[] = {
+      {five_Power.get(), BoostType::FiveBallsBoost},
+      {Color_Power.get(), BoostType::ColorBallBoost},
+      {fireBust_Power.get(), BoostType::FireBallBoost}};
+  for (auto [button, type] : buttons)
     if (button)
-      if (auto* ub = button->getComponent<engine::UIButton>()) ub->interactable = !boost;
+      if (auto* ub = button->getComponent<engine::UIButton>())
+        ub->interactable = !boost || (boostsLeft && boostsLeft(type) <= 0);
   Button::goChange = boost;
 }
 

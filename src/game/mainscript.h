@@ -3,12 +3,14 @@
 // after each shot, the colours still on the field, the end checks and the stars. What the balls
 // and the board read and call of it is declared in PlayField (src/ball), so they need no game header.
 
+#include "ball/BoostType.h"
 #include "ball/PlayField.h"
 
 #include "engine/math.h"
 #include "engine/ref.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -55,6 +57,9 @@ class mainscript : public PlayField {
   engine::Ref<engine::GameObject> arrows;
   std::array<engine::Ref<engine::GameObject>, 3> starsObject;
   engine::Ref<engine::GameObject> five_Power, Color_Power, fireBust_Power;
+  /// How many of a boost the player has left (the profile answers); a boost with none left keeps
+  /// its button pressable while a boosted ball waits, since it opens the boost shop.
+  static inline std::function<int(BoostType)> boostsLeft;
   /// Shown while the liana boost is on.
   engine::Ref<engine::GameObject> ElectricLiana;
   /// Templates of the two bonus kinds (their names hold "bonus_liana" and "bonus_score").

@@ -219,6 +219,7 @@ void InitScript::awake() {
       effects->setVolume(static_cast<float>(ui::storedInt("Sound", 1) != 0));
   ReloadBoosts();
   // The game scene reports a win and a shot; the profile answers with a life and the boost flag.
+  mainscript::boostsLeft = [](BoostType type) { return Instance ? Instance->boostCount(type) : 0; };
   GamePlay::onAddLife = [](int count) {
     if (Instance) Instance->AddLife(count);
   };

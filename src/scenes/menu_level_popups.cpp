@@ -82,13 +82,16 @@ GameObject& buildBoostShop(engine::Engine& e, GameObject& canvas) {
   shop.icons = {boostPicture(e, BoostType::FiveBallsBoost), boostPicture(e, BoostType::ColorBallBoost),
                 boostPicture(e, BoostType::FireBallBoost)};
   shop.titles = {"Extra moves", "Rainbow ball", "Fire ball"};
-  shop.descriptions = {"Adds five moves to the level.", "Bursts every ball around where it stops.",
-                       "Burns straight through the balls it meets."};
+  shop.descriptions = {boostLine(BoostType::FiveBallsBoost), boostLine(BoostType::ColorBallBoost),
+                       boostLine(BoostType::FireBallBoost)};
   shop.prices = {20, 30, 40};
   shop.icon = &picture(e, p, "Icon", nullptr, {0, 120}, {150, 150});
   // The panel's title shows the boost's name.
   shop.title = p.findChild("Title")->getComponent<engine::UIText>();
   shop.description = &label(e, p, "Description", "", {0, 10}, kSmallSize, Palette::text(), false, 430);
+  // Two lines at full size, between the picture and the balance.
+  shop.description->wrap = true;
+  shop.description->size.y = kSmallSize * 3;
   GameObject& coins = node(e, p, "Coins", {0, -50});
   picture(e, coins, "Gem", iconSprite(e, Icon::Gem, 40, Palette::gem()), {-70, 0}, {40, 40});
   label(e, coins, "YouHave", "You have", {-150, 0}, kSmallSize, Palette::text(), false, 120);
@@ -97,6 +100,7 @@ GameObject& buildBoostShop(engine::Engine& e, GameObject& canvas) {
   GameObject& buy = button(e, p, "Buy", "", {0, -160}, {300, 92}, ButtonKind::Green, [ref] {
     if (ref) ref->BuyBoost();
   });
+  shop.buy = &buy;
   shop.buyCaption = &label(e, buy, "Caption", "Buy", {BoostShop::kBuyCaptionX, 2}, kButtonTextSize,
                            Palette::light(), true, 200);
   shop.priceGem =

@@ -1,5 +1,6 @@
 #include "scenes/menu_popups.h"
 
+#include "ads/AdNetworkController.h"
 #include "ads/LevelEditorBase.h"
 #include "ads/RateUsOpen.h"
 #include "art/ball_art.h"
@@ -23,6 +24,7 @@
 #include "ui/Notice.h"
 #include "ui/Quit.h"
 #include "ui/TriggerAnimator.h"
+#include "ui/VideoOffer.h"
 #include "ui/ad_calls.h"
 #include "ui/animationClick.h"
 #include "ui/progress_buttons.h"
@@ -83,20 +85,24 @@ GameObject& buildMenuPlay(engine::Engine& e, GameObject& canvas) {
 }
 
 GameObject& buildGemsShop(engine::Engine& e, GameObject& canvas) {
-  GameObject& p = popup(e, canvas, "GemsShop", "Gems", {460, 540});
+  GameObject& p = popup(e, canvas, "GemsShop", "Gems", {460, 480});
   AnimationManager& m = manager(p);
   picture(e, p, "Gem", iconSprite(e, Icon::Gem, 96, Palette::gem()), {-70, 120}, {96, 96});
   label(e, p, "Gems", "", {50, 120}, kTitleSize, Palette::text(), true, 160)
       .gameObject()
       .addComponent<Counter>();
-  label(e, p, "Text", "Watch a short video for 10 free gems", {0, 35}, kSmallSize, Palette::text(), false,
-        420);
-  button(e, p, "FreeGems", "Free gems", {0, -55}, {280, 88}, ButtonKind::Blue,
-         call(m, &AnimationManager::BuyGemsAddFree10Coin));
-  // The bonus video, offered only while one is ready.
-  zoneVideoButton(e, p, {0, -165},
-                  fmt::format("Video: +{} gems", LevelEditorBase::ensureLoaded(e).rewardedGems),
-                  RewardedAdsType::GetGems);
+  engine::UIText& line = label(e, p, "Text", "", {0, 35}, kSmallSize, Palette::text(), false, 420);
+  line.wrap = true;
+  line.size.y = kSmallSize * 3;  // two lines at full size
+  // One way to free gems: the ad network's video, offered only while one has loaded.
+  auto& offer = root(p).addComponent<VideoOffer>();
+  offer.button = &button(e, p, "FreeGems", "Watch a video", {0, -95}, {300, 88}, ButtonKind::Blue,
+                         call(m, &AnimationManager::BuyGemsAddFree10Coin));
+  offer.line = &line;
+  offer.readyLine =
+      fmt::format("Watch a short video to the end for {} free gems", AdNetworkController::kRewardGems);
+  offer.noneLine = "No video to watch right now. Come back later for free gems.";
+  offer.ready = ui::rewardBasedVideoReady;
   closeButton(e, p, m);
   return root(p);
 }

@@ -157,8 +157,8 @@ std::vector<std::string> tutorialTexts() {
       "Every shot costs a move. Win before the moves run out.",
       "Score more for more stars: up to three on every level.",
       "Burst the bubbles around the animals to set every one of them free.",
-      "The rainbow ball bursts every ball around the spot where it stops.",
-      "The fire ball burns straight through the balls in its way.",
+      boostLine(BoostType::ColorBallBoost),
+      boostLine(BoostType::FireBallBoost),
       "On a round field, free the golden ball in the middle.",
       "Stuck? Boosts give five more moves, a rainbow ball or a fire ball.",
   };
@@ -171,6 +171,17 @@ std::vector<engine::SpritePtr> tutorialPictures(engine::Engine& e) {
     out.push_back(cached(e, fmt::format("ui/tutorial_{}{}", i, symbols ? "_symbol" : ""),
                          [i, symbols] { return page(i, symbols); }));
   return out;
+}
+
+const char* boostLine(BoostType type) {
+  switch (type) {
+    case BoostType::ColorBallBoost:
+      return "The rainbow ball bursts the balls around the spot where it stops, whatever their colour.";
+    case BoostType::FireBallBoost:
+      return "The fire ball burns straight through up to nine balls in its way.";
+    default:
+      return "Five more moves for the level.";
+  }
 }
 
 engine::SpritePtr boostPicture(engine::Engine& e, BoostType type) {

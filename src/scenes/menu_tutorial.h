@@ -21,5 +21,7 @@ std::vector<std::string> tutorialTexts();
 std::vector<engine::SpritePtr> tutorialPictures(engine::Engine& e);
 /// The picture of a boost in the shop and on its button.
 engine::SpritePtr boostPicture(engine::Engine& e, BoostType type);
+/// What a boost does, in one sentence: the boost shop and the help pages say it alike.
+const char* boostLine(BoostType type);
 
 }  // namespace menu

@@ -35,7 +35,10 @@ void BoostShop::SetBoost(BoostType _boostType) {
   size_t i = indexOf(boostType);
   if (icon) icon->sprite = icons[i];
   if (title) title->text = titles[i];
-  if (description) description->text = descriptions[i];
+  // Nothing is sold that could not be used now: the shop says why instead.
+  const bool usable = canTake(boostType);
+  if (description) description->text = usable ? descriptions[i] : waitLine;
+  if (buy) buy->setActive(usable);
   if (price) price->text = std::to_string(prices[i]);
 }
 
@@ -49,7 +52,8 @@ void BoostShop::update() {
   if (usersCoins) usersCoins->text = std::to_string(gems);
   // Too few gems: the shop says so, and its button leads to the gem shop instead of buying.
   const int missing = prices[indexOf(boostType)] - gems;
-  const bool tooFew = missing > 0;
+  // Nothing to say about gems while the boost is not for sale (a boosted ball waits).
+  const bool tooFew = missing > 0 && (!buy || buy->activeSelf());
   if (shortOfGems) {
     shortOfGems->gameObject().setActive(tooFew);
     if (tooFew) shortOfGems->text = fmt::format("Not enough gems: you need {} more", missing);

@@ -31,6 +31,10 @@ class BoostShop : public engine::Component {
   /// shop) while the gems are too few.
   engine::Ref<engine::UIText> buyCaption;
   engine::Ref<engine::GameObject> priceGem;
+  /// The buy button; hidden while the boost could not take effect.
+  engine::Ref<engine::GameObject> buy;
+  /// Said instead of the description while a boosted ball waits in the launcher.
+  std::string waitLine = "Shoot the boosted ball in the launcher first, then buy this one.";
   BoostType boostType = BoostType::FiveBallsBoost;
   /// Where "Buy" stands on its button, left of the price; "Get gems" stands in the middle.
   static constexpr float kBuyCaptionX = -50;

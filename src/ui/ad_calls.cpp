@@ -28,9 +28,12 @@ bool showRewardedZoneVideo(RewardedAdsType reward) {
   return true;
 }
 
+bool rewardBasedVideoReady() {
+  return AdNetworkController::instance && AdNetworkController::instance->rewardBasedVideoLoaded();
+}
+
 bool showRewardBasedVideo() {
-  if (!AdNetworkController::instance || !AdNetworkController::instance->rewardBasedVideoLoaded())
-    return false;
+  if (!rewardBasedVideoReady()) return false;
   AdNetworkController::instance->ShowRewardBasedVideo();
   return true;
 }

@@ -15,6 +15,8 @@ bool showInterstitial();
 bool rewardedVideoReady();
 /// A rewarded zone video that grants `reward` when watched to the end; false when none is ready.
 bool showRewardedZoneVideo(RewardedAdsType reward);
+/// Whether the ad network's rewarded video has loaded.
+bool rewardBasedVideoReady();
 /// The ad network's rewarded video (10 gems when watched); false when none has loaded.
 bool showRewardBasedVideo();
 

@@ -66,10 +66,12 @@ TEST_F(AdPanels, TheLifeShopsVideoFillsTheLivesAndTheMapSaysSo) {
   EXPECT_FALSE(shown("Reward"));
 }
 
-TEST_F(AdPanels, TheGemShopsZoneVideoPaysWhenWatchedAndNothingWhenSkipped) {
+TEST_F(AdPanels, AZoneVideoOfGemsPaysWhenWatchedAndNothingWhenSkipped) {
   returningPlayer(5, 3);
-  openShop("GemsBox/GemsPanel", "GemsShop");
-  tap("GemsShop/Panel/Image/Video");
+  load("map");
+  ASSERT_TRUE(zoneVideoReady());
+  AdsEvents::THIS->ShowRewardedAds(RewardedAdsType::GetGems);
+  frames(2);
   ASSERT_TRUE(adShown("RewardedVideo/Panel/Skip"));
   tapAd("RewardedVideo/Panel/Skip");
   frames(30);
@@ -77,22 +79,27 @@ TEST_F(AdPanels, TheGemShopsZoneVideoPaysWhenWatchedAndNothingWhenSkipped) {
   EXPECT_FALSE(shown("Reward"));
   EXPECT_TRUE(adShown("NotCompleteWatch"));
   tapAd("NotCompleteWatch/Panel/Ok");
-  ASSERT_TRUE(shown("GemsShop")) << "the shop is still open";
 
   ASSERT_TRUE(zoneVideoReady());
-  ui("GemsShop")->setActive(false);
-  ui("GemsShop")->setActive(true);  // opened afresh: the video is offered again
-  frames(20);
-  tap("GemsShop/Panel/Image/Video");
+  AdsEvents::THIS->ShowRewardedAds(RewardedAdsType::GetGems);
   frames(kVideoFrames);
   EXPECT_EQ(InitScript::Gems, 3 + 25);
   EXPECT_EQ(store.getInt("Gems"), 3 + 25);
-  EXPECT_FALSE(shown("GemsShop"));
   ASSERT_TRUE(shown("Reward"));
   EXPECT_EQ(rewardPicture(), rewardPictures()[0]);
   EXPECT_EQ(textOf("Reward/Panel/Text"), "+25 gems");
   back();
   EXPECT_FALSE(shown("Reward")) << "the back key closes it too";
+}
+
+TEST_F(AdPanels, TheGemShopOffersOneVideoAndSaysWhatItGives) {
+  returningPlayer(5, 3);
+  openShop("GemsBox/GemsPanel", "GemsShop");
+  ASSERT_TRUE(networkVideoReady());
+  frames(1);
+  EXPECT_EQ(textOf("GemsShop/Panel/Text"), "Watch a short video to the end for 10 free gems");
+  EXPECT_TRUE(shown("GemsShop/Panel/FreeGems"));
+  EXPECT_FALSE(ui("GemsShop/Panel/Image")) << "no second video for the same gems";
 }
 
 class ShopsWithoutAds : public AdPanels, public ::testing::WithParamInterface<engine::AdsMode> {};
@@ -102,13 +109,16 @@ TEST_P(ShopsWithoutAds, OfferNoVideoAndStillClose) {
   returningPlayer(2, 40);
   load("map");
   frames(120);
-  for (const char* shop : {"LiveShop", "GemsShop"}) {
+  // No video offer anywhere, not even one that would end in "no video".
+  for (const char* offer : {"LiveShop/Panel/Image/Video", "GemsShop/Panel/FreeGems"}) {
+    const std::string shop(offer, std::string_view(offer).find('/'));
     ui(shop)->setActive(true);
     frames(20);
-    EXPECT_FALSE(shown(std::string(shop) + "/Panel/Image/Video")) << shop;
-    tap(std::string(shop) + "/Panel/Close");
+    EXPECT_FALSE(shown(offer)) << offer;
+    tap(shop + "/Panel/Close");
     EXPECT_FALSE(shown(shop));
   }
+  EXPECT_EQ(textOf("GemsShop/Panel/Text"), "No video to watch right now. Come back later for free gems.");
   // Lives are still bought with gems.
   tap("TopBar/Wallet/Lives/LivesPanel");
   tap("LiveShop/Panel/Buy/Refill");

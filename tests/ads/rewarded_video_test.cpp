@@ -4,6 +4,8 @@
 #include "ads_fixture.h"
 #include "level/LevelData.h"
 
+#include "engine/ui/ui_text.h"
+
 namespace {
 
 void returningPlayer(engine::SettingsStore& store, int lives, int gems) {
@@ -22,6 +24,7 @@ class RewardedVideo : public AdsScene {
     ui("GemsShop")->setActive(true);
     frames(20);
     ASSERT_TRUE(networkVideoReady());
+    frames(1);  // the offer shows from the frame after the video has loaded
   }
   /// Plays level 1 until its moves are out and the offer to continue is shown.
   void outOfMoves() {
@@ -135,10 +138,11 @@ TEST_P(WithoutAds, TheGemShopsVideoSaysThereIsNone) {
   load("map");
   ui("GemsShop")->setActive(true);
   frames(60);
-  tap("GemsShop/Panel/FreeGems");
+  EXPECT_FALSE(shown("GemsShop/Panel/FreeGems")) << "no video is offered";
+  EXPECT_EQ(ui("GemsShop/Panel/Text")->getComponent<engine::UIText>()->text,
+            "No video to watch right now. Come back later for free gems.");
   EXPECT_FALSE(showing().fullScreen());
   EXPECT_EQ(InitScript::Gems, 3);
-  EXPECT_TRUE(shown("Notice"));
 }
 
 INSTANTIATE_TEST_SUITE_P(OffAndFailing, WithoutAds,

@@ -241,6 +241,42 @@ TEST_F(Boosts, NoneLeftOpensTheShopWhereAPurchaseIsUsedAtOnce) {
   EXPECT_EQ(textOf(ui("Boosts/ColorBallBoost/Badge/ColorBallBoost")), "+");
 }
 
+TEST_F(Boosts, WhileABoostedBallWaitsABoostWithNoneLeftOpensItsShopWhichSaysWhatToDo) {
+  returningPlayer(store, 5, 100);
+  store.setInt("FireBallBoost", 1);
+  for (const char* none : {"FiveBallsBoost", "ColorBallBoost"}) store.setInt(none, 0);
+  play();
+  tap("Boosts/FireBallBoost");
+  ASSERT_EQ(waitingBall()->tag(), "Ball") << "a fire ball waits";
+  struct Case {
+    const char* button;
+    const char* title;
+    bool sold;  // bought and used at once, or the shop says to shoot first
+  };
+  for (Case c : {Case{"Boosts/ColorBallBoost", "Rainbow ball", false},
+                 Case{"Boosts/FiveBallsBoost", "Extra moves", true}}) {
+    SCOPED_TRACE(c.button);
+    frames(10);
+    tap(c.button);
+    ASSERT_TRUE(shown("BoostShop")) << "a boost with none left leads to its shop";
+    frames(20);
+    EXPECT_EQ(textOf(ui("BoostShop/Panel/Title")), c.title);
+    EXPECT_EQ(shown("BoostShop/Panel/Buy"), c.sold);
+    EXPECT_EQ(textOf(ui("BoostShop/Panel/Description")).starts_with("Shoot the boosted ball"), !c.sold);
+    const float moves = LevelData::LimitAmount();
+    if (c.sold) {
+      tap("BoostShop/Panel/Buy");
+      EXPECT_FLOAT_EQ(LevelData::LimitAmount(), moves + 5);
+    } else {
+      tap("BoostShop/Panel/Close");
+      EXPECT_EQ(InitScript::Gems, 100) << "nothing was sold";
+    }
+    EXPECT_FALSE(shown("BoostShop"));
+    ASSERT_TRUE(runUntil([&] { return state() == GameState::Playing; }, 120));
+    EXPECT_EQ(waitingBall()->tag(), "Ball") << "the fire ball is still there";
+  }
+}
+
 TEST_F(Boosts, TooFewGemsOpenTheGemShopAndChangeNothingElse) {
   returningPlayer(store, 5, 5);
   store.setInt("FiveBallsBoost", 0);

@@ -59,8 +59,8 @@ TEST_F(Menus, NoLifeLeftOpensTheLifeShopInsteadOfTheLevel) {
   EXPECT_TRUE(shown("GemsShop"));
   EXPECT_EQ(InitScript::Gems, 3);
   EXPECT_EQ(InitScript::Lifes, 0);
-  tap("GemsShop/Panel/FreeGems");  // no video ready: a notice, and the shop can still be closed
-  EXPECT_TRUE(shown("Notice"));
+  EXPECT_FALSE(shown("GemsShop/Panel/FreeGems"))
+      << "no video ready, none offered; the shop can still be closed";
   tap("GemsShop/Panel/Close");
   EXPECT_FALSE(shown("GemsShop"));
   store.setInt("Gems", 40);
