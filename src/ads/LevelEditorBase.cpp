@@ -4,6 +4,7 @@
 #include "engine/platform/log.h"
 
 #include <charconv>
+#include <locale>
 #include <sstream>
 #include <utility>
 
@@ -20,6 +21,17 @@ bool number(std::string_view s, T& out) {
   T v{};
   auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (error != std::errc{} || end != s.data() + s.size()) return false;
+  out = v;
+  return true;
+}
+
+// Reals by stream in the classic locale: not every standard library has from_chars for them.
+bool number(std::string_view s, float& out) {
+  std::istringstream in{std::string(s)};
+  in.imbue(std::locale::classic());
+  float v = 0;
+  char extra = 0;
+  if (!(in >> v) || (in >> extra)) return false;
   out = v;
   return true;
 }

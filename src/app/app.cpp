@@ -7,6 +7,7 @@
 #include "app/level_check.h"
 #include "app/run_report.h"
 #include "app/scenes_registry.h"
+#include "app/window_loop.h"
 #include "ball/DrawLine.h"
 #include "profile/progress_transfer.h"
 #include "scenes/game_art.h"
@@ -61,21 +62,6 @@ nlohmann::json reportOf(engine::Engine& engine, const GameSession& session, cons
   return report;
 }
 
-/// Runs the frames in the window, or headless when there is none.
-engine::RunStats runFrames(engine::Engine& engine, const Options& o, const GameSession& session,
-                           engine::sdl::WindowBackend* window) {
-  engine::RunLimits limits{o.frames, o.screenshot};
-  engine::ProgressReport progress;
-  if (!o.report.empty())
-    progress = [&](const engine::RunStats& stats) {
-      appendReport(reportOf(engine, session, stats), o.report);
-    };
-  // A headless run that plays to the level's end still stops if the level never ends.
-  if (o.headless && limits.frames == 0) limits.frames = kHeadlessSafetyFrames;
-  if (!window) return engine::headless::run(engine, limits, {o.windowWidth, o.windowHeight, fontDir(engine)});
-  return window->run(engine, limits, progress);
-}
-
 /// --export-progress and --import-progress: one line on what happened, and the exit code.
 int transferProgress(engine::SettingsStore& store, const Options& o) {
   std::string problem;
@@ -95,20 +81,77 @@ int transferProgress(engine::SettingsStore& store, const Options& o) {
   return 0;
 }
 
+/// What a run holds while its frames go. On the heap: in a browser the frames go on after runApp
+/// has returned, one for each of the page's animation frames.
+struct Run {
+  explicit Run(const Options& options) : o(options) {}
+  /// The scene's side, which ends (saving what it keeps) before the store is closed.
+  struct Play {
+    explicit Play(const Options& o) : session(o), engine(o.seed) {}
+    GameSession session;
+    std::unique_ptr<engine::sdl::WindowBackend> window;
+    engine::Engine engine;
+  };
+  Options o;
+  std::optional<engine::QuitSignals> signals;
+  engine::PlatformServices services;
+  engine::SettingsStore store;
+  std::unique_ptr<Play> play;
+};
+
+/// After the frames: the session's end, the report, then the scene and the store close.
+int finish(Run& run, const engine::RunStats& stats) {
+  const Options& o = run.o;
+  engine::Engine& engine = run.play->engine;
+  GameSession& session = run.play->session;
+  engine.notifyQuit();
+  int code = 0;
+  if (!stats.screenshotOk) code = kFailed;
+  if (int failed = session.end(engine)) code = failed;
+  if (!o.report.empty() && !writeReport(reportOf(engine, session, stats), o.report)) code = kFailed;
+  run.play.reset();
+  // Changes a locked or full file refused are tried again for a moment; what is still unsaved is named.
+  closeProgress(run.store);
+  return code;
+}
+
+/// Runs the frames in the window, or headless when there is none, then finishes the run.
+int runFrames(std::unique_ptr<Run> owned) {
+  Run& run = *owned;
+  const Options& o = run.o;
+  engine::Engine& engine = run.play->engine;
+  engine::RunLimits limits{o.frames, o.screenshot};
+  // A headless run that plays to the level's end still stops if the level never ends.
+  if (o.headless && limits.frames == 0) limits.frames = kHeadlessSafetyFrames;
+  if (!run.play->window)
+    return finish(run,
+                  engine::headless::run(engine, limits, {o.windowWidth, o.windowHeight, fontDir(engine)}));
+  engine::ProgressReport progress;
+  if (!o.report.empty())
+    progress = [&run](const engine::RunStats& stats) {
+      appendReport(reportOf(run.play->engine, run.play->session, stats), run.o.report);
+    };
+  std::shared_ptr<Run> shared = std::move(owned);
+  return runWindowed(*run.play->window, engine, limits, progress,
+                     [shared](const engine::RunStats& stats) { return finish(*shared, stats); });
+}
+
 }  // namespace
 
-int runApp(const Options& o, const StoreHook& storeOpened) {
+int runApp(const Options& options, const StoreHook& storeOpened) {
+  auto run = std::make_unique<Run>(options);
+  const Options& o = run->o;
   engine::ignoreFileSizeSignal();
   // Headless, SIGTERM and SIGINT end the run normally from the very start; a window gets them from SDL.
-  std::optional<engine::QuitSignals> signals;
-  if (o.headless) signals.emplace();
+  if (o.headless) run->signals.emplace();
   engine::sdl::installSvgRasterizer();
   if (!o.artSheet.empty()) return writeArtSheet(o.artSheet) ? 0 : kFailed;
-  engine::PlatformServices services = makePlatform(o);
+  engine::PlatformServices& services = run->services;
+  services = makePlatform(o);
   // A replay or a screenshot must see the online check's answer on the same frame every time.
   if (o.headless)
     services.reachability = std::make_unique<engine::SettledReachability>(std::move(services.reachability));
-  engine::SettingsStore store;
+  engine::SettingsStore& store = run->store;
   const std::string greeting = openProgress(store, services);
   if (storeOpened) storeOpened(store);
   if (o.colourBlind) store.setInt(kColourBlindKey, 1);
@@ -116,50 +159,41 @@ int runApp(const Options& o, const StoreHook& storeOpened) {
   if (o.preciseAim) store.setInt(kPreciseAimKey, 1);
   if (!o.exportProgress.empty() || !o.importProgress.empty()) return transferProgress(store, o);
 
-  int code = 0;
-  {
-    // A run starts from the program's first values, also when one process runs the game twice.
-    resetRunState();
-    GameSession session(o);
-    std::unique_ptr<engine::sdl::WindowBackend> window;
-    engine::Engine engine(o.seed);
-    engine.setStore(&store);
-    engine.setPlatform(&services);
-    engine.setWindowSize({static_cast<float>(o.windowWidth), static_cast<float>(o.windowHeight)});
-    if (!o.headless) {
-      window = std::make_unique<engine::sdl::WindowBackend>(
-          engine::sdl::WindowSettings{o.windowWidth, o.windowHeight, "hexpop", fontDir(engine),
-                                      session.livePointer(), rendererChoice(o.renderer)});
-      if (!window->open()) return kFailed;
-      // With a window there is a system clipboard for the text share.
+  // A run starts from the program's first values, also when one process runs the game twice.
+  resetRunState();
+  run->play = std::make_unique<Run::Play>(o);
+  GameSession& session = run->play->session;
+  engine::Engine& engine = run->play->engine;
+  engine.setStore(&store);
+  engine.setPlatform(&services);
+  engine.setWindowSize({static_cast<float>(o.windowWidth), static_cast<float>(o.windowHeight)});
+  if (!o.headless) {
+    auto& window = run->play->window;
+    window = std::make_unique<engine::sdl::WindowBackend>(
+        engine::sdl::WindowSettings{o.windowWidth, o.windowHeight, "hexpop", fontDir(engine),
+                                    session.livePointer(), rendererChoice(o.renderer)});
+    if (!window->open()) return kFailed;
+    // With a window there is a system clipboard for the text share (a page brings its own).
+    if (!services.clipboard->system)
       services.clipboard->system = [](std::string_view text) {
         return SDL_SetClipboardText(std::string(text).c_str()) == 0;
       };
-      engine.setWindowSize(
-          {static_cast<float>(window->pixelWidth()), static_cast<float>(window->pixelHeight())});
-      engine.setAudio(engine::sdl::openAudio());
-    }
-    registerScenes(engine);
-    session.registerScene(engine);
-    const std::string scene = startScene(o);
-    if (!engine.hasScene(scene)) {
-      engine::log::error("app", "unknown scene '{}'", scene);
-      return kBadCommandLine;
-    }
-    engine.loadSceneNow(scene);
-    Notice::Show(greeting);
-    startAdPreview(engine, o.adPreview);
-    if (int failed = session.begin(engine)) return failed;
-
-    engine::RunStats stats = runFrames(engine, o, session, window.get());
-    engine.notifyQuit();
-    if (!stats.screenshotOk) code = kFailed;
-    if (int failed = session.end(engine)) code = failed;
-    if (!o.report.empty() && !writeReport(reportOf(engine, session, stats), o.report)) code = kFailed;
-  }  // the scene ends here, saving what it keeps, before the store is closed
-  // Changes a locked or full file refused are tried again for a moment; what is still unsaved is named.
-  closeProgress(store);
-  return code;
+    engine.setWindowSize(
+        {static_cast<float>(window->pixelWidth()), static_cast<float>(window->pixelHeight())});
+    engine.setAudio(engine::sdl::openAudio());
+  }
+  registerScenes(engine);
+  session.registerScene(engine);
+  const std::string scene = startScene(o);
+  if (!engine.hasScene(scene)) {
+    engine::log::error("app", "unknown scene '{}'", scene);
+    return kBadCommandLine;
+  }
+  engine.loadSceneNow(scene);
+  Notice::Show(greeting);
+  startAdPreview(engine, o.adPreview);
+  if (int failed = session.begin(engine)) return failed;
+  return runFrames(std::move(run));
 }
 
 int runMain(int argc, const char* const* argv) {

@@ -194,10 +194,7 @@ Image tree(const ZoneLook& z) {
       hex(0x7a4a25));
   for (auto [cx, cy, r] : {std::tuple{30.0f, 62.0f, 24.0f}, {66.0f, 62.0f, 24.0f}, {48.0f, 40.0f, 30.0f}})
     fillPx(
-        img,
-        [=](Vec2f p) {
-          return sdf::circle(p, {cx, cy}, r);
-        },
+        img, [centre = Vec2f{cx, cy}, radius = r](Vec2f p) { return sdf::circle(p, centre, radius); },
         [&](Vec2f p) { return engine::lerp(hex(z.leaf).lighter(0.2f), hex(z.leafDark), (p.y - 10) / 80); });
   fillPx(
       img,
@@ -236,10 +233,7 @@ Image bush(const ZoneLook& z) {
   Image img(96, 64);
   for (auto [cx, cy, r] : {std::tuple{28.0f, 40.0f, 20.0f}, {68.0f, 40.0f, 20.0f}, {48.0f, 28.0f, 24.0f}})
     fillPx(
-        img,
-        [=](Vec2f p) {
-          return sdf::circle(p, {cx, cy}, r);
-        },
+        img, [centre = Vec2f{cx, cy}, radius = r](Vec2f p) { return sdf::circle(p, centre, radius); },
         [&](Vec2f p) { return engine::lerp(hex(z.leaf).lighter(0.15f), hex(z.leafDark), p.y / 64); });
   return img;
 }

@@ -57,9 +57,9 @@ void buildMapSoundCorner(engine::Engine& e, GameObject& canvas) {
   for (auto [sw, marker] :
        {std::pair{&sound, &SettingMap2::onclick2_sound}, std::pair{&music, &SettingMap2::onclick2_music}}) {
     auto* button = sw->getComponent<engine::UIButton>();
-    button->onClick = [flip = std::move(button->onClick), ref, marker] {
+    button->onClick = [flip = std::move(button->onClick), ref, toggle = marker] {
       flip();
-      if (ref) (ref.get()->*marker)();
+      if (ref) (ref.get()->*toggle)();
     };
   }
 

@@ -71,16 +71,22 @@ void Input::beginFrame() {
         if (int k = keyIndex(static_cast<char>(e.button)); k >= 0) keyHeld_[k] = false;
         break;
       case Event::TouchEv: {
-        pointer_ = e.pos;
         auto it = std::find_if(touches_.begin(), touches_.end(),
                                [&](const Touch& t) { return t.fingerId == e.button; });
         if (it == touches_.end()) it = touches_.insert(touches_.end(), Touch{e.button, e.pos, e.phase});
         it->position = e.pos;
         it->phase = e.phase;
-        if (e.phase == TouchPhase::Began) down_[0] = held_[0] = true;
-        if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled) {
+        const bool ends = e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled;
+        if (e.phase == TouchPhase::Began && pointerFinger_ == kNoFinger) {
+          pointerFinger_ = e.button;
+          down_[0] = held_[0] = true;
+        }
+        if (e.button != pointerFinger_) break;
+        pointer_ = e.pos;
+        if (ends) {
           up_[0] = true;
           held_[0] = false;
+          pointerFinger_ = kNoFinger;
         }
         break;
       }

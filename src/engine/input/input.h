@@ -52,7 +52,9 @@ class Input {
   void pointerMoved(Vec2 screen);
   void buttonPressed(int button, Vec2 screen);
   void buttonReleased(int button, Vec2 screen);
-  /// A touch also drives the pointer; its end is also a release of button 0.
+  /// The first finger down also drives the pointer and button 0 (its end is a release of button 0);
+  /// fingers that join while it is down are touches only, so a second finger never presses or
+  /// releases (shoots) on its own.
   void touchEvent(int fingerId, TouchPhase phase, Vec2 screen);
   void wheelScrolled(Vec2 notches);
   void backKey();
@@ -88,6 +90,9 @@ class Input {
   Vec2 unsteppedAt_[kButtons], stepUpAt_[kButtons];
   Vec2 pointer_;
   std::vector<Touch> touches_;
+  /// The finger that drives the pointer and button 0; kNoFinger while none is down.
+  static constexpr int kNoFinger = -1;
+  int pointerFinger_ = kNoFinger;
   Vec2 wheel_;
   bool back_ = false;
   bool keyDown_[kKeys]{}, keyHeld_[kKeys]{};

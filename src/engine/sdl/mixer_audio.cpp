@@ -163,7 +163,8 @@ VoiceId MixerAudioDevice::playMusic(const AudioClip& clip, float volume, bool lo
     std::lock_guard lock(mutex_);
     toPrepare_.push_front(clip);
   }
-  prepareInBackground();
+  wake_.notify_one();
+  if (ticks_ >= 2) prepareWaiting();
   return pendingMusic_.voice;
 }
 
@@ -212,7 +213,7 @@ bool MixerAudioDevice::isVoicePlaying(VoiceId voice) const {
 void MixerAudioDevice::tick(float) {
   startPendingMusic();
   // The first frames are what the player waits for; preparing starts after them.
-  if (++ticks_ == 2) prepareInBackground();
+  if (++ticks_ >= 2) prepareWaiting();
 }
 
 void MixerAudioDevice::prepare(const AudioClip& clip) {
@@ -222,27 +223,6 @@ void MixerAudioDevice::prepare(const AudioClip& clip) {
     toPrepare_.push_back(clip);
   }
   wake_.notify_one();
-}
-
-void MixerAudioDevice::prepareInBackground() {
-  if (ticks_ < 2 || worker_.joinable()) {
-    wake_.notify_one();
-    return;
-  }
-  worker_ = std::thread([this] {
-    for (;;) {
-      AudioClip clip;
-      {
-        std::unique_lock lock(mutex_);
-        wake_.wait(lock, [this] { return stopping_ || !toPrepare_.empty(); });
-        if (stopping_) return;
-        clip = std::move(toPrepare_.front());
-        toPrepare_.pop_front();
-      }
-      clip.s16Stereo();
-      clip.forgetPcm();  // this device only ever reads the device-ready samples
-    }
-  });
 }
 
 void MixerAudioDevice::setPaused(bool paused) {

@@ -3,9 +3,10 @@
 // looping on a reserved channel 0. Clips become chunks on first play and stay
 // cached (with their samples) until the device closes. Clips to prepare are made
 // ready by one background thread once the first frames are out; music whose clip
-// is not ready yet starts as soon as it is, without holding up a frame. Every voice
-// is mixed with headroom, and a limiter on the mixed sound gives the level back:
-// sounds that pile up are turned down for a moment, never clipped.
+// is not ready yet starts as soon as it is, without holding up a frame (in a browser, which has no
+// threads here, they are made ready one a frame instead). Every voice is mixed with headroom, and
+// a limiter on the mixed sound gives the level back: sounds that pile up are turned down for a
+// moment, never clipped.
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/limiter.h"
@@ -66,7 +67,9 @@ class MixerAudioDevice final : public AudioDevice {
   };
   explicit MixerAudioDevice(Format format);
   void startPendingMusic();
-  void prepareInBackground();
+  /// Makes the clips waiting in toPrepare_ ready, off the frame where the platform has threads
+  /// (mixer_preparation.cpp; a browser's build prepares one clip a frame instead).
+  void prepareWaiting();
   Mix_Chunk* chunkFor(const AudioClip& clip);
   VoiceId playOn(int channel, const AudioClip& clip, float volume, int loops);
   static int channelOf(VoiceId voice) { return static_cast<int>(voice % kChannels); }

@@ -39,11 +39,6 @@ double millisSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-constexpr double kActiveInterval = 1.0 / 60;
-constexpr double kIdleInterval = 1.0 / 20;
-/// Frames in a row that changed nothing (half a second) before the loop slows to the idle rate.
-constexpr int kStillFramesBeforeIdle = 30;
-
 double seconds() {
   static const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   return static_cast<double>(SDL_GetPerformanceCounter()) / freq;
@@ -332,50 +327,74 @@ void WindowBackend::present(RunStats& stats) {
   if (++stats.framesDrawn == 1) stats.firstFrameSeconds = processUptimeSeconds();
 }
 
-RunStats WindowBackend::run(Engine& engine, const RunLimits& limits, const ProgressReport& onProgress) {
-  RunStats stats;
+double WindowBackend::now() {
+  return seconds();
+}
+
+WindowBackend::Events WindowBackend::pollEvents(Engine& engine) {
+  Events seen = Events::None;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (!handle(engine, e)) return Events::Quit;
+    seen = Events::Some;
+  }
+  return seen;
+}
+
+void WindowBackend::beginRun(Engine& engine, RunStats& stats) {
   stats.renderer = rendererName_;
-  if (!renderer_) return stats;
-  ProgressSignal progressSignal;
   updateOutputSize(engine);
-  auto wallStart = std::chrono::steady_clock::now();
-  double last = seconds();
-  nextFrame_ = last;
-  lastFrame_ = last;
+  wallStart_ = std::chrono::steady_clock::now();
+  nextFrame_ = lastFrame_ = seconds();
+}
+
+bool WindowBackend::runFrame(Engine& engine, const RunLimits& limits, RunStats& stats) {
+  double now = seconds();
+  float dt = static_cast<float>(now - lastFrame_);
+  lastFrame_ = now;
+  nextFrame_ += kActiveInterval;
+  if (nextFrame_ < now) nextFrame_ = now + kActiveInterval;  // fell behind: no catching up
+
   bool drawn = false;
   auto draw = [&] {
     drawn = scene_->drawChanged(engine, redraw_);
     redraw_ = false;
   };
-  while (waitForFrame(engine, onProgress, stats)) {
-    double now = seconds();
-    float dt = static_cast<float>(now - last);
-    last = lastFrame_ = now;
-    nextFrame_ += kActiveInterval;
-    if (nextFrame_ < now) nextFrame_ = now + kActiveInterval;  // fell behind: no catching up
-
-    auto frameStart = std::chrono::steady_clock::now();
-    engine.frame(dt, draw);
-    stats.frameMs.push_back(millisSince(frameStart));
-    engine.audio().tick(dt);
-    ++stats.frames;
-    stillFrames_ = drawn ? 0 : stillFrames_ + 1;
-    bool done = (limits.frames > 0 && stats.frames >= limits.frames) || quitRequested(engine);
-    if (auto capture = engine.service<ScreenCapture>().take()) {
-      // An unchanged frame left the picture as it was; draw it again to read it back.
-      if (!drawn) scene_->redrawLast();
-      bool saved = savePng(renderer_, pixelW_, pixelH_, capture->png.string());
-      if (capture->done) capture->done(saved);
-    }
-    if (done && !limits.screenshot.empty()) {
-      if (!drawn) scene_->redrawLast();
-      stats.screenshotOk = savePng(renderer_, pixelW_, pixelH_, limits.screenshot);
-    }
-    if (drawn) present(stats);
-    if (done) break;
+  auto frameStart = std::chrono::steady_clock::now();
+  engine.frame(dt, draw);
+  stats.frameMs.push_back(millisSince(frameStart));
+  engine.audio().tick(dt);
+  ++stats.frames;
+  stillFrames_ = drawn ? 0 : stillFrames_ + 1;
+  bool done = (limits.frames > 0 && stats.frames >= limits.frames) || quitRequested(engine);
+  if (auto capture = engine.service<ScreenCapture>().take()) {
+    // An unchanged frame left the picture as it was; draw it again to read it back.
+    if (!drawn) scene_->redrawLast();
+    bool saved = savePng(renderer_, pixelW_, pixelH_, capture->png.string());
+    if (capture->done) capture->done(saved);
   }
+  if (done && !limits.screenshot.empty()) {
+    if (!drawn) scene_->redrawLast();
+    stats.screenshotOk = savePng(renderer_, pixelW_, pixelH_, limits.screenshot);
+  }
+  if (drawn) present(stats);
+  return done;
+}
+
+void WindowBackend::endRun(Engine& engine, RunStats& stats) {
   stats.simSeconds = engine.time().time;
-  stats.wallSeconds = millisSince(wallStart) / 1000.0;
+  stats.wallSeconds = millisSince(wallStart_) / 1000.0;
+}
+
+RunStats WindowBackend::run(Engine& engine, const RunLimits& limits, const ProgressReport& onProgress) {
+  RunStats stats;
+  stats.renderer = rendererName_;
+  if (!renderer_) return stats;
+  ProgressSignal progressSignal;
+  beginRun(engine, stats);
+  while (waitForFrame(engine, onProgress, stats))
+    if (runFrame(engine, limits, stats)) break;
+  endRun(engine, stats);
   return stats;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/math.h"
 #include "engine/sdl/run_loop.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -52,6 +53,27 @@ class WindowBackend {
   /// `onProgress` (may be empty) is called with the figures so far at each SIGUSR1.
   RunStats run(Engine& engine, const RunLimits& limits, const ProgressReport& onProgress = {});
 
+  /// The same loop in pieces, for a host that calls us once per frame (a browser's animation
+  /// frames): beginRun, then each time pollEvents and, when a frame is due, runFrame until it
+  /// says the run is done; endRun fills in the times.
+  enum class Events { None, Some, Quit };
+  void beginRun(Engine& engine, RunStats& stats);
+  /// Handles every waiting event.
+  Events pollEvents(Engine& engine);
+  /// Runs one frame with the time elapsed since the last; true when the run is done.
+  bool runFrame(Engine& engine, const RunLimits& limits, RunStats& stats);
+  void endRun(Engine& engine, RunStats& stats);
+  /// Nothing has changed on screen for a while: frames may come at the idle rate.
+  bool idle() const { return stillFrames_ >= kStillFramesBeforeIdle; }
+  /// Seconds (performance counter) when the last frame started.
+  double lastFrameStart() const { return lastFrame_; }
+  static double now();
+
+  static constexpr double kActiveInterval = 1.0 / 60;
+  static constexpr double kIdleInterval = 1.0 / 20;
+  /// Frames in a row that changed nothing (half a second) before the loop slows to the idle rate.
+  static constexpr int kStillFramesBeforeIdle = 30;
+
   /// Renderer output in pixels (0×0 before open()).
   int pixelWidth() const { return pixelW_; }
   int pixelHeight() const { return pixelH_; }
@@ -86,6 +108,7 @@ class WindowBackend {
   double nextFrame_ = 0;
   /// Frames in a row that drew nothing.
   int stillFrames_ = 0;
+  std::chrono::steady_clock::time_point wallStart_;
 };
 
 }  // namespace engine::sdl

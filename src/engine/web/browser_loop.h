@@ -1,0 +1,22 @@
+#pragma once
+// The frame loop handed to the browser: the page's animation frames call it, and it runs the
+// window's frames in the desktop's order and pace (at most 60 a second, 20 once the screen has
+// been still for half a second, at once after an event). A frame that changes nothing draws
+// nothing and leaves the canvas alone, so a still screen costs next to nothing.
+
+#include "engine/sdl/run_loop.h"
+
+#include <functional>
+
+namespace engine::sdl {
+class WindowBackend;
+}
+
+namespace engine::web {
+
+/// Starts the frames and returns at once; `finished` gets the figures when the run ends (frame
+/// limit, quit). `window` and `engine` must live until then.
+void runInBrowser(sdl::WindowBackend& window, Engine& engine, const RunLimits& limits,
+                  std::function<void(const RunStats&)> finished);
+
+}  // namespace engine::web
