@@ -103,6 +103,21 @@ void pushClick(SDL_Window* window, int x, int y) {
   }
 }
 
+/// A finger pressed and lifted at (x, y), fractions of the window from its top left, as SDL's
+/// video drivers send it (SDL's renderer then makes it a fraction of its own viewport).
+void pushTap(SDL_Window* window, float x, float y) {
+  for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.windowID = SDL_GetWindowID(window);
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = 7;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+  }
+}
+
 /// RGB of the PNG's pixel (x, y from the top left).
 std::array<int, 3> pixelOf(const std::string& png, int x, int y) {
   SDL_Surface* loaded = IMG_Load(png.c_str());
@@ -161,6 +176,35 @@ TEST(Viewport, AWindowResizedWhileItRunsLetterboxesThePlayAreaAndMapsPressesThro
   }
   EXPECT_EQ(recorder.presses.size(), 2u);
   std::filesystem::remove_all(dir);
+}
+
+TEST(Viewport, AFingerInALetterboxedWindowMapsThroughThePlayAreaAsAPressDoes) {
+  if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 1);
+  engine::sdl::WindowBackend window({360, 800, "viewport", std::string(HEXPOP_ASSET_DIR) + "/fonts", true,
+                                     engine::sdl::RendererChoice::Software});
+  ASSERT_TRUE(window.open());
+  render_test::Scene s;
+  s.camera->orthographicSize = kHalfH;
+  auto& recorder = s.engine.createObject("recorder").addComponent<PressRecorder>();
+  window.run(s.engine, {2});  // a drawn frame leaves SDL's viewport on the play area (0, 80, 360, 640)
+
+  struct Tap {
+    Vec2 at;     // window fractions, top-down
+    Vec2 world;  // where the game sees it
+  } taps[] = {
+      {{0, 0.1f}, {-kHalfW, kHalfH}},  // the play area's top-left corner
+      {{1, 0.9f}, {kHalfW, -kHalfH}},  // its bottom-right corner
+      {{0.5f, 0.5f}, {0, 0}},          // the centre
+      {{0.25f, 0.7f}, {-kHalfW / 2, -kHalfH / 2}},
+  };
+  for (const Tap& tap : taps) {
+    pushTap(window.sdlWindow(), tap.at.x, tap.at.y);
+    window.run(s.engine, {2});
+    ASSERT_FALSE(recorder.presses.empty());
+    EXPECT_NEAR(recorder.presses.back().x, tap.world.x, 0.03f) << tap.at.x << ", " << tap.at.y;
+    EXPECT_NEAR(recorder.presses.back().y, tap.world.y, 0.03f) << tap.at.x << ", " << tap.at.y;
+  }
+  EXPECT_EQ(recorder.presses.size(), std::size(taps));
 }
 
 }  // namespace

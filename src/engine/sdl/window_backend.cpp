@@ -194,6 +194,18 @@ Vec2 WindowBackend::toScreen(const Engine& engine, float x, float y) const {
   return engine.viewport().fromTopDown({x * sx, y * sy});
 }
 
+Vec2 WindowBackend::fingerPixel(float x, float y) const {
+  // SDL's renderer hands fingers over as fractions of its viewport (the play area, once a frame
+  // set it there), not of the window; that viewport is still the one SDL used, since no frame
+  // draws between an event's arrival and its handling.
+  SDL_Rect v{0, 0, pixelW_, pixelH_};
+  SDL_Rect set;
+  SDL_RenderGetViewport(renderer_, &set);
+  if (set.w > 0 && set.h > 0) v = set;
+  return {static_cast<float>(v.x) + x * static_cast<float>(v.w),
+          static_cast<float>(v.y) + y * static_cast<float>(v.h)};
+}
+
 static bool isCharKey(SDL_Keycode k) {
   return (k >= SDLK_a && k <= SDLK_z) || (k >= SDLK_0 && k <= SDLK_9);
 }
@@ -234,8 +246,7 @@ bool WindowBackend::handle(Engine& engine, const SDL_Event& e) {
       TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                          : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                   : TouchPhase::Moved;
-      // Fingers come in window fractions, top-down.
-      Vec2 p = engine.viewport().fromTopDown({e.tfinger.x * pixelW_, e.tfinger.y * pixelH_});
+      Vec2 p = engine.viewport().fromTopDown(fingerPixel(e.tfinger.x, e.tfinger.y));
       in.touchEvent(static_cast<int>(e.tfinger.fingerId), phase, p);
       break;
     }

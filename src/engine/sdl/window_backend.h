@@ -90,6 +90,8 @@ class WindowBackend {
   /// Sleeps until the next frame is due, handling events meanwhile; false on a quit.
   bool waitForFrame(Engine& engine, const ProgressReport& onProgress, RunStats& stats);
   void present(RunStats& stats);
+  /// A finger's position (a fraction of SDL's render viewport) in window pixels, top-down.
+  Vec2 fingerPixel(float x, float y) const;
   /// Window coordinates (top-left origin, points) to the play area's pixels (bottom-left origin).
   Vec2 toScreen(const Engine& engine, float x, float y) const;
 
