@@ -15,6 +15,12 @@ namespace {
 
 using sdl::WindowBackend;
 
+/// Animation frames come at the display's rate (also 120 Hz); a little slack keeps a 60 Hz
+/// display's jitter from dropping frames.
+constexpr double kSlack = 0.004;
+/// A still page wakes as often as a still desktop window.
+constexpr double kIdleInterval = WindowBackend::kIdleInterval;
+
 struct BrowserLoop {
   WindowBackend& window;
   Engine& engine;
@@ -22,15 +28,38 @@ struct BrowserLoop {
   std::function<void(const RunStats&)> finished;
   RunStats stats;
   bool hidden = false;
+  /// Woken by a timer at the idle rate instead of by animation frames.
+  bool idlePace = false;
+  bool inFrame = false;
 };
 
-/// A hidden page gets no animation frames, so its pause must not wait for the next one: SDL's
-/// event watch hears the page hide (another tab, the home screen, the phone locked) at once, and
-/// the game pauses as a minimised window does (its profile notes the time, for the lives).
-int onPageShownOrHidden(void* arg, SDL_Event* e) {
-  if (e->type != SDL_WINDOWEVENT) return 0;
+/// An animation frame costs the browser a frame of its own even when we draw nothing, so a still
+/// screen asks for none: a timer at the idle rate wakes the loop, and the first event (or a frame
+/// that drew) goes back to animation frames at once.
+void setPace(BrowserLoop& loop, bool idle) {
+  if (idle == loop.idlePace) return;
+  loop.idlePace = idle;
+  if (idle) {
+    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, static_cast<int>(kIdleInterval * 1000));
+    return;
+  }
+  emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+  // Outside a frame the timer is still pending: start afresh on the next animation frame.
+  if (!loop.inFrame) {
+    emscripten_pause_main_loop();
+    emscripten_resume_main_loop();
+  }
+}
+
+/// SDL's event watch hears every event as it comes. An event ends the idle pace. A hidden page gets
+/// no animation frames, so its pause must not wait for the next one: the page hiding (another tab,
+/// the home screen, the phone locked) pauses the game at once, as a minimised window does (its
+/// profile notes the time, for the lives).
+int onEvent(void* arg, SDL_Event* e) {
   auto* loop = static_cast<BrowserLoop*>(arg);
-  const bool hide = e->window.event == SDL_WINDOWEVENT_HIDDEN;
+  const bool hide = e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_HIDDEN;
+  if (!hide) setPace(*loop, false);
+  if (e->type != SDL_WINDOWEVENT) return 0;
   if ((!hide && e->window.event != SDL_WINDOWEVENT_SHOWN) || hide == loop->hidden) return 0;
   loop->hidden = hide;
   loop->engine.audio().setPaused(hide);
@@ -38,16 +67,11 @@ int onPageShownOrHidden(void* arg, SDL_Event* e) {
   return 0;
 }
 
-/// Animation frames come at the display's rate (also 120 Hz); a little slack keeps a 60 Hz
-/// display's jitter from dropping frames.
-constexpr double kSlack = 0.004;
-
 bool frameDue(const BrowserLoop& loop, WindowBackend::Events events) {
   double since = WindowBackend::now() - loop.window.lastFrameStart();
   if (since < WindowBackend::kActiveInterval - kSlack) return false;
   // An event is answered at once; a still screen waits for the idle beat.
-  return events == WindowBackend::Events::Some || !loop.window.idle() ||
-         since >= WindowBackend::kIdleInterval - kSlack;
+  return events == WindowBackend::Events::Some || !loop.window.idle() || since >= kIdleInterval - kSlack;
 }
 
 void animationFrame(void* arg) {
@@ -56,11 +80,16 @@ void animationFrame(void* arg) {
   bool done = events == WindowBackend::Events::Quit;
   if (!done) {
     if (!frameDue(*loop, events)) return;
+    loop->inFrame = true;
     done = loop->window.runFrame(loop->engine, loop->limits, loop->stats);
+    loop->inFrame = false;
   }
-  if (!done) return;
+  if (!done) {
+    setPace(*loop, loop->window.idle());
+    return;
+  }
   emscripten_cancel_main_loop();
-  SDL_DelEventWatch(onPageShownOrHidden, loop);
+  SDL_DelEventWatch(onEvent, loop);
   std::unique_ptr<BrowserLoop> ended(loop);
   ended->window.endRun(ended->engine, ended->stats);
   ended->finished(ended->stats);
@@ -73,7 +102,7 @@ void runInBrowser(sdl::WindowBackend& window, Engine& engine, const RunLimits& l
   auto* loop = new BrowserLoop{window, engine, limits, std::move(finished), {}};
   loop->stats.renderer = window.rendererName();
   window.beginRun(engine, loop->stats);
-  SDL_AddEventWatch(onPageShownOrHidden, loop);
+  SDL_AddEventWatch(onEvent, loop);
   // fps 0: the browser's requestAnimationFrame; no simulated infinite loop, the caller returns.
   emscripten_set_main_loop_arg(animationFrame, loop, 0, 0);
 }
