@@ -24,6 +24,8 @@
 
 namespace {
 
+constexpr std::string_view kTag = "profile";
+
 engine::AudioSource* musicSource() {
   engine::GameObject* music = engine::find("Music");
   return music ? music->getComponent<engine::AudioSource>() : nullptr;
