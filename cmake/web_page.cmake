@@ -17,6 +17,9 @@ target_link_options(hexpop PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web_library_funcs.json
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
+  # main() returning ends the program (a headless run, a bad command line: Module.onExit hears the
+  # code), unless the frames go on in the page, which keeps it alive until they end.
+  -sEXIT_RUNTIME=1
   -sINITIAL_MEMORY=64MB
   -sMIN_WEBGL_VERSION=1
   -sMAX_WEBGL_VERSION=2
