@@ -186,7 +186,7 @@ TEST(Viewport, AFingerInALetterboxedWindowMapsThroughThePlayAreaAsAPressDoes) {
   render_test::Scene s;
   s.camera->orthographicSize = kHalfH;
   auto& recorder = s.engine.createObject("recorder").addComponent<PressRecorder>();
-  window.run(s.engine, {2});  // a drawn frame leaves SDL's viewport on the play area (0, 80, 360, 640)
+  window.run(s.engine, {2, {}});  // a drawn frame leaves SDL's viewport on the play area (0, 80, 360, 640)
 
   struct Tap {
     Vec2 at;     // window fractions, top-down
@@ -199,7 +199,7 @@ TEST(Viewport, AFingerInALetterboxedWindowMapsThroughThePlayAreaAsAPressDoes) {
   };
   for (const Tap& tap : taps) {
     pushTap(window.sdlWindow(), tap.at.x, tap.at.y);
-    window.run(s.engine, {2});
+    window.run(s.engine, {2, {}});
     ASSERT_FALSE(recorder.presses.empty());
     EXPECT_NEAR(recorder.presses.back().x, tap.world.x, 0.03f) << tap.at.x << ", " << tap.at.y;
     EXPECT_NEAR(recorder.presses.back().y, tap.world.y, 0.03f) << tap.at.x << ", " << tap.at.y;
