@@ -15,6 +15,19 @@ namespace {
 
 using sdl::WindowBackend;
 
+// SDL's sound runs on the page's AudioContext, which mixes on even while every channel is paused:
+// a hidden page lets it rest.
+// clang-format off
+EM_JS(void, hexpop_set_audio_running, (int running), {
+  var sdl = Module['SDL2'];
+  var context = sdl && sdl.audioContext;
+  if (!context) return;
+  // Before the first touch the browser refuses: the page's unlock listener starts it then.
+  if (running && context.state === 'suspended') context.resume().catch(function() {});
+  if (!running && context.state === 'running') context.suspend();
+});
+// clang-format on
+
 /// Animation frames come at the display's rate (also 120 Hz); a little slack keeps a 60 Hz
 /// display's jitter from dropping frames.
 constexpr double kSlack = 0.004;
@@ -63,6 +76,7 @@ int onEvent(void* arg, SDL_Event* e) {
   if ((!hide && e->window.event != SDL_WINDOWEVENT_SHOWN) || hide == loop->hidden) return 0;
   loop->hidden = hide;
   loop->engine.audio().setPaused(hide);
+  hexpop_set_audio_running(hide ? 0 : 1);
   loop->engine.notifyPause(hide);
   return 0;
 }
