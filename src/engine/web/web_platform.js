@@ -119,7 +119,6 @@ Module['hexpopWeb'] = (function () {
   };
 
   function copyWithSelection(text) {
-    // The old way, for pages without the async clipboard (plain http on a phone's network).
     var area = document.createElement('textarea');
     area.value = text;
     area.setAttribute('readonly', '');
@@ -137,14 +136,15 @@ Module['hexpopWeb'] = (function () {
     return ok;
   }
 
+  // The selection copy answers at once, so the game's notice tells the truth; the async clipboard
+  // (which answers later) is the way where the old one is refused.
   web.copyText = function (text) {
-    if (navigator.clipboard && navigator.clipboard.writeText) {
-      navigator.clipboard.writeText(text).catch(function (error) {
-        if (!copyWithSelection(text)) err('[hexpop] cannot copy to the clipboard: ' + describe(error));
-      });
-      return true;
-    }
-    return copyWithSelection(text);
+    if (copyWithSelection(text)) return true;
+    if (!navigator.clipboard || !navigator.clipboard.writeText) return false;
+    navigator.clipboard.writeText(text).catch(function (error) {
+      err('[hexpop] cannot copy to the clipboard: ' + describe(error));
+    });
+    return true;
   };
 
   // 1: handed to the system's share sheet; 0: not available here.
