@@ -30,3 +30,6 @@ target_link_options(hexpop PRIVATE
 file(GLOB_RECURSE HEXPOP_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 set_property(TARGET hexpop APPEND PROPERTY LINK_DEPENDS ${HEXPOP_ASSET_FILES})
 configure_file(${CMAKE_SOURCE_DIR}/src/app/web/index.html ${HEXPOP_WEB_PAGE}/index.html COPYONLY)
+
+# Installable and offline (src/app/web): the manifest, the icons, and the service worker last.
+include(cmake/web_install.cmake)

@@ -7,7 +7,12 @@
 namespace engine::web {
 namespace {
 
-EM_JS(void, js_install_back, (), { Module.hexpopWeb.installBack(function() { _hexpop_web_back(); }); });
+// Once the program has ended (ABORT) nothing of it may be called.
+EM_JS(void, js_install_back, (), {
+  Module.hexpopWeb.installBack(function() {
+    if (!ABORT) _hexpop_web_back();
+  });
+});
 EM_JS(void, js_leave_page, (), { Module.hexpopWeb.leavePage(); });
 
 void pushKey(Uint32 type) {

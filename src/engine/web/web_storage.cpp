@@ -41,8 +41,9 @@ EM_JS(int, js_write_problem, (char* buffer, int size),
 EM_JS(int, js_another_tab, (), { return Module.hexpopWeb.anotherTab ? 1 : 0; });
 EM_JS(void, js_write_back, (), { Module.hexpopWeb.writeBack(); });
 EM_JS(void, js_listen_for_storage_events, (), {
+  // Once the program has ended (ABORT) nothing of it may be called.
   Module.hexpopWeb.onStorageEvent = function(kind) {
-    _hexpop_web_storage_event(kind);
+    if (!ABORT) _hexpop_web_storage_event(kind);
   };
 });
 
@@ -58,6 +59,7 @@ EM_JS(void, js_take_changes, (), {
     return at;
   }
   Module.hexpopWeb.takeChanges(function(c) {
+    if (ABORT) return;
     _hexpop_web_apply(c.edit, toC(0, String(c.key)), c.type, Number(c.number), toC(1, String(c.text)));
   });
 });
