@@ -142,7 +142,7 @@ class Game:
     def __init__(self, args, display):
         self.report = os.path.join(args.workdir, "report.jsonl")
         cmd = [args.binary, "--window", args.window, "--data-dir", os.path.join(args.workdir, "data"),
-               "--report", self.report, "--level", str(args.level)]
+               "--report", self.report, "--level", str(args.level), "--online-check", "off"]
         if args.renderer:
             cmd += ["--renderer", args.renderer]
         env = dict(os.environ, DISPLAY=display)

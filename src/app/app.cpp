@@ -19,6 +19,7 @@
 #include "engine/engine.h"
 #include "engine/headless/headless_backend.h"
 #include "engine/platform/log.h"
+#include "engine/platform/no_network.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/process_signals.h"
 #include "engine/platform/settled_reachability.h"
@@ -148,8 +149,11 @@ int runApp(const Options& options, const StoreHook& storeOpened) {
   if (!o.artSheet.empty()) return writeArtSheet(o.artSheet) ? 0 : kFailed;
   engine::PlatformServices& services = run->services;
   services = makePlatform(o);
-  // A replay or a screenshot must see the online check's answer on the same frame every time.
-  if (o.headless)
+  // Headless runs reach no other machine unless asked; when asked, a replay or a screenshot must
+  // see the online check's answer on the same frame every time.
+  if (!o.pingsTheNetwork())
+    services.reachability = std::make_unique<engine::NoNetwork>();
+  else if (o.headless)
     services.reachability = std::make_unique<engine::SettledReachability>(std::move(services.reachability));
   engine::SettingsStore& store = run->store;
   const std::string greeting = openProgress(store, services);

@@ -153,6 +153,11 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
          "Renderer of the window: auto (the GPU unless its driver draws in software), gpu or software")
       ->type_name("auto|gpu|software")
       ->check(CLI::IsMember({"auto", "gpu", "software"}));
+  app.add_option("--online-check", o.onlineCheck,
+                 "Whether the online check pings its address: on, off (played as offline) or auto "
+                 "(default: on in a window, off headless)")
+      ->type_name("auto|on|off")
+      ->check(CLI::IsMember({"auto", "on", "off"}));
   app.add_flag("--verbose", o.verbose, "Also print the log's debug lines (what the game is doing)");
   auto* record = app.add_option("--record", o.record, "Write every pointer event to FILE")
                      ->type_name("FILE")

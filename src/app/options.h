@@ -55,6 +55,11 @@ struct Options {
   std::string ads = "on";
   /// "interstitial", "video" or "rateus": shown at the start, to look at; empty for none.
   std::string adPreview;
+  /// "on", "off" or "auto": whether the online check may ping its address (pingsTheNetwork).
+  std::string onlineCheck = "auto";
+
+  /// Auto pings in a window only, so headless runs (tests, tools) reach no other machine.
+  bool pingsTheNetwork() const { return onlineCheck == "on" || (onlineCheck == "auto" && !headless); }
   /// "auto", "gpu" or "software": which renderer draws the window.
   std::string renderer = "auto";
   /// --frames was given (otherwise an autoplay or replay run lasts until the level ends).

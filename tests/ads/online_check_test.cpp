@@ -2,10 +2,18 @@
 
 #include "ads/ChangePOT_PosInPLAYScr.h"
 #include "ads_fixture.h"
+#include "support/loopback_server.h"
 
-#include "engine/platform/desktop_reachability.h"
+#include "engine/platform/tcp_ping.h"
 
 #include <chrono>
+
+/// The machine's real pings, as if on a local network whatever this machine's interfaces are.
+class AnyNetwork final : public engine::Reachability {
+ public:
+  bool isLocalNetworkReachable() const override { return true; }
+  std::unique_ptr<engine::Ping> createPing() override { return std::make_unique<engine::TcpPing>(443); }
+};
 
 class OnlineCheck : public AdsScene {
  protected:
@@ -54,34 +62,38 @@ TEST_F(OnlineCheck, PotsRiseOnlyForAnAnswerWithinTheWaitingTime) {
   }
 }
 
-// A real TCP ping to an address of a documentation range, which answers only where a proxy
-// pretends to be everyone: whatever happens, the check ends within its waiting time of game time,
-// no frame waits for the network, and the pots move only for an answer.
+// A real TCP ping, to a server on the loopback (the only address a test may reach): whatever
+// happens, the check ends within its waiting time of game time, no frame waits for the network,
+// and the pots move only for an answer.
 TEST(OnlineCheckRealPing, EndsWithinItsTimeoutWithoutBlockingAFrame) {
-  engine::Engine e;
-  engine::PlatformServices services = engine::makeTestServices().services;
-  services.reachability = std::make_unique<engine::DesktopReachability>();
-  e.setPlatform(&services);
-  LevelEditorBase::install(LevelEditorBase::parse("pingAddress = 198.51.100.7:9\npingWaitingTime = 2\n"));
-  e.createObject("Pots");
-  auto& check = e.createObject("OnlineCheck").addComponent<ChangePOT_PosInPLAYScr>();
-  check.PotGroup = e.find("Pots");
-  using Clock = std::chrono::steady_clock;
-  Clock::duration slowest{};
-  int frames = 0;
-  auto done = [&] {
-    return check.check() == ChangePOT_PosInPLAYScr::Check::Offline ||
-           check.check() == ChangePOT_PosInPLAYScr::Check::Online;
-  };
-  for (; frames < 600 && !done(); ++frames) {
-    const auto t = Clock::now();
-    e.frame(1 / 60.f);
-    slowest = std::max(slowest, Clock::now() - t);
+  for (bool answers : {true, false}) {
+    LoopbackServer server(answers);
+    engine::Engine e;
+    engine::PlatformServices services = engine::makeTestServices().services;
+    services.reachability = std::make_unique<AnyNetwork>();
+    e.setPlatform(&services);
+    LevelEditorBase::install(
+        LevelEditorBase::parse("pingAddress = " + server.address() + "\npingWaitingTime = 2\n"));
+    e.createObject("Pots");
+    auto& check = e.createObject("OnlineCheck").addComponent<ChangePOT_PosInPLAYScr>();
+    check.PotGroup = e.find("Pots");
+    using Clock = std::chrono::steady_clock;
+    Clock::duration slowest{};
+    int frames = 0;
+    auto done = [&] {
+      return check.check() == ChangePOT_PosInPLAYScr::Check::Offline ||
+             check.check() == ChangePOT_PosInPLAYScr::Check::Online;
+    };
+    for (; frames < 600 && !done(); ++frames) {
+      const auto t = Clock::now();
+      e.frame(1 / 60.f);
+      slowest = std::max(slowest, Clock::now() - t);
+    }
+    EXPECT_TRUE(done());
+    EXPECT_LE(frames, 2 * 60 + 2) << "gives up after its two seconds";
+    EXPECT_LT(std::chrono::duration<double>(slowest).count(), 0.1) << "a frame waited for the network";
+    EXPECT_EQ(check.check() == ChangePOT_PosInPLAYScr::Check::Online, answers);
+    EXPECT_FLOAT_EQ(e.find("Pots")->transform().position().y, answers ? 0.5f : 0.0f);
+    e.setPlatform(nullptr);
   }
-  EXPECT_TRUE(done());
-  EXPECT_LE(frames, 2 * 60 + 2) << "gives up after its two seconds";
-  EXPECT_LT(std::chrono::duration<double>(slowest).count(), 0.1) << "a frame waited for the network";
-  const bool online = check.check() == ChangePOT_PosInPLAYScr::Check::Online;
-  EXPECT_FLOAT_EQ(e.find("Pots")->transform().position().y, online ? 0.5f : 0.0f);
-  e.setPlatform(nullptr);
 }

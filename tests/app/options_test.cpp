@@ -48,6 +48,7 @@ TEST(Options, BadCommandLinesExitWithCodeTwo) {
       {"--check-levels", "--seeds", "0"},
       {"--seeds", "3"},  // only with --check-levels
       {"--renderer", "fast"},
+      {"--online-check", "maybe"},
   };
   for (const auto& args : cases) {
     std::string output;
@@ -116,6 +117,15 @@ TEST(Options, DefaultsDependOnHeadless) {
 
   EXPECT_EQ(std::get<Options>(parseArgs({"--headless"})).frames, kHeadlessDefaultFrames);
   EXPECT_EQ(std::get<Options>(parseArgs({"--headless", "--frames", "0"})).frames, 0);
+
+  // Headless runs (tests, tools, the level checker) ping nothing unless asked.
+  EXPECT_TRUE(window.pingsTheNetwork());
+  EXPECT_FALSE(std::get<Options>(parseArgs({"--headless"})).pingsTheNetwork());
+  Options built;
+  built.headless = true;
+  EXPECT_FALSE(built.pingsTheNetwork()) << "also when built by a test";
+  EXPECT_TRUE(std::get<Options>(parseArgs({"--headless", "--online-check", "on"})).pingsTheNetwork());
+  EXPECT_FALSE(std::get<Options>(parseArgs({"--online-check", "off"})).pingsTheNetwork());
 }
 
 TEST(Options, HelpAndVersionEndWell) {
