@@ -9,6 +9,7 @@
 #include "ui/BoostShop.h"
 #include "ui/Offlineleadboard.h"
 #include "ui/Tutorial.h"
+#include "ui/VideoOffer.h"
 #include "ui/ad_calls.h"
 #include "widgets/BackKey.h"
 
@@ -56,8 +57,11 @@ GameObject& buildMenuPreGameOver(engine::Engine& e, GameObject& canvas) {
         Palette::light(), true, 60);
   // The watch-a-video way to continue; shown only when a video is ready.
   GameObject& image = node(e, p, "Image", {0, -165});
-  button(e, image, "Video", "Watch a video", {0, 0}, {300, 84}, ButtonKind::Blue,
-         [] { ui::showRewardedZoneVideo(RewardedAdsType::GetGoOn); });
+  // Kept up to date while the offer is open: after a skipped video the button waits for the next.
+  auto& offer = image.addComponent<VideoOffer>();
+  offer.button = &button(e, image, "Video", "Watch a video", {0, 0}, {300, 84}, ButtonKind::Blue,
+                         [] { ui::showRewardedZoneVideo(RewardedAdsType::GetGoOn); });
+  offer.ready = ui::rewardedVideoReady;
   closeButton(e, p, m);
   return root(p);
 }

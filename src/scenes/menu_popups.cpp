@@ -59,10 +59,14 @@ constexpr int kLifePrice = 15;
 void zoneVideoButton(engine::Engine& e, GameObject& p, Vec2 pos, std::string caption,
                      RewardedAdsType reward) {
   GameObject& image = node(e, p, "Image", pos);
-  button(e, image, "Video", std::move(caption), {0, 0}, {360, 84}, ButtonKind::Orange, [reward] {
-    ui::playClick();
-    ui::showRewardedZoneVideo(reward);
-  });
+  // Kept up to date while the popup is open: after a video the button waits for the next one.
+  auto& offer = image.addComponent<VideoOffer>();
+  offer.button =
+      &button(e, image, "Video", std::move(caption), {0, 0}, {360, 84}, ButtonKind::Orange, [reward] {
+        ui::playClick();
+        ui::showRewardedZoneVideo(reward);
+      });
+  offer.ready = ui::rewardedVideoReady;
 }
 
 GameObject& buildMenuPlay(engine::Engine& e, GameObject& canvas) {

@@ -92,6 +92,14 @@ TEST_F(RewardedVideo, AContinueVideoLeftEarlyGivesNothingAndTheOfferStays) {
   EXPECT_TRUE(adShown("NotCompleteWatch"));
   tapAd("NotCompleteWatch/Panel/Ok");
   ASSERT_TRUE(shown("MenuPreGameOver"));
+  // The offer still there plays a video when pressed (the other rewarded zone's), never nothing.
+  tap("MenuPreGameOver/Panel/Image/Video");
+  EXPECT_EQ(showing().what, engine::AdShowing::What::ZoneVideo);
+  network().closeShowing();
+  frames(5);
+  tapAd("NotCompleteWatch/Panel/Ok");
+  EXPECT_FALSE(shown("MenuPreGameOver/Panel/Image/Video")) << "both zones used: it waits for the next video";
+  EXPECT_TRUE(runUntil([&] { return shown("MenuPreGameOver/Panel/Image/Video"); }, 120));
   tap("MenuPreGameOver/Panel/Close");
   EXPECT_TRUE(shown("MenuGameOver")) << "the level can still be given up";
 }
