@@ -31,8 +31,19 @@ EM_JS(void, hexpop_set_audio_running, (int running), {
 /// Animation frames come at the display's rate (also 120 Hz); a little slack keeps a 60 Hz
 /// display's jitter from dropping frames.
 constexpr double kSlack = 0.004;
-/// A still page wakes as often as a still desktop window.
+/// A still page first wakes as often as a still desktop window; once it has been still for a few
+/// seconds, four times a second. Every wake-up costs a phone's browser a few milliseconds even when
+/// nothing is drawn; what comes by itself (a countdown, a creature) then shows within a quarter of a
+/// second, and an event wakes the loop at once whatever the pace.
 constexpr double kIdleInterval = WindowBackend::kIdleInterval;
+constexpr double kDeepIdleInterval = 0.25;
+constexpr double kDeepIdleAfter = 3.0;
+
+enum class Pace { Frames, Idle, DeepIdle };
+
+double intervalOf(Pace pace) {
+  return pace == Pace::DeepIdle ? kDeepIdleInterval : kIdleInterval;
+}
 
 struct BrowserLoop {
   WindowBackend& window;
@@ -41,19 +52,21 @@ struct BrowserLoop {
   std::function<void(const RunStats&)> finished;
   RunStats stats;
   bool hidden = false;
-  /// Woken by a timer at the idle rate instead of by animation frames.
-  bool idlePace = false;
+  /// Woken by animation frames, or by a timer while the screen is still.
+  Pace pace = Pace::Frames;
+  /// When the screen became still (seconds, performance counter).
+  double stillSince = 0;
   bool inFrame = false;
 };
 
 /// An animation frame costs the browser a frame of its own even when we draw nothing, so a still
 /// screen asks for none: a timer at the idle rate wakes the loop, and the first event (or a frame
 /// that drew) goes back to animation frames at once.
-void setPace(BrowserLoop& loop, bool idle) {
-  if (idle == loop.idlePace) return;
-  loop.idlePace = idle;
-  if (idle) {
-    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, static_cast<int>(kIdleInterval * 1000));
+void setPace(BrowserLoop& loop, Pace pace) {
+  if (pace == loop.pace) return;
+  loop.pace = pace;
+  if (pace != Pace::Frames) {
+    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, static_cast<int>(intervalOf(pace) * 1000));
     return;
   }
   emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
@@ -64,14 +77,42 @@ void setPace(BrowserLoop& loop, bool idle) {
   }
 }
 
+/// The pace after a frame: animation frames while anything moves, then the idle rates.
+Pace paceAfterFrame(BrowserLoop& loop) {
+  if (!loop.window.idle()) return Pace::Frames;
+  const double now = WindowBackend::now();
+  if (loop.pace == Pace::Frames) loop.stillSince = now;
+  return now - loop.stillSince >= kDeepIdleAfter ? Pace::DeepIdle : Pace::Idle;
+}
+
 /// SDL's event watch hears every event as it comes. An event ends the idle pace. A hidden page gets
 /// no animation frames, so its pause must not wait for the next one: the page hiding (another tab,
 /// the home screen, the phone locked) pauses the game at once, as a minimised window does (its
 /// profile notes the time, for the lives).
+bool wakes(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_QUIT:
+      return true;
+    case SDL_WINDOWEVENT:
+      return e.window.event != SDL_WINDOWEVENT_HIDDEN;
+    default:  // not SDL's own bookkeeping (the sentinel every poll pushes)
+      return false;
+  }
+}
+
 int onEvent(void* arg, SDL_Event* e) {
   auto* loop = static_cast<BrowserLoop*>(arg);
   const bool hide = e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_HIDDEN;
-  if (!hide) setPace(*loop, false);
+  if (wakes(*e)) setPace(*loop, Pace::Frames);
   if (e->type != SDL_WINDOWEVENT) return 0;
   if ((!hide && e->window.event != SDL_WINDOWEVENT_SHOWN) || hide == loop->hidden) return 0;
   loop->hidden = hide;
@@ -85,21 +126,19 @@ bool frameDue(const BrowserLoop& loop, WindowBackend::Events events) {
   double since = WindowBackend::now() - loop.window.lastFrameStart();
   if (since < WindowBackend::kActiveInterval - kSlack) return false;
   // An event is answered at once; a still screen waits for the idle beat.
-  return events == WindowBackend::Events::Some || !loop.window.idle() || since >= kIdleInterval - kSlack;
+  return events == WindowBackend::Events::Some || !loop.window.idle() ||
+         since >= intervalOf(loop.pace) - kSlack;
 }
 
 void animationFrame(void* arg) {
   auto* loop = static_cast<BrowserLoop*>(arg);
+  loop->inFrame = true;
   WindowBackend::Events events = loop->window.pollEvents(loop->engine);
   bool done = events == WindowBackend::Events::Quit;
+  if (!done && frameDue(*loop, events)) done = loop->window.runFrame(loop->engine, loop->limits, loop->stats);
+  loop->inFrame = false;
   if (!done) {
-    if (!frameDue(*loop, events)) return;
-    loop->inFrame = true;
-    done = loop->window.runFrame(loop->engine, loop->limits, loop->stats);
-    loop->inFrame = false;
-  }
-  if (!done) {
-    setPace(*loop, loop->window.idle());
+    setPace(*loop, paceAfterFrame(*loop));
     return;
   }
   emscripten_cancel_main_loop();

@@ -2,7 +2,8 @@
 // The frame loop handed to the browser: the page's animation frames call it, and it runs the
 // window's frames in the desktop's order and pace (at most 60 a second, 20 once the screen has
 // been still for half a second, at once after an event). A frame that changes nothing draws
-// nothing and leaves the canvas alone, so a still screen costs next to nothing.
+// nothing and leaves the canvas alone; a still screen asks for no animation frames at all but a
+// timer (20 Hz, after three still seconds 4 Hz), so it costs next to nothing.
 
 #include "engine/sdl/run_loop.h"
 
