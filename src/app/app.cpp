@@ -14,6 +14,7 @@
 #include "scenes/handedness.h"
 #include "scenes/scene_state.h"
 #include "ui/Notice.h"
+#include "widgets/BackKey.h"
 
 #include "engine/audio/audio_device.h"
 #include "engine/engine.h"
@@ -59,6 +60,8 @@ nlohmann::json reportOf(engine::Engine& engine, const GameSession& session, cons
   report["scene"] = engine.sceneName();
   // What the player is being told, so an outside test can read it off the screen.
   if (std::string notice = Notice::Shown(); !notice.empty()) report["notice"] = notice;
+  // The popup the back key would close, so an outside test can tell which screen is up.
+  if (const BackKey* key = ui::topmostBackKey(engine)) report["popup"] = key->gameObject().name();
   session.addToReport(engine, report);
   return report;
 }

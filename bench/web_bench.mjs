@@ -1,0 +1,182 @@
+#!/usr/bin/env node
+// The web build in headless Chromium, phase by phase (window_bench.py's sibling for the page).
+//
+//   download     every file the page fetched on its first visit, raw and gzipped (level 6, a
+//                web server's usual)
+//   first frame  from navigation to the first frame the game drew (its own report, from
+//                performance.now()), and to the page's load event; the median of --runs fresh visits
+//   still        level 1 after Play, untouched, for --seconds
+//   active       aiming and shooting the whole time, for --seconds
+// For still and active: the page's CPU as DevTools counts it (the renderer's main thread busy,
+// Performance.getMetrics TaskDuration, % of one core), the CPU of all of Chromium's processes
+// (/proc, % of one core: the GPU process draws the canvas in software here), frames the game drew
+// per second, and the time between the page's animation frames (p50/p99, ms), beside the game's
+// own frame time (report frame_ms_p50/p99, the engine's work in a frame).
+//
+//   tests/web/setup && ./web --build-only && node bench/web_bench.mjs --seconds 10 --runs 3
+
+import { readFileSync, readdirSync } from 'node:fs';
+import { gzipSync } from 'node:zlib';
+import { join } from 'node:path';
+import { serve, launch, phone, GameLog, tap, drag, sleep, webDir } from '../tests/web/harness.mjs';
+
+const argv = process.argv.slice(2);
+const option = (name, fallback) => {
+  const i = argv.indexOf(`--${name}`);
+  return i >= 0 ? Number(argv[i + 1]) : fallback;
+};
+const seconds = option('seconds', 10);
+const runs = option('runs', 3);
+const CLK_TCK = 100;
+
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const percentile = (xs, p) => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s.length ? s[Math.min(s.length - 1, Math.max(0, Math.ceil((p / 100) * s.length) - 1))] : 0;
+};
+const round = (x, d = 1) => Math.round(x * 10 ** d) / 10 ** d;
+
+/// CPU seconds of a process and all its descendants, from /proc.
+function treeCpuSeconds(root) {
+  const children = new Map();
+  const ticks = new Map();
+  for (const name of readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const stat = readFileSync(`/proc/${name}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      const ppid = Number(fields[1]);
+      ticks.set(Number(name), Number(fields[11]) + Number(fields[12]));
+      if (!children.has(ppid)) children.set(ppid, []);
+      children.get(ppid).push(Number(name));
+    } catch {
+      // gone meanwhile
+    }
+  }
+  let total = 0;
+  const todo = [root];
+  while (todo.length) {
+    const pid = todo.pop();
+    total += ticks.get(pid) || 0;
+    todo.push(...(children.get(pid) || []));
+  }
+  return total / CLK_TCK;
+}
+
+/// Counts the page's animation frames and keeps their intervals, until stopped.
+async function startFrameWatch(page) {
+  await page.evaluate(() => {
+    const w = (globalThis.__benchFrames = { intervals: [], last: 0, on: true });
+    const tick = (t) => {
+      if (w.last) w.intervals.push(t - w.last);
+      w.last = t;
+      if (w.on) requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+  });
+}
+async function stopFrameWatch(page) {
+  return page.evaluate(() => {
+    const w = globalThis.__benchFrames;
+    w.on = false;
+    return w.intervals;
+  });
+}
+
+/// One phase: what the page and Chromium spent while `act` ran for `seconds`.
+async function phase(name, page, game, cdp, browserPid, act) {
+  const metric = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+  const r0 = await game.report();
+  const m0 = await metric();
+  const c0 = treeCpuSeconds(browserPid);
+  const t0 = performance.now();
+  await startFrameWatch(page);
+  await act(t0 + seconds * 1000);
+  const intervals = await stopFrameWatch(page);
+  const wall = (performance.now() - t0) / 1000;
+  const m1 = await metric();
+  const c1 = treeCpuSeconds(browserPid);
+  const r1 = await game.report();
+  return {
+    phase: name,
+    seconds: round(wall, 2),
+    page_cpu_percent: round((100 * (m1.TaskDuration - m0.TaskDuration)) / wall, 2),
+    script_cpu_percent: round((100 * (m1.ScriptDuration - m0.ScriptDuration)) / wall, 2),
+    chromium_cpu_percent: round((100 * (c1 - c0)) / wall, 1),
+    frames_drawn_per_s: round((r1.frames_drawn - r0.frames_drawn) / wall, 1),
+    frames_run_per_s: round((r1.frames - r0.frames) / wall, 1),
+    animation_frame_ms_p50: round(percentile(intervals, 50), 2),
+    animation_frame_ms_p99: round(percentile(intervals, 99), 2),
+    game_frame_ms_p50: r1.frame_ms_p50,
+    game_frame_ms_p99: r1.frame_ms_p99,
+    shots: r1.shots - r0.shots,
+  };
+}
+
+function downloadSizes(fetched) {
+  const files = [...new Set(fetched)].filter((p) => !p.startsWith('/favicon'));
+  const rows = [];
+  for (const path of files) {
+    let body;
+    try {
+      body = readFileSync(join(webDir, path === '/' ? 'index.html' : path));
+    } catch {
+      continue;
+    }
+    rows.push({ file: path, bytes: body.length, gzip: gzipSync(body, { level: 6 }).length });
+  }
+  const total = rows.reduce((a, r) => ({ bytes: a.bytes + r.bytes, gzip: a.gzip + r.gzip }), { bytes: 0, gzip: 0 });
+  return { files: rows, total };
+}
+
+const server = await serve();
+const chromium = await launch();
+const out = { runs, seconds };
+try {
+  const firsts = [];
+  const loads = [];
+  for (let i = 0; i < runs; ++i) {
+    const context = await chromium.browser.createBrowserContext();
+    const page = await context.newPage();
+    const game = new GameLog(page);
+    await page.setViewport(phone);
+    const from = server.requests.length;
+    await page.goto(`${server.url}?scene=game&level=1&seed=3`, { waitUntil: 'load', timeout: 60_000 });
+    const r = await game.until('the first frame', (q) => q.frames_drawn > 0 && q.first_frame_seconds > 0, 60_000);
+    firsts.push(r.first_frame_seconds);
+    loads.push(await page.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventEnd / 1000));
+    if (i === 0) out.download = downloadSizes(server.requests.slice(from));
+    await context.close();
+  }
+  out.first_frame_seconds = { median: round(median(firsts), 3), all: firsts.map((x) => round(x, 3)) };
+  out.load_event_seconds = { median: round(median(loads), 3), all: loads.map((x) => round(x, 3)) };
+
+  const context = await chromium.browser.createBrowserContext();
+  const page = await context.newPage();
+  const game = new GameLog(page);
+  await page.setViewport(phone);
+  await page.goto(`${server.url}?scene=game&level=1&seed=3`, { waitUntil: 'load', timeout: 60_000 });
+  await game.until('level 1', (q) => q.scene === 'game' && q.frames_drawn > 0, 60_000);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Performance.enable', { timeDomain: 'timeTicks' });
+  const pid = chromium.browser.process().pid;
+  await sleep(1500);
+  await tap(page, phone, 270, 680); // the opening popup's Play
+  await sleep(4000); // the launcher's balls settle
+  out.still = await phase('still', page, game, cdp, pid, async (end) => {
+    while (performance.now() < end) await sleep(200);
+  });
+  const aims = [60, 480, 120, 420, 180, 360, 240, 300];
+  let n = 0;
+  out.active = await phase('active', page, game, cdp, pid, async (end) => {
+    while (performance.now() < end) {
+      await drag(page, phone, { x: 270, y: 600 }, { x: aims[n++ % aims.length], y: 300 }, 20);
+      await sleep(300);
+    }
+  });
+  await context.close();
+} finally {
+  await chromium.close();
+  await server.close();
+}
+console.log(JSON.stringify(out, null, 1));
