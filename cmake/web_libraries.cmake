@@ -44,11 +44,12 @@ set(HEXPOP_WEB_BACKEND engine/web)
 set(HEXPOP_WEB_APP app/web)
 # Desktop-only pieces, left out here; engine/web and app/web hold what replaces those that are
 # called: no threads (the WAL checkpointer, the mixer's preparation), no process signals, launcher
-# or TCP ping, and the desktop's services and frame loop.
+# or TCP ping, and the desktop's services and frame loop; a page counts its uptime from its navigation.
 set(HEXPOP_DESKTOP_ONLY
   engine/store/wal_checkpointer.cpp
   engine/sdl/mixer_preparation.cpp
   engine/platform/process_signals.cpp
+  engine/platform/process_uptime.cpp
   engine/platform/process_launcher.cpp
   engine/platform/tcp_ping.cpp
   engine/platform/desktop_reachability.cpp

@@ -119,16 +119,30 @@ export async function launch() {
   };
 }
 
-/// A page with the phone's screen that keeps every console line the game writes.
-export async function openPhone(browser, viewport = phone) {
-  const page = await browser.newPage();
+/// A page with the phone's screen in a browser context of its own (its own IndexedDB), that
+/// starts the game with `args` (its command line; `--report -` is always added, so the page prints
+/// report lines) and, before main, writes `files` ({path: text}) into the game's memory files.
+export async function openGame(browser, { args = [], files = {}, viewport = phone, offline = false } = {}) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
   const game = new GameLog(page);
+  await page.evaluateOnNewDocument(
+    (args, files, offline) => {
+      window.hexpopArguments = args;
+      window.hexpopFiles = files;
+      // The native runs have no network: told so, the browser's online check agrees with theirs.
+      if (offline) Object.defineProperty(Navigator.prototype, 'onLine', { get: () => false });
+    },
+    [...args, '--report', '-'],
+    files,
+    offline,
+  );
   await page.setViewport(viewport);
-  return { page, game };
+  return { context, page, game, viewport: { ...viewport } };
 }
 
-/// The game's console lines and its report, with waits that fail with a line that says what was
-/// awaited and what the game last said.
+/// The game's console lines and its report lines, with waits that fail with a line that says
+/// what was awaited and what the game last said.
 export class GameLog {
   constructor(page) {
     this.page = page;
@@ -138,30 +152,40 @@ export class GameLog {
     page.on('pageerror', (e) => this.errors.push(String(e)));
   }
 
-  /// The report the page exposes (the --report fields now), or null before the game runs.
-  async report() {
-    return this.page.evaluate(() => {
-      const m = globalThis.Module;
-      if (!m || typeof m.hexpopReport !== 'function') return null;
+  /// Report lines the game printed since line `from`, parsed.
+  reports(from = 0) {
+    const out = [];
+    for (const l of this.lines.slice(from)) {
+      if (!l.startsWith('{"')) continue;
       try {
-        return JSON.parse(m.hexpopReport());
+        out.push(JSON.parse(l));
       } catch {
-        return null;
+        // not a report
       }
-    });
+    }
+    return out;
   }
 
-  /// The stored progress (the --export-progress document's values), or null.
-  async progress() {
-    return this.page.evaluate(() => {
-      const m = globalThis.Module;
-      if (!m || typeof m.hexpopProgress !== 'function') return null;
-      try {
-        return JSON.parse(m.hexpopProgress()).values;
-      } catch {
-        return null;
-      }
-    });
+  /// Asks the running game for a report line (the web twin of SIGUSR1) and returns it, or null
+  /// when no game runs (still loading, or ended).
+  async report() {
+    const from = this.lines.length;
+    const asked = await this.page
+      .evaluate(() => {
+        const f = globalThis.Module && globalThis.Module._hexpop_web_report;
+        if (typeof f !== 'function' || !globalThis.Module.calledRun) return false;
+        f();
+        return true;
+      })
+      .catch(() => false);
+    if (!asked) return null;
+    // The console line comes over the protocol a moment after the call.
+    for (let i = 0; i < 50; ++i) {
+      const got = this.reports(from);
+      if (got.length) return got[got.length - 1];
+      await sleep(10);
+    }
+    return null;
   }
 
   /// Waits until test(report) holds; returns that report.
@@ -169,7 +193,7 @@ export class GameLog {
     const end = Date.now() + timeoutMs;
     let last = null;
     for (;;) {
-      last = await this.report().catch(() => null);
+      last = (await this.report()) || last;
       if (last && test(last)) return last;
       if (Date.now() > end) throw new Error(`timed out after ${timeoutMs} ms waiting for ${what}; ${this.said(last)}`);
       await sleep(100);
@@ -188,9 +212,29 @@ export class GameLog {
   }
 
   said(report) {
-    const tail = this.lines.slice(-8).join(' | ');
+    const tail = this.lines.filter((l) => !l.startsWith('{"')).slice(-8).join(' | ');
     const errors = this.errors.length ? ` page errors: ${this.errors.join(' | ')}` : '';
     return `last report ${JSON.stringify(report)}; last console lines: ${tail || '(none)'}${errors}`;
+  }
+}
+
+/// What the game has stored, read by the game itself: a page of its own in the same browser
+/// context runs `--export-progress` (the desktop's way to move progress) and the document's
+/// values come back. Close the game's page first: this is another tab of the game.
+export async function storedProgress(context, url) {
+  const page = await context.newPage();
+  const game = new GameLog(page);
+  const file = '/tmp/progress.json';
+  await page.evaluateOnNewDocument((file) => {
+    window.hexpopArguments = ['--export-progress', file];
+  }, file);
+  try {
+    await page.goto(url, { waitUntil: 'load', timeout: 60_000 });
+    await game.line('the progress exported', /progress written to/, 60_000);
+    const text = await page.evaluate((file) => FS.readFile(file, { encoding: 'utf8' }), file);
+    return JSON.parse(text).values;
+  } finally {
+    await page.close();
   }
 }
 

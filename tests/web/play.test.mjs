@@ -1,11 +1,12 @@
 // hexpop in headless Chromium on a phone's screen, played with one finger: the start screen, the
 // map, level 1 won, its stars on the map and still there after a reload; the back gesture on a
-// popup; a turn to landscape. The game is read through its own report and console, never driven
-// through anything but touch. Every screen is saved in build/web-test/ to look at.
+// popup; a turn to landscape. The game is read through its own report lines and console, and
+// driven through nothing but touch. Every screen is saved in build/web-test/ to look at.
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, phone, GameLog, tap, drag, screenshot, sleep, toPage } from './harness.mjs';
+import { readFileSync } from 'node:fs';
+import { serve, launch, phone, openGame, storedProgress, tap, drag, screenshot, sleep, toPage } from './harness.mjs';
 
 // Where the buttons are on the 540x960 play area (origin top left), as a player sees them.
 const at = {
@@ -15,12 +16,13 @@ const at = {
   readyPlay: { x: 270, y: 680 }, // the level's opening popup
   next: { x: 270, y: 666 }, // Level complete!
   continue: { x: 270, y: 538 }, // Out of moves!
-  launcher: { x: 270, y: 795 },
 };
 
 // Shots across the field, left and right by turns, then the middle: level 1 is won with these on
 // most seeds; when it is not, the continue buys more moves and they go round again.
 const aims = [60, 480, 120, 420, 180, 360, 240, 300, 90, 450, 150, 390, 210, 330, 270, 270].map((x) => ({ x, y: 300 }));
+const startGems = 100;
+const continuePrice = 12;
 
 let server;
 let chromium;
@@ -35,59 +37,99 @@ after(async () => {
   await server?.close();
 });
 
-/// A fresh phone in a context of its own (its own IndexedDB), with the page open and running.
-async function phoneWithGame(query = '') {
-  const context = await chromium.browser.createBrowserContext();
-  const page = await context.newPage();
-  const game = new GameLog(page);
-  await page.setViewport(phone);
-  await page.goto(server.url + query, { waitUntil: 'load', timeout: 60_000 });
-  await game.until('the start screen', (r) => r.scene === 'menu' && r.frames_drawn > 0, 60_000);
-  return { context, page, game, viewport: { ...phone } };
+/// A fresh phone with the game open on its start screen.
+async function phoneWithGame() {
+  const g = await openGame(chromium.browser);
+  await g.page.goto(server.url, { waitUntil: 'load', timeout: 60_000 });
+  await g.game.until('the start screen', (r) => r.scene === 'menu' && r.frames_drawn > 0, 60_000);
+  return g;
 }
 
 /// Taps at a point until the report shows what is wanted (a tap during an animation may be taken
-/// by nothing, as a player's would); fails after a few tries with what the game last said.
+/// by nothing, as a player's would, and an advert may come first); fails after a few tries with
+/// what the game last said.
 async function tapUntil(g, where, what, wanted, tries = 4) {
+  let last = null;
   for (let i = 0; i < tries; ++i) {
     await tap(g.page, g.viewport, where.x, where.y);
-    try {
-      return await g.game.until(what, wanted, 4_000);
-    } catch (e) {
-      if (i === tries - 1) throw e;
+    const end = Date.now() + 4_000;
+    while (Date.now() < end) {
+      last = (await g.game.report()) || last;
+      if (last && wanted(last)) return last;
+      if (interruptions[last?.popup]) {
+        await pastInterruptions(g, what.replaceAll(' ', '-'));
+        break;
+      }
+      await sleep(100);
     }
   }
+  const seen = await screenshot(g.page, `failed-${what.replaceAll(' ', '-')}`);
+  throw new Error(`no ${what} after ${tries} taps at (${where.x}, ${where.y}) (the screen: ${seen}); ${g.game.said(last)}`);
 }
 
-/// Plays the level with aimed shots until it is decided; a continue buys more moves when it runs out.
-async function playToTheEnd(g) {
+// What comes up uninvited, and the button a player takes past it.
+const interruptions = {
+  Interstitial: { x: 270, y: 710 }, // the game's own advert: Play on, once its countdown is over
+  RateUs: { x: 270, y: 560 }, // Not now
+};
+
+/// An advert or the rating question in the way: waits a moment (an advert's countdown) and goes
+/// past it with its button, as a player would. Returns the report after it.
+async function pastInterruptions(g, name) {
   let r = await g.game.report();
-  for (let shot = 0; shot < 60; ++shot) {
-    if (r.result === 'win') return r;
-    if (r.result === 'lose') throw new Error(`level 1 was lost after ${r.shots} shots: ${g.game.said(r)}`);
-    if (r.moves_left === 0 && r.popup !== 'MenuComplete') {
+  for (let i = 0; interruptions[r.popup] && i < 20; ++i) {
+    if (i === 0) await screenshot(g.page, `${r.popup}-${name}`);
+    await sleep(1000);
+    await tap(g.page, g.viewport, interruptions[r.popup].x, interruptions[r.popup].y);
+    await sleep(500);
+    r = await g.game.report();
+  }
+  assert.ok(!interruptions[r.popup], `the ${r.popup} popup let the player on: ${g.game.said(r)}`);
+  return r;
+}
+
+/// Plays the level with aimed shots until it is won; a continue buys more moves when they run
+/// out. Returns the last report and how many continues were bought.
+async function playToTheWin(g) {
+  let r = await g.game.report();
+  let continues = 0;
+  let missed = 0;
+  for (let shot = 0; shot < 80; ) {
+    if (r.result === 'win') return { won: r, continues };
+    if (r.moves_left === 0) {
+      // Out of moves: the game offers more for gems (the level counts as lost until bought).
       await sleep(1500);
       r = await g.game.report();
-      if (r.result !== 'none') continue;
-      r = await tapUntil(g, at.continue, 'the moves bought with the continue', (q) => q.moves_left > 0 || q.result !== 'none');
+      if (r.result === 'win' || r.moves_left > 0) continue;
+      assert.ok(continues < 3, `level 1 not won with three continues: ${g.game.said(r)}`);
+      if (continues === 0) await screenshot(g.page, 'level1-out-of-moves');
+      r = await tapUntil(g, at.continue, 'the moves bought with the continue', (q) => q.moves_left > 0);
+      ++continues;
+      await sleep(1000);
       continue;
     }
     const aim = aims[shot % aims.length];
     const before = r.shots;
-    // A real aim: the finger goes down over the field, drags to the target and lifts.
+    // A real aim: the finger goes down over the field, drags to the target and lifts there.
     await drag(g.page, g.viewport, { x: 270, y: 600 }, aim);
     try {
-      r = await g.game.until(`shot ${before + 1}`, (q) => q.shots > before || q.result !== 'none', 4_000);
+      r = await g.game.until(`shot ${before + 1}`, (q) => q.shots > before || q.result !== 'none', 3_000);
     } catch {
-      r = await g.game.report(); // the ball was not ready yet: aim again
+      // The ball was not ready, or the opening popup is still up: its Play, then aim again.
+      assert.ok(++missed < 10, `ten aims in a row were not shot: ${g.game.said(await g.game.report())}`);
+      await tap(g.page, g.viewport, at.readyPlay.x, at.readyPlay.y);
+      await sleep(800);
+      r = await g.game.report();
       continue;
     }
-    if (shot === 2) await screenshot(g.page, 'level1-aiming');
+    missed = 0;
+    ++shot;
+    if (shot === 3) await screenshot(g.page, 'level1-shooting');
     // The ball flies, bursts and the field settles before the next aim.
-    await sleep(1600);
+    await sleep(1500);
     r = await g.game.report();
   }
-  throw new Error(`level 1 not decided after 60 aims: ${g.game.said(r)}`);
+  throw new Error(`level 1 not won after 80 shots: ${g.game.said(r)}`);
 }
 
 test('level 1 won by touch, its stars on the map, and kept over a reload', async () => {
@@ -96,64 +138,64 @@ test('level 1 won by touch, its stars on the map, and kept over a reload', async
     await screenshot(g.page, 'start-screen');
     await tapUntil(g, at.startPlay, 'the map after Play', (r) => r.scene === 'map');
     await sleep(800);
+    await pastInterruptions(g, 'map');
     await screenshot(g.page, 'map-before');
     await tapUntil(g, at.node1, 'the level popup of node 1', (r) => r.popup === 'MenuPlay');
     await sleep(600);
     await screenshot(g.page, 'map-level1-popup');
-    await tapUntil(g, at.popupPlay, 'level 1', (r) => r.scene === 'game' && r.level === 1, 4);
-    await sleep(1200);
-    await screenshot(g.page, 'level1-ready');
-    await tapUntil(g, at.readyPlay, 'the opening popup gone', (r) => r.popup !== 'PreLevel' && r.shots === 0, 2);
-    await sleep(800);
-    await screenshot(g.page, 'level1-first-frame');
-
-    const won = await playToTheEnd(g);
-    assert.equal(won.result, 'win');
-    assert.ok(won.stars >= 1, `a won level has a star: ${JSON.stringify(won)}`);
-    await g.game.until('the level complete popup', (r) => r.popup === 'MenuComplete', 15_000);
-    await sleep(2500); // the stars and the score count up
-    await screenshot(g.page, 'level1-won');
-    await tapUntil(g, at.next, 'the map after Next', (r) => r.scene === 'map' || r.popup !== 'MenuComplete', 4);
-    // An interstitial may come between the level and the map: it is closed as a player would.
-    await closeAdverts(g);
-    await g.game.until('the map after the level', (r) => r.scene === 'map', 20_000);
+    await tapUntil(g, at.popupPlay, 'level 1', (r) => r.scene === 'game' && r.level === 1);
     await sleep(1500);
-    await screenshot(g.page, 'map-with-stars');
+    await screenshot(g.page, 'level1-ready');
+    await tap(g.page, g.viewport, at.readyPlay.x, at.readyPlay.y);
+    await sleep(1000);
+    await screenshot(g.page, 'level1-playing');
 
-    const kept = await g.game.progress();
-    assert.ok(kept, 'the page exposes the stored progress');
-    assert.equal(kept['Level.001.StarsCount'], won.stars, `level 1's stars stored: ${JSON.stringify(kept)}`);
+    const { won, continues } = await playToTheWin(g);
+    assert.ok(won.stars >= 1, `a won level has a star: ${JSON.stringify(won)}`);
+    await g.game.until('the level complete popup', (r) => r.popup === 'MenuComplete' || r.popup === 'Interstitial', 20_000);
+    await sleep(3000); // the stars and the score count up
+    await pastInterruptions(g, 'after-level');
+    await screenshot(g.page, 'level1-won');
+    // The score as the level ended: what was left on the field fell into the pots after the win.
+    const ended = await g.game.report();
+    assert.equal(ended.result, 'win');
+    await tapUntil(g, at.next, 'the map after Next', (r) => r.scene === 'map', 6);
+    await sleep(1500);
+    await pastInterruptions(g, 'map-after-level');
+    await sleep(500);
+    await screenshot(g.page, 'map-with-stars');
 
     await g.page.reload({ waitUntil: 'load', timeout: 60_000 });
     await g.game.until('the start screen after the reload', (r) => r.scene === 'menu' && r.frames_drawn > 0, 60_000);
-    const reloaded = await g.game.progress();
-    for (const key of ['Level.001.StarsCount', 'Score1', 'Lifes', 'Gems', 'OpenLevel'])
-      assert.deepEqual(reloaded[key], kept[key], `${key} after the reload`);
+    await sleep(500);
     await screenshot(g.page, 'start-screen-after-reload');
     await tapUntil(g, at.startPlay, 'the map after the reload', (r) => r.scene === 'map');
-    await sleep(1000);
+    await sleep(800);
+    await pastInterruptions(g, 'map-after-reload');
+    await sleep(700);
     await screenshot(g.page, 'map-after-reload');
+
+    // The tab closed, what the game stored is read back by the game itself.
+    await g.page.close();
+    const kept = await storedProgress(g.context, server.url);
+    assert.equal(kept['Level.001.StarsCount'], ended.stars, `level 1's stars stored: ${JSON.stringify(kept)}`);
+    assert.equal(kept.Score1, ended.score, "level 1's best score stored");
+    assert.equal(kept.Lifes, 5, 'the life a level costs comes back with the win');
+    assert.equal(kept.Gems, startGems - continuePrice * continues, `the gems less ${continues} continue(s)`);
+    assert.ok(kept.TotalLevel >= 2 || kept.OpenLevel >= 1, `level 2 open: ${JSON.stringify(kept)}`);
   } finally {
     await g.context.close();
   }
 });
 
-/// An advert in the way (the game's own panels): waits out its countdown and closes it with its
-/// button, found by the popup the report names.
-async function closeAdverts(g) {
-  for (let i = 0; i < 20; ++i) {
-    const r = await g.game.report();
-    if (r.scene === 'map') return;
-    if (!r.popup || !/ad|interstitial|video/i.test(r.popup)) {
-      await sleep(500);
-      continue;
-    }
-    await screenshot(g.page, 'advert');
-    await sleep(6000); // its countdown
-    // The close button sits at the panel's top right.
-    await tap(g.page, g.viewport, 490, 120);
-    await sleep(1000);
-  }
+/// The browser's back button, as a phone's back gesture is: one step back in the tab's history.
+async function back(g) {
+  const cdp = await g.page.createCDPSession();
+  const { currentIndex, entries } = await cdp.send('Page.getNavigationHistory');
+  assert.ok(currentIndex > 0, `the game keeps a history entry to go back from: ${JSON.stringify(entries.map((e) => e.url))}`);
+  await cdp.send('Page.navigateToHistoryEntry', { entryId: entries[currentIndex - 1].id });
+  await cdp.detach();
+  await sleep(300);
 }
 
 test('the back gesture closes the top popup instead of leaving the page', async () => {
@@ -161,6 +203,8 @@ test('the back gesture closes the top popup instead of leaving the page', async 
   try {
     const url = g.page.url();
     await tapUntil(g, at.startPlay, 'the map after Play', (r) => r.scene === 'map');
+    await sleep(800);
+    await pastInterruptions(g, 'back');
     await tapUntil(g, at.node1, 'the level popup of node 1', (r) => r.popup === 'MenuPlay');
     await sleep(600);
     await screenshot(g.page, 'back-popup-open');
@@ -178,27 +222,16 @@ test('the back gesture closes the top popup instead of leaving the page', async 
     await back(g);
     await g.game.until('the quit question closed', (r) => r.scene === 'map' && !r.popup, 5_000);
     assert.equal(g.page.url(), url, 'still on the game page');
-    const frames = (await g.game.report()).frames;
-    await tap(g.page, g.viewport, at.node1.x, at.node1.y);
-    await g.game.until('the game still answering touch', (r) => r.frames > frames && r.popup === 'MenuPlay', 5_000);
+    await tapUntil(g, at.node1, 'the game still answering touch', (r) => r.popup === 'MenuPlay');
   } finally {
     await g.context.close();
   }
 });
 
-/// The browser's back button, as a phone's back gesture is: one step back in the tab's history.
-async function back(g) {
-  const cdp = await g.page.createCDPSession();
-  const { currentIndex, entries } = await cdp.send('Page.getNavigationHistory');
-  assert.ok(currentIndex > 0, `the game keeps a history entry to go back from: ${JSON.stringify(entries.map((e) => e.url))}`);
-  await cdp.send('Page.navigateToHistoryEntry', { entryId: entries[currentIndex - 1].id });
-  await cdp.detach();
-  await sleep(300);
-}
-
 test('a turn to landscape keeps the whole game in view, centred, and touch still lands', async () => {
   const g = await phoneWithGame();
   try {
+    await sleep(500);
     await screenshot(g.page, 'portrait');
     const landscape = { ...phone, width: phone.height, height: phone.width, isLandscape: true };
     await g.page.setViewport(landscape);
@@ -212,15 +245,16 @@ test('a turn to landscape keeps the whole game in view, centred, and touch still
     });
     assert.ok(Math.abs(canvas.width - landscape.width) < 1 && Math.abs(canvas.height - landscape.height) < 1,
       `the canvas fills the landscape page: ${JSON.stringify(canvas)}`);
-    assert.ok(Math.abs(canvas.pixels - landscape.width * canvas.dpr) <= 2, `the canvas is at the device's pixels: ${JSON.stringify(canvas)}`);
+    assert.ok(Math.abs(canvas.pixels - landscape.width * canvas.dpr) <= 2, `the canvas has the device's pixels: ${JSON.stringify(canvas)}`);
     const bars = await letterbox(g.page, shot);
     const area = toPage(landscape, 0, 0);
     // The play area is the 9:16 box of the page's height, centred: bars of one colour either side.
-    assert.ok(Math.abs(bars.left - area.x) <= 3 && Math.abs(bars.right - (landscape.width - area.x)) <= 3,
+    assert.ok(Math.abs(bars.left - area.x) <= 3 && Math.abs(bars.right - area.x) <= 3,
       `the game centred between even bars: ${JSON.stringify(bars)}, expected ${area.x.toFixed(1)} either side`);
     // Touch still lands where the picture is.
     await tapUntil(g, at.startPlay, 'the map after Play in landscape', (r) => r.scene === 'map');
     await sleep(800);
+    await pastInterruptions(g, 'landscape');
     await screenshot(g.page, 'landscape-map');
     await g.page.setViewport(phone);
     g.viewport = { ...phone };
@@ -232,10 +266,9 @@ test('a turn to landscape keeps the whole game in view, centred, and touch still
   }
 });
 
-/// Where the picture starts and ends across the middle row of a screenshot, in CSS pixels: the
-/// bars are the runs of the edge pixels' colour at either side.
+/// How wide the bars either side of the picture are across the middle row of a screenshot, in
+/// CSS pixels: the runs of the edge pixels' colour.
 async function letterbox(page, file) {
-  const { readFileSync } = await import('node:fs');
   const data = readFileSync(file).toString('base64');
   return page.evaluate(async (png) => {
     const img = new Image();

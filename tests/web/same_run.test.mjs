@@ -6,7 +6,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { serve, launch, GameLog, repoDir, shotDir, designSize } from './harness.mjs';
+import { serve, launch, openGame, repoDir, shotDir, designSize } from './harness.mjs';
 import { runNative } from './native.mjs';
 
 const golden = join(repoDir, 'tests/scenario/golden_menu_to_map.jsonl');
@@ -16,7 +16,7 @@ let server;
 let chromium;
 
 before(async () => {
-  server = await serve({ '/tests/golden_menu_to_map.jsonl': golden });
+  server = await serve();
   chromium = await launch();
 });
 
@@ -25,28 +25,19 @@ after(async () => {
   await server?.close();
 });
 
-/// A page of the game's own size at one device pixel per CSS pixel, with the browser told it is
-/// offline: the native runs have no network either, so the pots stay low in both.
-async function gamePage() {
-  const context = await chromium.browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.evaluateOnNewDocument(() => {
-    Object.defineProperty(Navigator.prototype, 'onLine', { get: () => false });
-  });
-  await page.setViewport({ ...designSize, deviceScaleFactor: 1 });
-  return { context, page, game: new GameLog(page) };
-}
-
 const played = ['scene', 'level', 'mode', 'result', 'score', 'stars', 'shots', 'moves_left', 'frames'];
 
 test('the golden replay scores the same in the browser as natively', async () => {
   const native = runNative(['--scene', 'menu', '--seed', seed, '--replay', golden]);
-  const { context, page, game } = await gamePage();
+  // The same program in the page: headless (fixed 1/60 s frames), the replay in its memory files.
+  const { context, page, game } = await openGame(chromium.browser, {
+    args: ['--headless', '--scene', 'menu', '--seed', seed, '--replay', '/tmp/golden.jsonl'],
+    files: { '/tmp/golden.jsonl': readFileSync(golden, 'utf8') },
+    viewport: { ...designSize, deviceScaleFactor: 1 },
+    offline: true,
+  });
   try {
-    await page.goto(`${server.url}?headless&scene=menu&seed=${seed}&replay=tests/golden_menu_to_map.jsonl&report=-`, {
-      waitUntil: 'load',
-      timeout: 60_000,
-    });
+    await page.goto(server.url, { waitUntil: 'load', timeout: 60_000 });
     const line = await game.line('the report line of the replayed run', /^\{.*"frames"/, 120_000);
     const web = JSON.parse(line);
     const pick = (r) => Object.fromEntries(played.map((k) => [k, r[k]]));
@@ -62,19 +53,36 @@ test("the browser's first frame of level 1 is the native screenshot of it", asyn
   const nativePng = join(shotDir, 'first-frame-native.png');
   const size = `${designSize.width}x${designSize.height}`;
   runNative(['--scene', 'game', '--level', '1', '--seed', seed, '--window', size, '--frames', '1', '--screenshot', nativePng]);
-  const { context, page, game } = await gamePage();
+  // The page of the game's size at one device pixel per CSS pixel, so its canvas is 540x960 too;
+  // the game reads the frame back from WebGL into a PNG in its memory files, as --screenshot does.
+  const { context, page, game } = await openGame(chromium.browser, {
+    args: ['--scene', 'game', '--level', '1', '--seed', seed, '--frames', '1', '--screenshot', '/tmp/first.png'],
+    viewport: { ...designSize, deviceScaleFactor: 1 },
+    offline: true,
+  });
   try {
-    await page.goto(`${server.url}?scene=game&level=1&seed=${seed}&frames=1`, { waitUntil: 'load', timeout: 60_000 });
-    await game.until('the first frame drawn', (r) => r.frames_drawn >= 1, 60_000);
+    await page.goto(server.url, { waitUntil: 'load', timeout: 60_000 });
+    const line = await game.line('the report of the one-frame run', /^\{.*"frames":1\b/, 60_000);
+    assert.equal(JSON.parse(line).frames_drawn, 1, `the frame was drawn: ${line}`);
     const webPng = join(shotDir, 'first-frame-web.png');
-    await page.screenshot({ path: webPng, clip: { x: 0, y: 0, ...designSize } });
+    const png = await page.evaluate(() => {
+      const bytes = FS.readFile('/tmp/first.png');
+      let text = '';
+      for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+      return btoa(text);
+    });
+    writeFileSync(webPng, Buffer.from(png, 'base64'));
     const diff = await compare(page, nativePng, webPng);
+    writeFileSync(join(shotDir, 'first-frame-diff.png'), Buffer.from(diff.png, 'base64'));
+    delete diff.png;
     writeFileSync(join(shotDir, 'first-frame-diff.json'), JSON.stringify(diff, null, 1) + '\n');
     console.log(`first frame: ${diff.percent.toFixed(2)} % of pixels differ by more than ${diff.tolerance} ` +
-      `(${diff.percentAny.toFixed(2)} % by anything at all), ${diff.width}x${diff.height}`);
+      `(${diff.percentAny.toFixed(2)} % by anything at all; ${diff.percentBeyondAPixel.toFixed(2)} % ` +
+      `have no such colour within a pixel), ${diff.width}x${diff.height}`);
     assert.deepEqual([diff.width, diff.height], [designSize.width, designSize.height]);
-    // Anti-aliasing and filtering differ between SDL's software renderer and WebGL; what is drawn does not.
-    assert.ok(diff.percent < 3, `the frames differ by more than anti-aliasing: ${JSON.stringify(diff)}`);
+    // SDL's software renderer and WebGL place edges and glyphs a fraction of a pixel apart; a
+    // missing, moved or rescaled picture differs far more (a black frame: 100 %).
+    assert.ok(diff.percent < 8 && diff.percentBeyondAPixel < 1.5, `the frames differ by more than anti-aliasing: ${JSON.stringify(diff)}`);
   } finally {
     await context.close();
   }
@@ -99,13 +107,49 @@ async function compare(page, a, b) {
     const tolerance = 24;
     let over = 0;
     let any = 0;
+    // The picture of the difference: the frame faded, the pixels over the tolerance in red.
+    const marks = new ImageData(x.width, x.height);
     for (let i = 0; i < x.data.length; i += 4) {
       let most = 0;
       for (let k = 0; k < 3; ++k) most = Math.max(most, Math.abs(x.data[i + k] - y.data[i + k]));
       if (most > tolerance) ++over;
       if (most > 0) ++any;
+      const grey = (x.data[i] + x.data[i + 1] + x.data[i + 2]) / 12 + 160;
+      marks.data.set(most > tolerance ? [255, 0, 0, 255] : [grey, grey, grey, 255], i);
     }
+    const c = new OffscreenCanvas(x.width, x.height);
+    c.getContext('2d').putImageData(marks, 0, 0);
+    const blob = await c.convertToBlob({ type: 'image/png' });
+    const bytes = new Uint8Array(await blob.arrayBuffer());
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    // A pixel that differs but has its colour within a pixel of its place in the other frame is an
+    // edge drawn a fraction of a pixel apart: anti-aliasing, not a different picture.
+    const near = (i) => {
+      const px = (i / 4) % x.width;
+      const py = Math.floor(i / 4 / x.width);
+      for (let dy = -1; dy <= 1; ++dy)
+        for (let dx = -1; dx <= 1; ++dx) {
+          const qx = px + dx;
+          const qy = py + dy;
+          if (qx < 0 || qy < 0 || qx >= x.width || qy >= x.height) continue;
+          const j = 4 * (qy * x.width + qx);
+          if ([0, 1, 2].every((k) => Math.abs(x.data[i + k] - y.data[j + k]) <= tolerance)) return true;
+        }
+      return false;
+    };
+    let unexplained = 0;
+    for (let i = 0; i < x.data.length; i += 4)
+      if (marks.data[i + 1] === 0 && !near(i)) ++unexplained;
     const n = x.width * x.height;
-    return { width: x.width, height: x.height, tolerance, percent: (100 * over) / n, percentAny: (100 * any) / n };
+    return {
+      width: x.width,
+      height: x.height,
+      tolerance,
+      percent: (100 * over) / n,
+      percentAny: (100 * any) / n,
+      percentBeyondAPixel: (100 * unexplained) / n,
+      png: btoa(text),
+    };
   }, pa, pb);
 }

@@ -9,9 +9,9 @@
 namespace hexpop {
 
 int runWindowed(engine::sdl::WindowBackend& window, engine::Engine& engine, const engine::RunLimits& limits,
-                const engine::ProgressReport&, RunFinished finished) {
+                const engine::ProgressReport& progress, RunFinished finished) {
   engine::web::installBackKey();
-  engine::web::runInBrowser(window, engine, limits,
+  engine::web::runInBrowser(window, engine, limits, progress,
                             [&engine, finished = std::move(finished)](const engine::RunStats& stats) {
                               const bool leave = engine::quitRequested(engine);
                               const int code = finished(stats);  // the engine is gone after this

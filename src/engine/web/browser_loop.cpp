@@ -49,6 +49,7 @@ struct BrowserLoop {
   WindowBackend& window;
   Engine& engine;
   RunLimits limits;
+  ProgressReport onProgress;
   std::function<void(const RunStats&)> finished;
   RunStats stats;
   bool hidden = false;
@@ -122,6 +123,9 @@ int onEvent(void* arg, SDL_Event* e) {
   return 0;
 }
 
+/// The loop whose figures the page may ask for; nullptr before the frames start and after they end.
+BrowserLoop* g_running = nullptr;
+
 bool frameDue(const BrowserLoop& loop, WindowBackend::Events events) {
   double since = WindowBackend::now() - loop.window.lastFrameStart();
   if (since < WindowBackend::kActiveInterval - kSlack) return false;
@@ -143,6 +147,7 @@ void animationFrame(void* arg) {
   }
   emscripten_cancel_main_loop();
   SDL_DelEventWatch(onEvent, loop);
+  g_running = nullptr;
   std::unique_ptr<BrowserLoop> ended(loop);
   ended->window.endRun(ended->engine, ended->stats);
   ended->finished(ended->stats);
@@ -151,8 +156,9 @@ void animationFrame(void* arg) {
 }  // namespace
 
 void runInBrowser(sdl::WindowBackend& window, Engine& engine, const RunLimits& limits,
-                  std::function<void(const RunStats&)> finished) {
-  auto* loop = new BrowserLoop{window, engine, limits, std::move(finished), {}};
+                  ProgressReport onProgress, std::function<void(const RunStats&)> finished) {
+  auto* loop = new BrowserLoop{window, engine, limits, std::move(onProgress), std::move(finished), {}};
+  g_running = loop;
   loop->stats.renderer = window.rendererName();
   window.beginRun(engine, loop->stats);
   SDL_AddEventWatch(onEvent, loop);
@@ -161,3 +167,9 @@ void runInBrowser(sdl::WindowBackend& window, Engine& engine, const RunLimits& l
 }
 
 }  // namespace engine::web
+
+/// The page's way to the figures so far (the web twin of SIGUSR1); does nothing outside a run.
+extern "C" EMSCRIPTEN_KEEPALIVE void hexpop_web_report() {
+  using engine::web::g_running;
+  if (g_running && g_running->onProgress) g_running->onProgress(g_running->stats);
+}

@@ -16,8 +16,10 @@ class WindowBackend;
 namespace engine::web {
 
 /// Starts the frames and returns at once; `finished` gets the figures when the run ends (frame
-/// limit, quit). `window` and `engine` must live until then.
+/// limit, quit). `window` and `engine` must live until then. While the frames go, the page's
+/// `Module._hexpop_web_report()` hands `onProgress` the figures so far, as SIGUSR1 does on a
+/// desktop: a test or a bench reads the game's state from that report line.
 void runInBrowser(sdl::WindowBackend& window, Engine& engine, const RunLimits& limits,
-                  std::function<void(const RunStats&)> finished);
+                  ProgressReport onProgress, std::function<void(const RunStats&)> finished);
 
 }  // namespace engine::web
