@@ -6,7 +6,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { serve, launch, openGame, repoDir, shotDir, designSize } from './harness.mjs';
+import { serve, launch, openGame, storedProgress, repoDir, shotDir, designSize } from './harness.mjs';
 import { runNative } from './native.mjs';
 
 const golden = join(repoDir, 'tests/scenario/golden_menu_to_map.jsonl');
@@ -25,10 +25,13 @@ after(async () => {
   await server?.close();
 });
 
-const played = ['scene', 'level', 'mode', 'result', 'score', 'stars', 'shots', 'moves_left', 'frames'];
+// What the run leaves: where it ended, and what it stored of level 1 and the wallet.
+const ended = ['scene', 'frames'];
+const stored = ['Level.001.StarsCount', 'Score1', 'Lifes', 'Gems', 'OpenLevel', 'TotalLevel'];
+const pick = (values, keys) => Object.fromEntries(keys.map((k) => [k, values[k]]));
 
 test('the golden replay scores the same in the browser as natively', async () => {
-  const native = runNative(['--scene', 'menu', '--seed', seed, '--replay', golden]);
+  const native = runNative(['--scene', 'menu', '--seed', seed, '--replay', golden], { progress: true });
   // The same program in the page: headless (fixed 1/60 s frames), the replay in its memory files.
   const { context, page, game } = await openGame(chromium.browser, {
     args: ['--headless', '--scene', 'menu', '--seed', seed, '--replay', '/tmp/golden.jsonl'],
@@ -38,11 +41,14 @@ test('the golden replay scores the same in the browser as natively', async () =>
   });
   try {
     await page.goto(server.url, { waitUntil: 'load', timeout: 60_000 });
-    const line = await game.line('the report line of the replayed run', /^\{.*"frames"/, 120_000);
-    const web = JSON.parse(line);
-    const pick = (r) => Object.fromEntries(played.map((k) => [k, r[k]]));
-    assert.deepEqual(pick(web), pick(native), 'the browser played the golden run as the native build did');
-    assert.equal(web.result, 'win');
+    const web = JSON.parse(await game.line('the report line of the replayed run', /^\{.*"frames"/, 120_000));
+    await page.close();
+    const webStored = await storedProgress(context, server.url);
+    console.log(`golden run: native ${JSON.stringify(pick(native.progress, stored))}, browser ${JSON.stringify(pick(webStored, stored))}`);
+    assert.deepEqual(pick(web, ended), pick(native.report, ended), 'the run ended on the same frame and screen');
+    assert.deepEqual(pick(webStored, stored), pick(native.progress, stored), 'the browser stored what the native build stored');
+    assert.equal(web.scene, 'map', 'the golden run ends on the map');
+    assert.ok(webStored['Level.001.StarsCount'] >= 1, 'level 1 won');
   } finally {
     await context.close();
   }
