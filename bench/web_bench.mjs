@@ -5,7 +5,7 @@
 //                web server's usual)
 //   first frame  from navigation to the first frame the game drew (its own report, from
 //                performance.now()), and to the page's load event; the median of --runs fresh visits
-//   still        level 1 after Play, untouched, for --seconds
+//   still        level 1 after Play, settled and untouched, for --seconds
 //   active       aiming and shooting the whole time, for --seconds
 // For still and active: the page's CPU as DevTools counts it (the renderer's main thread busy,
 // Performance.getMetrics TaskDuration, % of one core), the CPU of all of Chromium's processes
@@ -13,12 +13,12 @@
 // per second, and the time between the page's animation frames (p50/p99, ms), beside the game's
 // own frame time (report frame_ms_p50/p99, the engine's work in a frame).
 //
-//   tests/web/setup && ./web --build-only && node bench/web_bench.mjs --seconds 10 --runs 3
+//   tests/web/setup && ./web --build-only && node bench/web_bench.mjs --seconds 20 --runs 5 [--scale 1]
 
 import { readFileSync, readdirSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
 import { join } from 'node:path';
-import { serve, launch, phone, GameLog, tap, drag, sleep, webDir } from '../tests/web/harness.mjs';
+import { serve, launch, phone, openGame, tap, drag, sleep, webDir } from '../tests/web/harness.mjs';
 
 const argv = process.argv.slice(2);
 const option = (name, fallback) => {
@@ -27,6 +27,8 @@ const option = (name, fallback) => {
 };
 const seconds = option('seconds', 10);
 const runs = option('runs', 3);
+// The phone's device pixel ratio by default; --scale 1 shows what the canvas's pixels cost.
+const screen = { ...phone, deviceScaleFactor: option('scale', phone.deviceScaleFactor) };
 const CLK_TCK = 100;
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
@@ -84,15 +86,16 @@ async function stopFrameWatch(page) {
 }
 
 /// One phase: what the page and Chromium spent while `act` ran for `seconds`.
-async function phase(name, page, game, cdp, browserPid, act) {
+async function phase(name, page, game, cdp, browserPid, act, { watchFrames = true } = {}) {
   const metric = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
   const r0 = await game.report();
   const m0 = await metric();
   const c0 = treeCpuSeconds(browserPid);
   const t0 = performance.now();
-  await startFrameWatch(page);
+  // Watching the page's animation frames asks for them: a still page is measured without.
+  if (watchFrames) await startFrameWatch(page);
   await act(t0 + seconds * 1000);
-  const intervals = await stopFrameWatch(page);
+  const intervals = watchFrames ? await stopFrameWatch(page) : [];
   const wall = (performance.now() - t0) / 1000;
   const m1 = await metric();
   const c1 = treeCpuSeconds(browserPid);
@@ -105,11 +108,25 @@ async function phase(name, page, game, cdp, browserPid, act) {
     chromium_cpu_percent: round((100 * (c1 - c0)) / wall, 1),
     frames_drawn_per_s: round((r1.frames_drawn - r0.frames_drawn) / wall, 1),
     frames_run_per_s: round((r1.frames - r0.frames) / wall, 1),
-    animation_frame_ms_p50: round(percentile(intervals, 50), 2),
-    animation_frame_ms_p99: round(percentile(intervals, 99), 2),
+    ...(watchFrames && {
+      animation_frame_ms_p50: round(percentile(intervals, 50), 2),
+      animation_frame_ms_p99: round(percentile(intervals, 99), 2),
+    }),
     game_frame_ms_p50: r1.frame_ms_p50,
     game_frame_ms_p99: r1.frame_ms_p99,
     shots: r1.shots - r0.shots,
+  };
+}
+
+/// The page's busy time, Chromium's CPU and the frames the game drew so far, at one moment.
+async function secondSample(cdp, game, pid) {
+  const { metrics } = await cdp.send('Performance.getMetrics');
+  const r = await game.report();
+  return {
+    t: performance.now(),
+    task: metrics.find((m) => m.name === 'TaskDuration').value,
+    cpu: treeCpuSeconds(pid),
+    drawn: r.frames_drawn,
   };
 }
 
@@ -131,17 +148,15 @@ function downloadSizes(fetched) {
 
 const server = await serve();
 const chromium = await launch();
-const out = { runs, seconds };
+const out = { runs, seconds, screen };
 try {
   const firsts = [];
   const loads = [];
+  const level = ['--scene', 'game', '--level', '1', '--seed', '3'];
   for (let i = 0; i < runs; ++i) {
-    const context = await chromium.browser.createBrowserContext();
-    const page = await context.newPage();
-    const game = new GameLog(page);
-    await page.setViewport(phone);
+    const { context, page, game } = await openGame(chromium.browser, { args: level, viewport: screen });
     const from = server.requests.length;
-    await page.goto(`${server.url}?scene=game&level=1&seed=3`, { waitUntil: 'load', timeout: 60_000 });
+    await page.goto(server.url, { waitUntil: 'load', timeout: 60_000 });
     const r = await game.until('the first frame', (q) => q.frames_drawn > 0 && q.first_frame_seconds > 0, 60_000);
     firsts.push(r.first_frame_seconds);
     loads.push(await page.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventEnd / 1000));
@@ -151,26 +166,41 @@ try {
   out.first_frame_seconds = { median: round(median(firsts), 3), all: firsts.map((x) => round(x, 3)) };
   out.load_event_seconds = { median: round(median(loads), 3), all: loads.map((x) => round(x, 3)) };
 
-  const context = await chromium.browser.createBrowserContext();
-  const page = await context.newPage();
-  const game = new GameLog(page);
-  await page.setViewport(phone);
-  await page.goto(`${server.url}?scene=game&level=1&seed=3`, { waitUntil: 'load', timeout: 60_000 });
+  const { context, page, game } = await openGame(chromium.browser, { args: level, viewport: screen });
+  await page.goto(server.url, { waitUntil: 'load', timeout: 60_000 });
   await game.until('level 1', (q) => q.scene === 'game' && q.frames_drawn > 0, 60_000);
   const cdp = await page.createCDPSession();
   await cdp.send('Performance.enable', { timeDomain: 'timeTicks' });
   const pid = chromium.browser.process().pid;
   await sleep(1500);
-  await tap(page, phone, 270, 680); // the opening popup's Play
-  await sleep(4000); // the launcher's balls settle
+  await tap(page, screen, 270, 680); // the opening popup's Play
+  await sleep(8000); // the launcher's balls settle
+  // Butterflies and bonuses cross an idle level now and then: each second is also told apart by
+  // whether the game drew in it, so the cost of a screen where nothing changes shows on its own.
+  const seconds_ = [];
   out.still = await phase('still', page, game, cdp, pid, async (end) => {
-    while (performance.now() < end) await sleep(200);
-  });
+    let before = await secondSample(cdp, game, pid);
+    while (performance.now() < end) {
+      await sleep(1000);
+      const now = await secondSample(cdp, game, pid);
+      seconds_.push({
+        drawn: now.drawn - before.drawn,
+        page: (100 * (now.task - before.task)) / ((now.t - before.t) / 1000),
+        chromium: (100 * (now.cpu - before.cpu)) / ((now.t - before.t) / 1000),
+      });
+      before = now;
+    }
+  }, { watchFrames: false });
+  const quiet = seconds_.filter((x) => x.drawn === 0);
+  const mean = (xs) => (xs.length ? xs.reduce((a, b) => a + b, 0) / xs.length : 0);
+  out.still.seconds_with_nothing_drawn = quiet.length;
+  out.still.page_cpu_percent_nothing_drawn = round(mean(quiet.map((x) => x.page)), 2);
+  out.still.chromium_cpu_percent_nothing_drawn = round(mean(quiet.map((x) => x.chromium)), 1);
   const aims = [60, 480, 120, 420, 180, 360, 240, 300];
   let n = 0;
   out.active = await phase('active', page, game, cdp, pid, async (end) => {
     while (performance.now() < end) {
-      await drag(page, phone, { x: 270, y: 600 }, { x: aims[n++ % aims.length], y: 300 }, 20);
+      await drag(page, screen, { x: 270, y: 600 }, { x: aims[n++ % aims.length], y: 300 }, 20);
       await sleep(300);
     }
   });
