@@ -188,6 +188,37 @@ test('level 1 won by touch, its stars on the map, and kept over a reload', async
   }
 });
 
+test('a second finger on the field never fires a second shot', async () => {
+  const g = await openGame(chromium.browser, { args: ['--scene', 'game', '--level', '1'] });
+  try {
+    await g.page.goto(server.url, { waitUntil: 'load', timeout: 60_000 });
+    await g.game.until('level 1', (r) => r.scene === 'game' && r.frames_drawn > 0, 60_000);
+    await sleep(1500);
+    await tap(g.page, g.viewport, at.readyPlay.x, at.readyPlay.y);
+    await sleep(1500);
+    const before = (await g.game.report()).shots;
+    // The first finger aims; a second one lands on the field, lifts, and the first lifts last.
+    const p = (x, y) => toPage(g.viewport, x, y);
+    const one = await g.page.touchscreen.touchStart(p(270, 600).x, p(270, 600).y);
+    await sleep(50);
+    await one.move(p(200, 350).x, p(200, 350).y);
+    await sleep(100);
+    const two = await g.page.touchscreen.touchStart(p(420, 300).x, p(420, 300).y);
+    await sleep(100);
+    await two.end();
+    await sleep(100);
+    await one.move(p(180, 320).x, p(180, 320).y);
+    await sleep(100);
+    await screenshot(g.page, 'two-fingers-aiming');
+    await one.end();
+    await sleep(2500);
+    const after = await g.game.report();
+    assert.equal(after.shots, before + 1, `one shot for the first finger, none for the second: ${g.game.said(after)}`);
+  } finally {
+    await g.context.close();
+  }
+});
+
 /// The browser's back button, as a phone's back gesture is: one step back in the tab's history.
 async function back(g) {
   const cdp = await g.page.createCDPSession();
