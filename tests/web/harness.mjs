@@ -141,7 +141,7 @@ export async function openGame(browser, { args = [], files = {}, viewport = phon
   return { context, page, game, viewport: { ...viewport } };
 }
 
-/// The game's console lines and its report lines, with waits that fail with a line that says
+/// The game's console lines and its report, with waits that fail with a line that says
 /// what was awaited and what the game last said.
 export class GameLog {
   constructor(page) {
@@ -152,40 +152,35 @@ export class GameLog {
     page.on('pageerror', (e) => this.errors.push(String(e)));
   }
 
-  /// Report lines the game printed since line `from`, parsed.
-  reports(from = 0) {
-    const out = [];
-    for (const l of this.lines.slice(from)) {
-      if (!l.startsWith('{"')) continue;
-      try {
-        out.push(JSON.parse(l));
-      } catch {
-        // not a report
-      }
-    }
-    return out;
-  }
-
   /// Asks the running game for a report line (the web twin of SIGUSR1) and returns it, or null
-  /// when no game runs (still loading, or ended).
+  /// when no game runs (still loading, or ended). The line is caught on its way to the console,
+  /// in the page, so a busy machine's slow console events cannot lose it.
   async report() {
-    const from = this.lines.length;
-    const asked = await this.page
+    const line = await this.page
       .evaluate(() => {
         const f = globalThis.Module && globalThis.Module._hexpop_web_report;
-        if (typeof f !== 'function' || !globalThis.Module.calledRun) return false;
-        f();
-        return true;
+        if (typeof f !== 'function' || !globalThis.Module.calledRun) return null;
+        const log = console.log;
+        let got = null;
+        console.log = (text, ...rest) => {
+          if (typeof text === 'string' && text.startsWith('{"')) got = text;
+          else log(text, ...rest);
+        };
+        try {
+          f();
+        } catch {
+          return null; // the program has ended
+        } finally {
+          console.log = log;
+        }
+        return got;
       })
-      .catch(() => false);
-    if (!asked) return null;
-    // The console line comes over the protocol a moment after the call.
-    for (let i = 0; i < 50; ++i) {
-      const got = this.reports(from);
-      if (got.length) return got[got.length - 1];
-      await sleep(10);
+      .catch(() => null);
+    try {
+      return line ? JSON.parse(line) : null;
+    } catch {
+      return null;
     }
-    return null;
   }
 
   /// Waits until test(report) holds; returns that report.

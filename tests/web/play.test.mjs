@@ -88,14 +88,72 @@ async function pastInterruptions(g, name) {
   return r;
 }
 
+/// Where a player would aim, read off the screen: the launcher's ball's colour, and the lowest
+/// ball of that colour in the field with a clear straight path from the launcher. Null when there
+/// is none (then the sweep of aims goes on).
+async function aimFromTheScreen(g) {
+  const area = { ...toPage(g.viewport, 0, 0) };
+  const scale = toPage(g.viewport, 1, 0).x - area.x;
+  const png = await g.page.screenshot({
+    encoding: 'base64',
+    clip: { x: area.x, y: area.y, width: 540 * scale, height: 960 * scale, scale: 1 / scale },
+  });
+  return g.page.evaluate(async (png) => {
+    const img = new Image();
+    img.src = `data:image/png;base64,${png}`;
+    await img.decode();
+    const c = new OffscreenCanvas(540, 960);
+    const ctx = c.getContext('2d');
+    ctx.drawImage(img, 0, 0, 540, 960);
+    const px = ctx.getImageData(0, 0, 540, 960).data;
+    // A ball's colour by its hue; dark, grey or pale pixels are none.
+    const colour = (x, y) => {
+      const i = 4 * (Math.round(y) * 540 + Math.round(x));
+      const [r, gr, b] = [px[i] / 255, px[i + 1] / 255, px[i + 2] / 255];
+      const max = Math.max(r, gr, b);
+      const min = Math.min(r, gr, b);
+      if (max < 0.35 || max - min < 0.3) return null;
+      let h = max === r ? (gr - b) / (max - min) : max === gr ? 2 + (b - r) / (max - min) : 4 + (r - gr) / (max - min);
+      h = (h * 60 + 360) % 360;
+      return h < 20 || h >= 330 ? 'red' : h < 70 ? 'yellow' : h < 170 ? 'green' : h < 255 ? 'blue' : 'violet';
+    };
+    const launcher = { x: 270, y: 795 };
+    const mine = colour(launcher.x + 6, launcher.y + 6);
+    if (!mine) return null;
+    // The lowest pixel of that colour in each column of the field, and whether the way to it is clear.
+    let best = null;
+    for (let x = 20; x <= 520; x += 6) {
+      let y = 700;
+      while (y > 100 && colour(x, y) !== mine) y -= 3;
+      if (y <= 100) continue;
+      const target = { x, y: y - 12 };
+      const dx = target.x - launcher.x;
+      const dy = target.y - launcher.y;
+      const steps = Math.floor(Math.hypot(dx, dy) / 8);
+      let clear = true;
+      for (let k = 4; k < steps - 4 && clear; ++k) {
+        const sx = launcher.x + (dx * k) / steps;
+        const sy = launcher.y + (dy * k) / steps;
+        if (sy < 720 && colour(sx, sy)) clear = false;
+      }
+      if (clear && (!best || target.y > best.y)) best = target;
+    }
+    return best && best.y < 700 ? best : null;
+  }, png);
+}
+
 /// Plays the level with aimed shots until it is won; a continue buys more moves when they run
 /// out. Returns the last report and how many continues were bought.
 async function playToTheWin(g) {
   let r = await g.game.report();
   let continues = 0;
   let missed = 0;
+  let fromTheScreen = 0;
   for (let shot = 0; shot < 80; ) {
-    if (r.result === 'win') return { won: r, continues };
+    if (r.result === 'win') {
+      console.log(`level 1 won: ${r.shots} shots (${fromTheScreen} aimed at a ball of the launcher's colour), ${continues} continue(s), score ${r.score}`);
+      return { won: r, continues };
+    }
     if (r.moves_left === 0) {
       // Out of moves: the game offers more for gems (the level counts as lost until bought).
       await sleep(1500);
@@ -108,7 +166,9 @@ async function playToTheWin(g) {
       await sleep(1000);
       continue;
     }
-    const aim = aims[shot % aims.length];
+    const seen = await aimFromTheScreen(g);
+    if (seen) ++fromTheScreen;
+    const aim = seen || aims[shot % aims.length];
     const before = r.shots;
     // A real aim: the finger goes down over the field, drags to the target and lifts there.
     await drag(g.page, g.viewport, { x: 270, y: 600 }, aim);
