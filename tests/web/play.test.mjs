@@ -357,6 +357,43 @@ test('a turn to landscape keeps the whole game in view, centred, and touch still
   }
 });
 
+test('careless play: fast random taps, drags and back gestures never stop the game', async () => {
+  const g = await phoneWithGame();
+  try {
+    // The same taps every run: a small generator of our own, seeded.
+    let seed = 20270102;
+    const random = () => (seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648;
+    const url = g.page.url();
+    const scenes = new Set();
+    // Browsers let back skip a page that nothing has touched yet: the first touch comes first.
+    await tap(g.page, g.viewport, 270, 300);
+    for (let i = 0; i < 150; ++i) {
+      const r = await g.game.until('the game still running', (q) => q.frames > 0, 15_000);
+      scenes.add(r.popup ? `${r.scene}/${r.popup}` : r.scene);
+      const x = 20 + random() * 500;
+      const y = 60 + random() * 860;
+      const what = random();
+      const to = { x: 20 + random() * 500, y: 60 + random() * 860 };
+      // The quit question is answered with back (its Quit would leave the page, as it should).
+      const action =
+        r.popup === 'ExitGame' || what < 0.08 ? back(g) : what < 0.2 ? drag(g.page, g.viewport, { x, y }, to, 3) : tap(g.page, g.viewport, x, y);
+      await Promise.race([
+        action,
+        sleep(15_000).then(() => Promise.reject(new Error(`action ${i} at (${x | 0}, ${y | 0}) not taken in 15 s: ${g.game.said(r)}`))),
+      ]);
+      await sleep(random() < 0.3 ? 400 : 60);
+      assert.equal(g.page.url(), url, `still on the game page after action ${i}`);
+      assert.deepEqual(g.game.errors, [], 'no error in the page');
+    }
+    const end = await g.game.report();
+    await screenshot(g.page, 'careless-end');
+    console.log(`careless play: ${[...scenes].join(', ')}; ended in ${end.scene}`);
+    await g.game.until('frames still running after the taps', (q) => q.frames > end.frames, 10_000);
+  } finally {
+    await g.context.close();
+  }
+});
+
 /// How wide the bars either side of the picture are across the middle row of a screenshot, in
 /// CSS pixels: the runs of the edge pixels' colour.
 async function letterbox(page, file) {
