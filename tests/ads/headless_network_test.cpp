@@ -1,6 +1,7 @@
 // A headless run (a test, a tool, a replay) pings nothing unless asked, so it reaches no other
 // machine and plays the same everywhere; asked, it pings the address its settings name.
 
+#include "ads/LevelEditorBase.h"
 #include "app/app.h"
 #include "support/loopback_server.h"
 
@@ -33,6 +34,7 @@ TEST(HeadlessNetwork, PingsOnlyWhenAsked) {
   text.replace(at, text.find('\n', at) - at, "pingAddress = " + server.address());
   std::ofstream(settingsFile) << text;
   ::setenv("HEXPOP_ASSETS", (dir / "assets").c_str(), 1);
+  LevelEditorBase::THIS = nullptr;  // read from those assets, whatever an earlier test installed
   engine::log::silence();
 
   struct Case {
