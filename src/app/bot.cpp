@@ -96,6 +96,8 @@ std::optional<View> readView(engine::Engine& e) {
     if (!b || b->Destroyed()) continue;
     Vec2 p = o->transform().position();
     v.space.balls.push_back(p);
+    // A shot into a black hole is lost: the player aims around it as around a spider.
+    if (o->compareTag("black_hole")) v.space.blockers.push_back(p);
     const int row = static_cast<int>(std::lround((v.origin.y - p.y) / kRowStep));
     const float shift = row % 2 == 1 ? kOddShift : 0;
     const int column = static_cast<int>(std::lround((p.x - v.origin.x - shift) / kColumnStep));

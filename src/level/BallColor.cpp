@@ -4,8 +4,16 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kNames = {"",       "blue",   "green",  "red",
-                                                    "violet", "yellow", "random", "centerball"};
+constexpr std::array<std::string_view, 14> kNames = {"",       "blue",   "green",      "red",       "violet",
+                                                     "yellow", "random", "centerball", "",          "",
+                                                     "",       "light",  "cloud",      "black_hole"};
+
+struct Special {
+  char letter;
+  BallColor color;
+};
+constexpr std::array<Special, 3> kSpecials = {
+    {{'L', BallColor::light}, {'C', BallColor::cloud}, {'H', BallColor::black_hole}}};
 
 }  // namespace
 
@@ -17,7 +25,19 @@ std::string_view ballColorName(BallColor color) {
 
 std::optional<BallColor> ballColorFromName(std::string_view name) {
   for (int value = 1; value < static_cast<int>(kNames.size()); ++value) {
-    if (kNames[value] == name) return static_cast<BallColor>(value);
+    if (!name.empty() && kNames[value] == name) return static_cast<BallColor>(value);
   }
   return std::nullopt;
+}
+
+std::optional<BallColor> specialBallForLetter(char letter) {
+  for (const Special& s : kSpecials)
+    if (s.letter == letter) return s.color;
+  return std::nullopt;
+}
+
+char letterForSpecialBall(BallColor color) {
+  for (const Special& s : kSpecials)
+    if (s.color == color) return s.letter;
+  return 0;
 }

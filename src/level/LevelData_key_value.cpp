@@ -64,9 +64,10 @@ bool LevelData::ProcessGameDataFromString(std::string_view mapText, std::string_
       const std::string cells = removeAll(line.text, "\r");
       const std::vector<std::string_view> pieces = splitDropEmpty(cells, ',');
       for (size_t n = 0; n < pieces.size(); ++n) {
-        const std::optional<int> code = parseInt(pieces[n]);
+        const std::optional<int> code = cellCode(pieces[n]);
         if (!code)
-          return fail(fmt::format("cell {} value '{}' is not a whole number", n, excerpt(trim(pieces[n]))));
+          return fail(fmt::format("cell {} value '{}' is not a whole number (or L, C or H)", n,
+                                  excerpt(trim(pieces[n]))));
         const size_t index = n + mapColumns * static_cast<size_t>(row);
         if (index >= map.size())
           return fail(fmt::format("cell {} of row {} is outside the 11 x 70 field", n, row));

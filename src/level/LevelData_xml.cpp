@@ -101,8 +101,10 @@ bool LevelData::ProcessGameDataFromXML(std::string_view xmlText, std::string_vie
     const pugi::xml_node& tile = nodes.tiles[index];
     // Tiled writes an empty cell as a tile without a gid.
     const pugi::xml_attribute gid = tile.attribute("gid");
-    const std::optional<int> code = gid ? parseInt(gid.value()) : 0;
-    if (!code) return fail(tile, fmt::format("tile gid '{}' is not a whole number", excerpt(gid.value())));
+    const std::optional<int> code = gid ? level_text::cellCode(gid.value()) : 0;
+    if (!code)
+      return fail(tile,
+                  fmt::format("tile gid '{}' is not a whole number (or L, C or H)", excerpt(gid.value())));
     AddToPalette(*code, key);
     map[index] = *code;
   }

@@ -1,5 +1,7 @@
 #include "level/level_text.h"
 
+#include "level/BallColor.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -50,6 +52,15 @@ std::optional<int> parseInt(std::string_view text) {
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
   return value;
+}
+
+std::optional<int> cellCode(std::string_view text) {
+  if (const std::optional<int> number = parseInt(text)) return numericCellCode(*number);
+  text = trim(text);
+  if (text.size() != 1) return std::nullopt;
+  const std::optional<BallColor> special = specialBallForLetter(text.front());
+  if (!special) return std::nullopt;
+  return static_cast<int>(*special);
 }
 
 std::string removeAll(std::string_view text, std::string_view word) {

@@ -27,6 +27,10 @@ std::string_view trim(std::string_view text);
 /// or does not fit an int.
 std::optional<int> parseInt(std::string_view text);
 
+/// A numeric cell of the key-value or tile-map form: a whole number (read through numericCellCode) or
+/// the letter of a special ball (L, C, H) alone; none for anything else.
+std::optional<int> cellCode(std::string_view text);
+
 /// `text` with every occurrence of `word` removed.
 std::string removeAll(std::string_view text, std::string_view word);
 

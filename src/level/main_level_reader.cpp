@@ -133,11 +133,12 @@ class MainLevelReader {
 
   bool readCell(std::string_view token, int column) {
     const char first = token.front();
-    if (first < '0' || first > '9') {
-      return fail(fmt::format("cell {} of row {}: '{}' is not a cell code (a digit 0-9)", column, row_,
-                              level_text::excerpt(token)));
+    const std::optional<BallColor> special = specialBallForLetter(first);
+    if ((first < '0' || first > '9') && !special) {
+      return fail(fmt::format("cell {} of row {}: '{}' is not a cell code (a digit 0-9, or L, C or H)",
+                              column, row_, level_text::excerpt(token)));
     }
-    const int code = first - '0';
+    const int code = special ? static_cast<int>(*special) : first - '0';
     const long index = column + static_cast<long>(LevelData::mapColumns) * row_;
     if (index >= LevelData::mapSize) {
       return fail(fmt::format("cell {} of row {} lies outside the {} x {} field", column, row_,
@@ -145,7 +146,7 @@ class MainLevelReader {
     }
     if (code == static_cast<int>(BallColor::centerball) && LevelData::mode == ModeGame::Animals)
       ++fields_.counter;
-    if (code > static_cast<int>(BallColor::centerball) && meaningless_++ == 0) firstMeaninglessLine_ = line_;
+    if ((code == 8 || code == 9) && meaningless_++ == 0) firstMeaninglessLine_ = line_;
     if (code != 0 && row_ >= LevelData::roundedRows && tooLowForRoundedRow_ < 0) {
       tooLowForRoundedRow_ = row_;
       tooLowForRoundedLine_ = line_;

@@ -24,6 +24,7 @@ using engine::Color;
 using engine::Image;
 
 constexpr int kW = 400, kH = 250, kBall = 56;
+constexpr int kPages = 16;
 
 struct Placed {
   BallLook look;
@@ -134,6 +135,26 @@ Image page(int n, bool symbols) {
       }
       balls.push_back({BallLook::CenterBall, 200, 110, 80});
       break;
+    case 13:  // a light takes its row down
+      add(row({G, B, G, BallLook::Light, R, G, B}, 34, false));
+      add(row({Y, V, R, Y, G, B}, 86, true));
+      balls.push_back({R, 200, 220});
+      aim(img, launcher, {200, 70});
+      img.blendImage(engine::icon(engine::Icon::ArrowUp, 60, Color::fromHex(0xffe57a)), 340, 150);
+      break;
+    case 14:  // a cloud turns into a colour when touched
+      add(row({B, B, BallLook::Cloud, G, G, Y, Y}, 34, false));
+      add(row({R, V, R, V, R, V}, 86, true));
+      balls.push_back({BallLook::Cloud, 90, 170, 64});
+      img.blendImage(engine::icon(engine::Icon::ArrowUp, 50, Color::fromHex(0xdce3ea)), 175, 150);
+      balls.push_back({G, 290, 170, 64});
+      break;
+    case 15:  // a black hole swallows the shot
+      add(row({V, V, R, B, G, Y, Y}, 34, false));
+      balls.push_back({BallLook::BlackHole, 140, 110, 70});
+      balls.push_back({Y, 200, 220});
+      aim(img, launcher, {148, 122});
+      break;
     default:  // the boosts
       img.blendImage(engine::icon(engine::Icon::PlusFive, 100, Color::fromHex(0x4cc15a)), 40, 70);
       balls.push_back({BallLook::Rainbow, 200, 120, 100});
@@ -161,13 +182,16 @@ std::vector<std::string> tutorialTexts() {
       boostLine(BoostType::FireBallBoost),
       "On a round field, free the golden ball in the middle.",
       "Stuck? Boosts give five more moves, a rainbow ball or a fire ball.",
+      "Land a ball beside a light and the light takes its whole row down.",
+      "A cloud turns into a coloured ball when a ball lands or bursts beside it.",
+      "A black hole swallows every ball shot into it. Aim around it.",
   };
 }
 
 std::vector<engine::SpritePtr> tutorialPictures(engine::Engine& e) {
   const bool symbols = ballSymbolsOn(e);
   std::vector<engine::SpritePtr> out;
-  for (int i = 0; i < 13; ++i)
+  for (int i = 0; i < kPages; ++i)
     out.push_back(cached(e, fmt::format("ui/tutorial_{}{}", i, symbols ? "_symbol" : ""),
                          [i, symbols] { return page(i, symbols); }));
   return out;

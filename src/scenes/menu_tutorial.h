@@ -14,9 +14,9 @@ class Engine;
 
 namespace menu {
 
-/// The 13 help pages' texts, in page order.
+/// The help pages' texts, in page order.
 std::vector<std::string> tutorialTexts();
-/// The 13 help pages' pictures (drawn once per run), with the balls' symbols while the
+/// The help pages' pictures (drawn once per run), with the balls' symbols while the
 /// colour-blind switch is on.
 std::vector<engine::SpritePtr> tutorialPictures(engine::Engine& e);
 /// The picture of a boost in the shop and on its button.

@@ -11,10 +11,17 @@
 #include <fmt/format.h>
 
 int Tutorial::entryForLevel(int level) {
-  if (level >= 1 && level <= 8) return level - 1;
-  const int later[] = {11, 15, 17, 26, 41};
-  for (int i = 0; i < 5; ++i)
-    if (later[i] == level) return 8 + i;
+  // Each page opens on a level that shows what it explains: the round field on the first Rounded
+  // level, the top-row stars on a Vertical one, each special ball where it first appears.
+  struct Teaching {
+    int level;
+    int entry;
+  };
+  static constexpr Teaching kTeaching[] = {{1, 0},   {2, 1},   {3, 11},  {4, 4},  {5, 3},   {6, 5},
+                                           {7, 6},   {8, 7},   {11, 8},  {15, 9}, {17, 10}, {20, 2},
+                                           {22, 13}, {32, 14}, {41, 12}, {43, 15}};
+  for (const Teaching& t : kTeaching)
+    if (t.level == level) return t.entry;
   return -1;
 }
 

@@ -10,7 +10,7 @@
 
 class Tutorial : public engine::Component {
  public:
-  /// 13 texts and pictures, one per page; shown on the children "Text" and "Picture".
+  /// The texts and pictures, one per page; shown on the children "Text" and "Picture".
   std::vector<std::string> labels;
   std::vector<engine::SpritePtr> pictures;
 

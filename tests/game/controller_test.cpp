@@ -313,8 +313,11 @@ TEST(MissionManagerTest, WinsWhenEveryRequestedGoalIsReached) {
 }
 
 TEST(TutorialTest, EntriesForTheTeachingLevels) {
-  const std::pair<int, int> cases[] = {{1, 0},   {8, 7},   {9, -1},  {11, 8}, {15, 9},
-                                       {17, 10}, {26, 11}, {41, 12}, {42, -1}};
+  // The round-field page on the first Rounded level, the stars page on a Vertical one, the special
+  // balls' pages where each first appears; level 26 (Animals) shows no round-field page.
+  const std::pair<int, int> cases[] = {{1, 0},   {3, 11},  {4, 4},   {5, 3},  {8, 7},   {9, -1},
+                                       {11, 8},  {15, 9},  {17, 10}, {20, 2}, {22, 13}, {26, -1},
+                                       {32, 14}, {41, 12}, {43, 15}, {42, -1}};
   for (auto [level, entry] : cases) EXPECT_EQ(Tutorial::entryForLevel(level), entry) << level;
 }
 

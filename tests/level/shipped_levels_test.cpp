@@ -1,4 +1,5 @@
 #include "level_fixture.h"
+#include "ui/Tutorial.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -115,4 +116,26 @@ TEST_F(ShippedLevelsTest, EveryLevelFileReadsAndIsPlayable) {
   EXPECT_EQ(*numbers.rbegin(), static_cast<int>(numbers.size())) << "level numbers have a gap";
   for (ModeGame m : {ModeGame::Vertical, ModeGame::Animals, ModeGame::Rounded})
     EXPECT_GE(modes[m], 40) << "levels of mode " << static_cast<int>(m);
+}
+
+// Special balls stay where they can be played: never a top-row target of a Vertical level (a
+// black hole never bursts), never a black hole beside the centre ball (it would never fall).
+TEST_F(ShippedLevelsTest, SpecialBallsSitWhereTheyCanBePlayed) {
+  auto special = [](int v) { return v >= static_cast<int>(BallColor::light); };
+  for (const auto& entry : fs::directory_iterator(levelFolder())) {
+    if (entry.path().extension() != ".txt") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    ASSERT_TRUE(read(readFile(entry.path()), entry.path().stem().string())) << error;
+    if (LevelData::mode == ModeGame::Vertical) {
+      for (int column = 0; column < LevelData::mapColumns; ++column) EXPECT_FALSE(special(code(0, column)));
+    }
+    if (LevelData::mode != ModeGame::Rounded) continue;
+    for (int row = 0; row < LevelData::mapRows; ++row) {
+      for (int column = 0; column < LevelData::mapColumns; ++column) {
+        if (code(row, column) != 7) continue;
+        for (const auto& [r, c] : neighbours(row, column))
+          EXPECT_NE(code(r, c), static_cast<int>(BallColor::black_hole));
+      }
+    }
+  }
 }

@@ -13,8 +13,8 @@
 #include <string>
 
 /// The code of what rests in a cell: 0 nothing, 1 to 5 the colours, 7 the centre ball (an animal
-/// in Animals levels), 8 an empty ball, 'x' a ball bursting, '?' a ball of any other kind (a
-/// boost, a light, a cloud).
+/// in Animals levels), 8 an empty ball, L a light, C a cloud, H a black hole (the file's letters),
+/// 'x' a ball bursting, '?' a ball of any other kind (a boost).
 inline char fieldCode(const engine::GameObject* cell) {
   const Grid* grid = cell ? cell->getComponent<Grid>() : nullptr;
   const engine::GameObject* b = grid ? grid->Busy() : nullptr;
@@ -22,6 +22,7 @@ inline char fieldCode(const engine::GameObject* cell) {
   if (const ball* bc = b->getComponent<ball>(); bc && bc->Destroyed()) return 'x';
   if (b->tag() == "empty") return '8';
   std::optional<BallColor> color = ballColorFromName(b->tag());
+  if (color && letterForSpecialBall(*color)) return letterForSpecialBall(*color);
   return color && *color != BallColor::random ? static_cast<char>('0' + static_cast<int>(*color)) : '?';
 }
 

@@ -36,7 +36,8 @@ namespace {
 
 /// Levels made by hand before the maker, kept as they are but for moves and stars.
 bool handMade(int n) {
-  return n >= 1 && n <= 15 && n != 12;
+  // The first levels, and the ones that first show a light, a cloud and a black hole.
+  return (n >= 1 && n <= 15 && n != 12) || n == 22 || n == 32 || n == 43;
 }
 
 /// Moves given beyond what the player needs, so the first levels forgive a new player.
@@ -49,7 +50,10 @@ std::string extraLines(const std::string& text) {
   std::istringstream in(text);
   std::string out;
   for (std::string line; std::getline(in, line);) {
-    if (line.empty() || !std::isupper(static_cast<unsigned char>(line[0]))) continue;
+    // A header word has two capitals or more; a grid row may begin with one letter (L, C, H).
+    if (line.size() < 2 || !std::isupper(static_cast<unsigned char>(line[0])) ||
+        !std::isupper(static_cast<unsigned char>(line[1])))
+      continue;
     bool standard = false;
     for (const char* key : {"MODE ", "SIZE ", "LIMIT ", "COLOR LIMIT ", "STARS "})
       standard |= line.starts_with(key);
