@@ -209,7 +209,7 @@ int runMain(int argc, const char* const* argv) {
   const Options& o = std::get<Options>(parsed);
   engine::log::setVerbose(o.verbose);
   if (o.checkLevels) {
-    LevelCheckOptions check{o.checkLevelsDir, o.seeds, o.report, 0, isatty(STDERR_FILENO) == 1};
+    LevelCheckOptions check{o.checkLevelsDir, o.seeds, o.report, 0, isatty(STDERR_FILENO) == 1, o.player};
     return runLevelCheck(check, std::cout, std::cerr);
   }
   return runApp(o);

@@ -20,6 +20,7 @@
 #include "engine/ui/ui_element.h"
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -156,9 +157,10 @@ struct Landing {
   Vec2 dir;
 };
 
-// Every cell a shot can reach, straight or off one wall, each with the middle
-// direction of the widest range of directions that lands there.
-std::vector<Landing> reachableCells(const View& v, Vec2 from, int steps) {
+// Every cell a shot can reach, straight or off one wall with at most `bankLeg`
+// travelled after it, each with the middle direction of the widest range of
+// directions that lands there.
+std::vector<Landing> reachableCells(const View& v, Vec2 from, int steps, float bankLeg) {
   struct Run {
     int first = 0, last = -2;
   };
@@ -168,6 +170,7 @@ std::vector<Landing> reachableCells(const View& v, Vec2 from, int steps) {
     const Vec2 d{std::cos(deg * engine::kDeg2Rad), std::sin(deg * engine::kDeg2Rad)};
     auto path = tracePath(v.space, from, d);
     if (!path || !path->sure) continue;
+    if (path->banked && engine::distance(path->stop, path->wall) > bankLeg) continue;
     auto cell = landingCell(v, path->stop);
     if (!cell || landingCell(v, path->early) != cell || landingCell(v, path->late) != cell) continue;
     auto& [widest, current] = runs[*cell];
@@ -273,7 +276,9 @@ ball* slotBall(const engine::Ref<GameObject>& slot) {
 
 class Bot : public engine::Component {
  public:
-  explicit Bot(BotOptions o) : options_(o) {}
+  explicit Bot(BotOptions o) : options_(o) {
+    if (o.player == Player::Human) hand_.emplace(o.seed);
+  }
 
   void update() override {
     auto* gp = GamePlay::Instance;
@@ -332,7 +337,8 @@ class Bot : public engine::Component {
     auto view = readView(engine());
     if (!b || !cam || !view) return;
     const Vec2 from = b->transform().position();
-    const std::vector<Landing> cells = reachableCells(*view, from, options_.angleSteps);
+    const float bankLeg = hand_ ? HumanHand::kBankLegLimit : std::numeric_limits<float>::infinity();
+    const std::vector<Landing> cells = reachableCells(*view, from, options_.angleSteps, bankLeg);
     const Goal goal = readGoal();
     const Piece now = pieceOf(b->gameObject().tag());
     ball* waiting = slotBall(mainscript::Instance->boxSecond);
@@ -347,7 +353,7 @@ class Bot : public engine::Component {
       }
     }
     swapped_ = false;
-    shoot(*cam, from, shot.dir);
+    shoot(*cam, from, hand_ ? engine::rotate(shot.dir, hand_->aimError()) : shot.dir);
   }
 
   void shoot(engine::Camera& cam, Vec2 from, Vec2 d) {
@@ -364,6 +370,7 @@ class Bot : public engine::Component {
 
   static constexpr float kSwapMargin = 20.0f;
   BotOptions options_;
+  std::optional<HumanHand> hand_;
   std::optional<Vec2> pressedAt_;
   int idle_ = 0;
   int misses_ = 0;

@@ -4,8 +4,13 @@
 // drop and how it serves the level's goal, does the same for the waiting ball
 // (and swaps when that is better), then presses and releases the pointer through
 // engine::Input. It closes the pre-level popup so a headless run plays to its end.
-// The same field and seed give the same shots.
+// The same field and seed give the same shots. As a careful person
+// (`Player::Human`) it aims the same way, takes only short bank shots and
+// releases a little off its aim (app/human_hand.h).
 
+#include "app/human_hand.h"
+
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -19,6 +24,9 @@ struct BotOptions {
   int thinkFrames = 6;
   /// Directions tried between 30° and 150°, straight and off a wall.
   int angleSteps = 481;
+  Player player = Player::Perfect;
+  /// Seed of the human hand's errors (the run's --seed).
+  uint64_t seed = 1;
 };
 
 /// Adds the player, and the stall guard, to the running scene (call after the game scene is

@@ -63,6 +63,7 @@ std::optional<ShotPath> tracePath(const ShotSpace& space, Vec2 from, Vec2 d) {
     from = from + d * tWall;
     d = {-d.x, d.y};
     path.banked = true;
+    path.wall = from;
   }
   return std::nullopt;
 }

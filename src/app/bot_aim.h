@@ -24,6 +24,7 @@ struct ShotPath {
   engine::Vec2 early;  ///< the earliest it may stop on the same ball
   engine::Vec2 late;   ///< the latest
   bool banked = false;
+  engine::Vec2 wall;  ///< where a banked ball turns at the wall
   /// False when the ball may graze another ball first, or slip past the one it aims at.
   bool sure = true;
 };

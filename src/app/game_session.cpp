@@ -108,7 +108,7 @@ int GameSession::begin(engine::Engine& engine) {
     attachStallGuard(engine);
   }
   if (options_.autoplay) {
-    attachBot(engine, BotOptions{});
+    attachBot(engine, BotOptions{.player = options_.player, .seed = options_.seed});
     if (!options_.boost.empty())
       engine.createObject("BoostFirstBall")
           .addComponent<BoostFirstBall>(options_.boost == "fire" ? BoostType::FireBallBoost
@@ -137,6 +137,7 @@ void GameSession::addToReport(engine::Engine& engine, nlohmann::json& report) co
   report["shots"] = r.shots;
   report["moves_left"] = r.moves_left;
   if (r.stalled) report["stalled"] = true;
+  if (options_.autoplay) report["player"] = playerName(options_.player);
 }
 
 }  // namespace hexpop

@@ -36,6 +36,7 @@ constexpr unsigned kPlaySecondsLimit = 120;
 struct Job {
   int file = 0;
   uint64_t seed = 1;
+  Player player = Player::Perfect;
 };
 
 /// What one play sent back, or how its process ended without sending it.
@@ -84,10 +85,10 @@ std::optional<std::pair<size_t, LevelPlay>> parsePlayLine(const std::string& lin
 }
 
 // In the forked process: play, send one line (shorter than a pipe's atomic write), leave.
-[[noreturn]] void runChild(int out, size_t job, const std::string& path, int level, uint64_t seed) {
+[[noreturn]] void runChild(int out, size_t job, const std::string& path, int level, const Job& j) {
   alarm(kPlaySecondsLimit);
   engine::log::silence();
-  const std::string line = playLine(job, playLevel(path, level, seed));
+  const std::string line = playLine(job, playLevel(path, level, j.seed, j.player));
   const char* data = line.data();
   size_t left = line.size();
   while (left > 0) {
@@ -167,7 +168,7 @@ std::vector<Outcome> runJobs(const std::vector<Job>& jobs, const std::vector<std
       pid_t pid = fork();
       if (pid == 0) {
         close(fds[0]);
-        runChild(fds[1], next, paths[j.file], levels[j.file], j.seed);
+        runChild(fds[1], next, paths[j.file], levels[j.file], j);
       }
       if (pid < 0) {
         outcomes[next].play.error = "cannot start a process";
@@ -198,10 +199,12 @@ std::vector<Outcome> runJobs(const std::vector<Job>& jobs, const std::vector<std
   return outcomes;
 }
 
-LevelCheckRow tabulate(const std::string& file, int level, const std::vector<LevelPlay>& plays) {
+LevelCheckRow tabulate(const std::string& file, int level, Player player,
+                       const std::vector<LevelPlay>& plays) {
   LevelCheckRow row;
   row.file = file;
   row.level = level;
+  row.player = player;
   std::vector<double> scores, left, stars, shots;
   for (const LevelPlay& p : plays) {
     if (!p.built) {
@@ -233,6 +236,7 @@ std::string number(double v) {
 nlohmann::json rowJson(const LevelCheckRow& r) {
   nlohmann::json j{{"level", r.level},
                    {"file", r.file},
+                   {"player", playerName(r.player)},
                    {"mode", r.mode},
                    {"colors", r.colors},
                    {"moves", r.moves},
@@ -284,10 +288,10 @@ std::vector<std::string> levelFiles(const std::string& dir) {
 
 std::vector<std::vector<LevelPlay>> playLevels(const std::vector<std::string>& paths,
                                                const std::vector<int>& levels, int seeds, int jobs,
-                                               bool progress) {
+                                               bool progress, Player player) {
   std::vector<Job> all;
   for (int f = 0; f < static_cast<int>(paths.size()); ++f)
-    for (int s = 1; s <= std::max(1, seeds); ++s) all.push_back({f, static_cast<uint64_t>(s)});
+    for (int s = 1; s <= std::max(1, seeds); ++s) all.push_back({f, static_cast<uint64_t>(s), player});
   if (!paths.empty()) warmUp(paths.front());
   const std::vector<Outcome> outcomes = runJobs(all, paths, levels, jobs > 0 ? jobs : coreCount(), progress);
   std::vector<std::vector<LevelPlay>> plays(paths.size());
@@ -309,9 +313,9 @@ std::vector<LevelCheckRow> checkLevels(const LevelCheckOptions& o) {
     paths.push_back((fs::path(dir) / f).string());
     levels.push_back(levelNumber(fs::path(f).stem().string()).value_or(0));
   }
-  const auto plays = playLevels(paths, levels, o.seeds, o.jobs, o.progress);
+  const auto plays = playLevels(paths, levels, o.seeds, o.jobs, o.progress, o.player);
   std::vector<LevelCheckRow> rows;
-  for (size_t f = 0; f < files.size(); ++f) rows.push_back(tabulate(files[f], levels[f], plays[f]));
+  for (size_t f = 0; f < files.size(); ++f) rows.push_back(tabulate(files[f], levels[f], o.player, plays[f]));
   return rows;
 }
 
@@ -327,6 +331,7 @@ int runLevelCheck(const LevelCheckOptions& o, std::ostream& out, std::ostream& e
                      "moves", "won", "score", "moves left", "stars");
   int bad = 0;
   int plays = 0;
+  int wins = 0;
   for (const auto& r : rows) {
     const std::string name = r.level > 0 ? std::to_string(r.level) : r.file;
     plays += r.plays;
@@ -337,12 +342,16 @@ int runLevelCheck(const LevelCheckOptions& o, std::ostream& out, std::ostream& e
       err << r.file << ": " << r.error << "\n";
       ++bad;
     } else if (r.wins == 0) {
-      err << r.file << ": never won in " << r.plays << " plays\n";
-      ++bad;
+      // Only the perfect player proves a level can be won; a person may well lose one every time.
+      err << r.file << ": never won in " << r.plays << " plays by the " << playerName(o.player)
+          << " player\n";
+      bad += o.player == Player::Perfect;
     }
+    wins += r.wins;
   }
-  out << fmt::format("{} levels, {} plays in {:.1f} s ({} at once)\n", rows.size(), plays, seconds,
-                     o.jobs > 0 ? o.jobs : coreCount());
+  out << fmt::format("{} levels, {} plays in {:.1f} s ({} at once), {} player: {} won ({:.1f} %)\n",
+                     rows.size(), plays, seconds, o.jobs > 0 ? o.jobs : coreCount(), playerName(o.player),
+                     wins, plays ? 100.0 * wins / plays : 0.0);
   bool reported = o.report.empty() || writeRows(rows, o.report, err);
   return bad == 0 && reported ? 0 : 1;
 }

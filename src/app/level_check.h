@@ -4,6 +4,8 @@
 // anything behind for the next), as many at once as the machine has cores.
 // Prints a table, one row per level, and optionally the same rows as JSON lines.
 
+#include "app/human_hand.h"
+
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -17,6 +19,7 @@ struct LevelCheckOptions {
   std::string report;     ///< JSON lines to this file ("-": standard output); empty for none
   int jobs = 0;           ///< plays at once; 0: one per core
   bool progress = false;  ///< a progress line on standard error
+  Player player = Player::Perfect;
 };
 
 /// One level's row of the table.
@@ -24,6 +27,7 @@ struct LevelCheckRow {
   std::string file;   ///< file name in the folder
   int level = 0;      ///< number from the file name (0 when it is not a number)
   std::string error;  ///< why it could not be read or played; empty when every play ran
+  Player player = Player::Perfect;
   std::string mode;
   int colors = 0;
   int moves = 0;
@@ -42,7 +46,7 @@ struct LevelPlay;
 /// back unbuilt, with the reason in `error`.
 std::vector<std::vector<LevelPlay>> playLevels(const std::vector<std::string>& paths,
                                                const std::vector<int>& levels, int seeds, int jobs,
-                                               bool progress);
+                                               bool progress, Player player = Player::Perfect);
 
 /// The level files of `dir`: numbered ones by number, then the others by name.
 std::vector<std::string> levelFiles(const std::string& dir);
@@ -51,7 +55,8 @@ std::vector<std::string> levelFiles(const std::string& dir);
 std::vector<LevelCheckRow> checkLevels(const LevelCheckOptions& options);
 
 /// The whole command: table to `out`, problems to `err`. Exit code: 0, or 1 when a
-/// level cannot be read or is never won (or the folder holds no level, or the report fails).
+/// level cannot be read or is never won by the perfect player (or the folder holds no level,
+/// or the report fails); a level the human player never wins is named but fails nothing.
 int runLevelCheck(const LevelCheckOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace hexpop

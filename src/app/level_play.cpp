@@ -7,7 +7,7 @@
 
 namespace hexpop {
 
-LevelPlay playLevel(const std::string& path, int level, uint64_t seed, long maxFrames) {
+LevelPlay playLevel(const std::string& path, int level, uint64_t seed, Player player, long maxFrames) {
   LevelPlay play;
   engine::Engine e{seed};
   registerGameScene(e, {level, path});
@@ -15,7 +15,7 @@ LevelPlay playLevel(const std::string& path, int level, uint64_t seed, long maxF
     play.error = "the game scene did not load";
     return play;
   }
-  attachBot(e);
+  attachBot(e, BotOptions{.player = player, .seed = seed});
   // The field, and with it the level's header, is read in the scene's first frame.
   e.frame(1 / 60.f);
   if (gameSceneFailed()) {

@@ -21,6 +21,7 @@ struct LevelPlay {
 };
 
 /// Plays the level file at `path` (numbered `level` for the game's own rules) with `seed`.
-LevelPlay playLevel(const std::string& path, int level, uint64_t seed, long maxFrames = kPlayFrameLimit);
+LevelPlay playLevel(const std::string& path, int level, uint64_t seed, Player player = Player::Perfect,
+                    long maxFrames = kPlayFrameLimit);
 
 }  // namespace hexpop

@@ -137,6 +137,11 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
       ->type_name("PATH")
       ->check(CLI::ExistingFile);
   app.add_flag("--autoplay", o.autoplay, "The built-in player plays the level to its end");
+  std::string player;
+  app.add_option("--player", player,
+                 "With --autoplay or --check-levels: perfect (default) or human, a careful person's aim")
+      ->type_name("perfect|human")
+      ->check(CLI::IsMember({"perfect", "human"}));
   app.add_option("--boost", o.boost, "With --autoplay: the first ball is a rainbow or fire ball")
       ->type_name("rainbow|fire")
       ->check(CLI::IsMember({"rainbow", "fire"}));
@@ -199,6 +204,11 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
   o.checkLevels = check->count() > 0;
   if (seeds->count() > 0 && !o.checkLevels) {
     err << "--seeds needs --check-levels\n";
+    return kBadCommandLine;
+  }
+  o.player = player == "human" ? Player::Human : Player::Perfect;
+  if (!player.empty() && !o.autoplay && !o.checkLevels) {
+    err << "--player needs --autoplay or --check-levels\n";
     return kBadCommandLine;
   }
   o.framesGiven = !frames.empty();

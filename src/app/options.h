@@ -2,6 +2,8 @@
 // The command line. New options go into Options and parse() only; runApp reads
 // the struct, and tests build one directly.
 
+#include "app/human_hand.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
@@ -43,6 +45,8 @@ struct Options {
   std::string levelFile;
   /// The built-in player plays the level to its end; the run then stops by itself.
   bool autoplay = false;
+  /// Who plays for --autoplay and --check-levels: the perfect built-in player or a careful person.
+  Player player = Player::Perfect;
   /// "rainbow" or "fire": the built-in player's first ball gets that boost.
   std::string boost;
   /// Pointer events written to / read from a replay file.

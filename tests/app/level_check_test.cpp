@@ -33,9 +33,10 @@ class LevelCheck : public ::testing::Test {
 
   void write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
 
-  int run(int seeds, std::string& out, std::string& err, const std::string& report = "") {
+  int run(int seeds, std::string& out, std::string& err, const std::string& report = "",
+          Player player = Player::Perfect) {
     std::ostringstream o, e;
-    int code = runLevelCheck({dir.string(), seeds, report, 2, false}, o, e);
+    int code = runLevelCheck({dir.string(), seeds, report, 2, false, player}, o, e);
     out = o.str();
     err = e.str();
     return code;
@@ -80,6 +81,27 @@ TEST_F(LevelCheck, AnUnreadableOrNeverWonLevelFailsTheCheckByName) {
   EXPECT_NE(err.find("3.txt"), std::string::npos) << err;
   EXPECT_NE(err.find("line 3"), std::string::npos) << "the reader's message names the line: " << err;
   EXPECT_EQ(err.find("1.txt"), std::string::npos) << err;
+}
+
+// A person may lose a level every time; only the perfect player's failure to win says the level is
+// broken. Either way the report says who played.
+TEST_F(LevelCheck, TheHumanPlayerNamesALevelItNeverWinsWithoutFailingTheCheck) {
+  std::string noMoves(kEasy);
+  noMoves.replace(noMoves.find("LIMIT 0/30"), 10, "LIMIT 0/0");
+  write("1.txt", kEasy);
+  write("2.txt", noMoves);
+  const fs::path report = dir / "rows.jsonl";
+  std::string out, err;
+  EXPECT_EQ(run(1, out, err, report.string(), Player::Human), 0) << err;
+  EXPECT_NE(err.find("2.txt: never won in 1 plays by the human player"), std::string::npos) << err;
+  EXPECT_NE(out.find("human player"), std::string::npos) << out;
+  std::ifstream in(report);
+  for (std::string line; std::getline(in, line);) EXPECT_EQ(nlohmann::json::parse(line)["player"], "human");
+  EXPECT_EQ(run(1, out, err, report.string(), Player::Perfect), 1);
+  std::ifstream again(report);
+  std::string line;
+  ASSERT_TRUE(std::getline(again, line));
+  EXPECT_EQ(nlohmann::json::parse(line)["player"], "perfect");
 }
 
 TEST_F(LevelCheck, AnEmptyFolderFails) {

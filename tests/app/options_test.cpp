@@ -49,6 +49,8 @@ TEST(Options, BadCommandLinesExitWithCodeTwo) {
       {"--seeds", "3"},  // only with --check-levels
       {"--renderer", "fast"},
       {"--online-check", "maybe"},
+      {"--autoplay", "--player", "robot"},
+      {"--player", "human"},  // only with --autoplay or --check-levels
   };
   for (const auto& args : cases) {
     std::string output;
@@ -101,6 +103,13 @@ TEST(Options, CheckLevelsTakesAnOptionalFolderAndSeeds) {
   EXPECT_EQ(folder.report, "rows.jsonl");
 
   EXPECT_FALSE(std::get<Options>(parseArgs({})).checkLevels);
+}
+
+TEST(Options, ThePlayerIsPerfectUnlessAPersonIsAskedFor) {
+  EXPECT_EQ(std::get<Options>(parseArgs({"--autoplay"})).player, Player::Perfect);
+  EXPECT_EQ(std::get<Options>(parseArgs({"--autoplay", "--player", "human"})).player, Player::Human);
+  EXPECT_EQ(std::get<Options>(parseArgs({"--check-levels", "--player", "human"})).player, Player::Human);
+  EXPECT_EQ(std::get<Options>(parseArgs({"--check-levels", "--player", "perfect"})).player, Player::Perfect);
 }
 
 TEST(Options, DefaultsDependOnHeadless) {

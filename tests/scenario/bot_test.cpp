@@ -13,9 +13,9 @@
 
 namespace {
 
-hexpop::GameResult play(int level, uint64_t seed) {
+hexpop::GameResult play(int level, uint64_t seed, hexpop::Player player = hexpop::Player::Perfect) {
   std::string file = std::string(HEXPOP_ASSET_DIR) + "/Levels/" + std::to_string(level) + ".txt";
-  return hexpop::playLevel(file, level, seed).result;
+  return hexpop::playLevel(file, level, seed, player).result;
 }
 
 /// The hand-made shipped levels, 1 to 15. Every level, drawn ones too, is played against the
@@ -41,6 +41,25 @@ TEST_P(EveryShippedLevel, IsPlayedToItsEndTheSameWayTwice) {
   EXPECT_EQ(a.score, b.score);
   EXPECT_EQ(a.shots, b.shots);
   EXPECT_EQ(a.moves_left, b.moves_left);
+}
+
+// The careful person's hand slips now and then: its shots land elsewhere than the perfect
+// player's on some of the first levels, and the same seed gives the same slips.
+TEST(HumanPlayer, RepeatsItsRunWithTheSeedAndMissesWhereThePerfectPlayerDoesNot) {
+  engine::log::silence();
+  int differ = 0;
+  for (int level : shippedLevels()) {
+    SCOPED_TRACE(level);
+    const hexpop::GameResult a = play(level, 1, hexpop::Player::Human);
+    const hexpop::GameResult b = play(level, 1, hexpop::Player::Human);
+    EXPECT_TRUE(a.result == "win" || a.result == "lose") << "ended with '" << a.result << "'";
+    EXPECT_EQ(a.result, b.result);
+    EXPECT_EQ(a.score, b.score);
+    EXPECT_EQ(a.shots, b.shots);
+    const hexpop::GameResult perfect = play(level, 1);
+    differ += perfect.score != a.score || perfect.shots != a.shots;
+  }
+  EXPECT_GT(differ, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bot, EveryShippedLevel, ::testing::ValuesIn(shippedLevels()),
