@@ -3,11 +3,13 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 #include <limits>
 #include <optional>
 #include <sys/stat.h>
+#include <vector>
 
 namespace hexpop {
 
@@ -61,6 +63,34 @@ CLI::Validator outputFile() {
         return std::string();
       },
       "");
+}
+
+/// The arguments as CLI11 takes them (the last first), with "--name=" turned into "--name" and an
+/// empty value: left alone, CLI11 would take the next argument as the value, so
+/// `--export-progress= --headless` would write a file named "--headless". An option whose value
+/// may be left out (--check-levels) cannot tell an empty one from none in CLI11, so it is refused
+/// here.
+std::vector<std::string> withEmptyValuesKept(const CLI::App& app, int argc, const char* const* argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    const bool emptyAfterEquals = arg.size() > 3 && arg.starts_with("--") && arg.find('=') == arg.size() - 1;
+    if (emptyAfterEquals) arg.pop_back();
+    const CLI::Option* option = arg.starts_with("--") ? app.get_option_no_throw(arg) : nullptr;
+    if (!option) {
+      args.push_back(emptyAfterEquals ? arg + "=" : arg);
+      continue;
+    }
+    if (emptyAfterEquals && option->get_expected_max() == 0)
+      throw CLI::ArgumentMismatch(arg + " takes no value");
+    const bool emptyNext = i + 1 < argc && argv[i + 1][0] == '\0';
+    if (option->get_expected_min() == 0 && option->get_expected_max() > 0 && (emptyAfterEquals || emptyNext))
+      throw CLI::ValidationError(arg, "an empty value");
+    args.push_back(arg);
+    if (emptyAfterEquals) args.emplace_back();
+  }
+  std::reverse(args.begin(), args.end());
+  return args;
 }
 
 }  // namespace
@@ -129,7 +159,8 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
   app.add_option("--scene", o.scene,
                  "Scene to start in: menu, map, game or placeholder (default menu; game with "
                  "--level, --level-file, --autoplay or --replay)")
-      ->type_name("NAME");
+      ->type_name("NAME")
+      ->check(notEmpty());
   app.add_option("--level", o.level, "Level to play in the game scene (default: the last level chosen)")
       ->type_name("N")
       ->check(CLI::Range(1, 9999));
@@ -173,10 +204,12 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
       ->excludes(record);
   auto* exportTo = app.add_option("--export-progress", o.exportProgress,
                                   "Write the saved progress to FILE (JSON) and stop")
-                       ->type_name("FILE");
+                       ->type_name("FILE")
+                       ->check(outputFile());
   app.add_option("--import-progress", o.importProgress,
                  "Read progress from FILE into the saved progress and stop")
       ->type_name("FILE")
+      ->check(notEmpty())
       ->excludes(exportTo);
   auto* check = app.add_option("--check-levels", o.checkLevelsDir,
                                "Play every level file of DIR (default: the shipped levels) with the "
@@ -187,8 +220,14 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
   auto* seeds = app.add_option("--seeds", o.seeds, "With --check-levels: plays per level (default 10)")
                     ->type_name("N")
                     ->check(CLI::Range(1, 1000));
+  // One line per complaint, with the way to the help.
+  app.failure_message([](const CLI::App*, const CLI::Error& e) {
+    return std::string(e.what()) + " (hexpop --help lists the options)\n";
+  });
+  std::vector<std::string> args;
   try {
-    app.parse(argc, argv);
+    args = withEmptyValuesKept(app, argc, argv);
+    app.parse(args);
   } catch (const CLI::ParseError& e) {
     int code = app.exit(e, out, err);
     // Help and version end well; every other complaint is a bad command line.

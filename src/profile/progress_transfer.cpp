@@ -1,5 +1,6 @@
 #include "profile/progress_transfer.h"
 
+#include "engine/platform/safe_file_writer.h"
 #include "engine/store/settings_store.h"
 
 #include <nlohmann/json.hpp>
@@ -235,11 +236,9 @@ bool exportTo(const engine::SettingsStore& store, const std::filesystem::path& f
     if (auto value = exportedValue(store, key, rule->kind)) values[key] = *value;
   }
   nlohmann::json doc{{"format", kFormatName}, {"version", kFormatVersion}, {"values", values}};
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << doc.dump(2) << '\n';
-  out.close();
-  if (!out) {
-    problem = "cannot be written";
+  std::string reason;
+  if (!engine::writeFileSafely(file, doc.dump(2) + "\n", reason)) {
+    problem = "cannot be written: " + reason;
     return false;
   }
   return true;

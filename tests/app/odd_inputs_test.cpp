@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace hexpop {
@@ -22,6 +24,10 @@ struct OddInput {
   std::vector<std::string> args;  ///< "{dir}" stands for the case's own folder
   int code;
   const char* told;  ///< the one line that says what happened
+  /// Bytes a file may grow to (RLIMIT_FSIZE, as `ulimit -f`): a full disk without a mount. 0: none.
+  rlim_t fileSizeLimit = 0;
+  /// Run as a user the folder permissions hold for ("nobody" when the test runs as root).
+  bool unprivileged = false;
 };
 
 fs::path caseDir(const std::string& name) {
@@ -49,6 +55,12 @@ void writeFiles(const fs::path& dir) {
                                         << header << "1 1 x" << std::string(900'000, 'y') << "\n";
   std::ofstream(dir / "big.txt") << "MODE 0\n" << header << repeatLine("1 2 3 1 2 3 1 2 3 1 2", 50'000);
   mkfifo((dir / "fifo").c_str(), 0600);
+  std::ofstream(dir / "elsewhere.txt") << "not the program's to overwrite";
+  fs::create_symlink(dir / "elsewhere.txt", dir / "link.png");
+  fs::create_directories(dir / "locked");
+  fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                      fs::perms::group_exec | fs::perms::others_read |
+                                      fs::perms::others_exec);
   // Sparse, so it costs no disk: only its size matters.
   std::ofstream(dir / "huge.jsonl").close();
   fs::resize_file(dir / "huge.jsonl", 65ull * 1024 * 1024);
@@ -79,9 +91,25 @@ TEST_P(OddInputs, AreRefusedOrHandledWithOneLine) {
   std::vector<const char*> argv;
   for (const auto& a : args) argv.push_back(a.c_str());
 
-  const ChildResult run = runInChild([&] { return runMain(static_cast<int>(argv.size()), argv.data()); },
-                                     std::chrono::seconds(60));
+  // The data folder must stay writable for the user the case runs as.
+  if (odd.unprivileged) fs::permissions(dir, fs::perms::all);
+
+  const ChildResult run = runInChild(
+      [&] {
+        if (odd.fileSizeLimit > 0) {
+          const rlimit small{odd.fileSizeLimit, RLIM_INFINITY};
+          setrlimit(RLIMIT_FSIZE, &small);
+        }
+        // Root writes into any folder; the player whose folder it is not is "nobody".
+        if (odd.unprivileged && geteuid() == 0 && setuid(65534) != 0) return 99;
+        return runMain(static_cast<int>(argv.size()), argv.data());
+      },
+      std::chrono::seconds(60));
+  const bool linkedFileKept = std::ifstream(dir / "elsewhere.txt").peek() == 'n';
   fs::remove_all(dir);
+  EXPECT_TRUE(linkedFileKept) << "a file reached through a link was overwritten";
+  // `--opt=` never takes the next argument as its value.
+  for (const auto& arg : odd.args) EXPECT_FALSE(arg.starts_with("--") && fs::exists(arg)) << arg;
 
   ASSERT_FALSE(run.timedOut) << "still running after 60 s";
   ASSERT_TRUE(run.exited) << "killed by signal " << run.signal << "\n" << run.output.substr(0, 2000);
@@ -165,8 +193,56 @@ INSTANTIATE_TEST_SUITE_P(
         OddInput{"SeedNegative", {"--seed", "-3"}, 2, "--seed"},
         OddInput{"RecordIntoAFifo", {"--record", "{dir}/fifo", "--frames", "5"}, 2, "is a FIFO"},
         OddInput{"ReportIntoAFifo", {"--report", "{dir}/fifo", "--frames", "5"}, 2, "is a FIFO"},
-        OddInput{"EmptyDataDir", {"--data-dir", ""}, 2, "--data-dir"},
-        OddInput{"EmptyReport", {"--report", ""}, 2, "--report"},
+        OddInput{"EmptyDataDir", {"--data-dir", ""}, 2, "--data-dir: an empty value"},
+        OddInput{"EmptyReport", {"--report", ""}, 2, "--report: an empty value"},
+        OddInput{"EmptyExport", {"--export-progress", ""}, 2, "--export-progress: an empty value"},
+        OddInput{"EmptyImport", {"--import-progress", ""}, 2, "--import-progress: an empty value"},
+        OddInput{"EmptyScene", {"--scene", ""}, 2, "--scene: an empty value"},
+        OddInput{"EmptyCheckLevels", {"--check-levels", ""}, 2, "--check-levels: an empty value"},
+        OddInput{"ExportEqualsNothing",
+                 {"--export-progress=", "--frames", "5"},
+                 2,
+                 "--export-progress: an empty value"},
+        OddInput{
+            "ScreenshotEqualsNothing", {"--screenshot=", "--frames", "5"}, 2, "--screenshot: an empty value"},
+        OddInput{"CheckLevelsEqualsNothing", {"--check-levels="}, 2, "--check-levels: an empty value"},
+        OddInput{"FlagEqualsNothing", {"--autoplay=", "--frames", "5"}, 2, "--autoplay takes no value"},
+        OddInput{"ExportIntoAFifo", {"--export-progress", "{dir}/fifo"}, 2, "fifo' is a FIFO, not a file"},
+        OddInput{"ScreenshotIntoAFifo",
+                 {"--screenshot", "{dir}/fifo", "--frames", "5"},
+                 2,
+                 "fifo' is a FIFO, not a file"},
+        OddInput{"ArtSheetIntoAFifo", {"--art-sheet", "{dir}/fifo"}, 2, "fifo' is a FIFO, not a file"},
+        OddInput{"ScreenshotThroughALink",
+                 {"--screenshot", "{dir}/link.png", "--frames", "5"},
+                 1,
+                 "link.png': it is a symbolic link; nothing was written"},
+        OddInput{"ExportThroughALink",
+                 {"--export-progress", "{dir}/link.png"},
+                 1,
+                 "link.png' cannot be written: it is a symbolic link"},
+        OddInput{"ScreenshotOntoAFullDisk",
+                 {"--screenshot", "{dir}/shot.png", "--frames", "5"},
+                 1,
+                 "shot.png': File too large; nothing was written",
+                 64 * 1024},
+        OddInput{"ArtSheetOntoAFullDisk",
+                 {"--art-sheet", "{dir}/sheet.png"},
+                 1,
+                 "sheet.png': File too large; nothing was written",
+                 64 * 1024},
+        OddInput{"ScreenshotIntoAnUnwritableFolder",
+                 {"--screenshot", "{dir}/locked/shot.png", "--frames", "5"},
+                 1,
+                 "shot.png': Permission denied; nothing was written",
+                 0,
+                 true},
+        OddInput{"ExportIntoAnUnwritableFolder",
+                 {"--export-progress", "{dir}/locked/progress.json"},
+                 1,
+                 "progress.json' cannot be written: Permission denied",
+                 0,
+                 true},
         OddInput{"ScreenshotNeedingGigabytes",
                  {"--window", "16384x16384", "--screenshot", "{dir}/a.png"},
                  2,

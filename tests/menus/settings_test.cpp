@@ -278,6 +278,23 @@ TEST_F(Settings, RestoreWithNothingBackedUpSaysSoAndChangesNothing) {
   EXPECT_TRUE(shown("Settings/Setting/Import")) << "the same map, the strip still open";
 }
 
+// A link planted in the data folder does not make Back up overwrite the file it points to.
+TEST_F(Settings, BackUpOverALinkInTheDataFolderLeavesTheLinkedFileAloneAndSaysSo) {
+  platform.services.dataDir = dir;
+  const std::filesystem::path elsewhere = dir / "elsewhere.txt";
+  std::ofstream(elsewhere) << "someone else's file";
+  std::filesystem::create_symlink(elsewhere, dir / "progress.json");
+  load("map");
+  openPanel();
+  tap("Settings/Setting/Export");
+  std::ifstream in(elsewhere);
+  std::string kept;
+  std::getline(in, kept);
+  EXPECT_EQ(kept, "someone else's file");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "progress.json"));
+  EXPECT_EQ(noticeText(), notice::progressNotSaved());
+}
+
 }  // namespace
 
 namespace {

@@ -1,8 +1,9 @@
 #include "engine/platform/desktop_share_service.h"
 
 #include "engine/platform/log.h"
+#include "engine/platform/regular_file.h"
+#include "engine/platform/safe_file_writer.h"
 
-#include <fstream>
 #include <system_error>
 #include <utility>
 
@@ -10,6 +11,8 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kTag = "platform";
+// A screenshot of the largest window is 64 MiB of pixels before compression.
+constexpr std::size_t kMaxPictureBytes = 64 * 1024 * 1024;
 
 }  // namespace
 
@@ -19,10 +22,9 @@ DesktopShareService::DesktopShareService(std::filesystem::path dataDir, Clipboar
 bool DesktopShareService::writeText(const std::filesystem::path& file, std::string_view content) {
   std::error_code error;
   std::filesystem::create_directories(file.parent_path(), error);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(content.data(), static_cast<std::streamsize>(content.size()));
-  if (error || !out.flush()) {
-    log::error(kTag, "cannot share: writing '{}' failed", file.string());
+  std::string problem = error.message();
+  if (error || !writeFileSafely(file, content, problem)) {
+    log::error(kTag, "cannot share: writing '{}' failed: {}", file.string(), problem);
     return false;
   }
   return true;
@@ -36,7 +38,7 @@ bool DesktopShareService::shareText(std::string_view subject, std::string_view t
   place_ =
       copied ? SharedPlace{SharedPlace::Kind::Clipboard, {}} : SharedPlace{SharedPlace::Kind::File, file};
   log::debug(kTag, "shared text '{}'{}{}", subject, copied ? ", copied to the clipboard" : "",
-            saved ? fmt::format(", saved to '{}'", file.string()) : "");
+             saved ? fmt::format(", saved to '{}'", file.string()) : "");
   return true;
 }
 
@@ -48,13 +50,16 @@ bool DesktopShareService::shareImage(const std::filesystem::path& png, std::stri
   }
   const auto copy = sharedDir() / png.filename();
   std::filesystem::create_directories(sharedDir(), error);
-  if (!error && !std::filesystem::equivalent(png, copy, error)) {
-    error.clear();
-    std::filesystem::copy_file(png, copy, std::filesystem::copy_options::overwrite_existing, error);
+  std::string problem = error.message();
+  bool copied = !error;
+  if (copied && !std::filesystem::equivalent(png, copy, error)) {
+    // Read and written whole, never through a link: the copy replaces only a file of its own.
+    auto bytes = readRegularFile(png.string(), kMaxPictureBytes, problem);
+    copied = bytes && writeFileSafely(copy, *bytes, problem);
   }
-  if (error) {
+  if (!copied) {
     log::error(kTag, "cannot share picture '{}': copying to '{}' failed: {}", png.string(), copy.string(),
-               error.message());
+               problem);
     return false;
   }
   if (!writeText(sharedDir() / "image.txt", text)) return false;
