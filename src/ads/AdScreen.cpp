@@ -10,6 +10,7 @@
 #include "widgets/widgets.h"
 
 #include "engine/engine.h"
+#include "engine/language/translation.h"
 #include "engine/platform/platform_services.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_element.h"
@@ -46,15 +47,15 @@ void buildInterstitial(engine::Engine& e, GameObject& canvas, AdScreen& screen) 
   ui::dimmer(e, root).getComponent<engine::UIImage>()->color = art::palette::color(art::palette::kDim, 0.92f);
   GameObject& card = ui::panel(e, root, "Panel", {480, 720});
   ui::label(e, card, "Title", "hexpop", {0, 270}, ui::TextRole::Title);
-  ui::label(e, card, "Tag", "More from your favourite bubble shooter", {0, 215}, ui::TextRole::Caption);
+  ui::label(e, card, "Tag", N_("More from your favourite bubble shooter"), {0, 215}, ui::TextRole::Caption);
   struct Feature {
     const char* picture;
     const char* line;
   };
-  const Feature features[] = {{"boost_rainbow", "Rainbow balls fit any colour"},
-                              {"boost_fire", "Fire balls burn to the top"},
-                              {"boost_plus_five", "Five more moves in a pinch"},
-                              {"ball_violet", "Free animals and stars"}};
+  const Feature features[] = {{"boost_rainbow", N_("Rainbow balls fit any colour")},
+                              {"boost_fire", N_("Fire balls burn to the top")},
+                              {"boost_plus_five", N_("Five more moves in a pinch")},
+                              {"ball_violet", N_("Free animals and stars")}};
   float y = 120;
   for (const Feature& f : features) {
     GameObject& picture = e.createObject("Picture", &card);
@@ -65,7 +66,8 @@ void buildInterstitial(engine::Engine& e, GameObject& canvas, AdScreen& screen) 
     ui::label(e, card, "Feature", f.line, {35, y}, ui::TextRole::Body, 340);
     y -= 75;
   }
-  screen.playOn = &ui::button(e, card, "Play", "Play on", {0, -230}, art::ButtonStyle::Primary, closeShowing);
+  screen.playOn =
+      &ui::button(e, card, "Play", N_("Play on"), {0, -230}, art::ButtonStyle::Primary, closeShowing);
   screen.countdown = &ui::label(e, card, "Countdown", "", {0, -305}, ui::TextRole::Caption);
   screen.closeButton = &ui::roundButton(e, card, "Close", engine::Icon::Close, {200, 320},
                                         art::ButtonStyle::Danger, closeShowing);
@@ -79,7 +81,7 @@ void buildVideo(engine::Engine& e, GameObject& canvas, AdScreen& screen) {
   root.addComponent<engine::UIElement>().stretchToParent();
   ui::dimmer(e, root).getComponent<engine::UIImage>()->color = art::palette::color(art::palette::kDim, 0.92f);
   GameObject& card = ui::panel(e, root, "Panel", {480, 440});
-  screen.videoTitle = &ui::label(e, card, "Title", "Video", {0, 150}, ui::TextRole::Title);
+  screen.videoTitle = &ui::label(e, card, "Title", N_("Video"), {0, 150}, ui::TextRole::Title);
   screen.videoText = &ui::label(e, card, "Text", "", {0, 80}, ui::TextRole::Body);
   ui::plate(e, card, "Track", {screen.progressWidth + 16, 40}, {0, 0});
   GameObject& fill = e.createObject("Fill", &card);
@@ -91,15 +93,15 @@ void buildVideo(engine::Engine& e, GameObject& canvas, AdScreen& screen) {
   image.raycastTarget = false;
   screen.progressFill = &image;
   screen.videoSeconds = &ui::label(e, card, "Seconds", "", {0, -55}, ui::TextRole::Caption);
-  ui::backKeyPresses(root,
-                     ui::button(e, card, "Skip", "Skip", {0, -140}, art::ButtonStyle::Danger, closeShowing));
+  ui::backKeyPresses(
+      root, ui::button(e, card, "Skip", N_("Skip"), {0, -140}, art::ButtonStyle::Danger, closeShowing));
   screen.video = &root;
   root.setActive(false);
 }
 
 void buildBanner(engine::Engine& e, GameObject& canvas, AdScreen& screen) {
   GameObject& strip = ui::plate(e, canvas, "Banner", {540, kBannerHeight}, {0, -480 + kBannerHeight / 2});
-  ui::label(e, strip, "Text", "hexpop: new levels every week", {0, 0}, ui::TextRole::OnScene, 500);
+  ui::label(e, strip, "Text", N_("hexpop: new levels every week"), {0, 0}, ui::TextRole::OnScene, 500);
   screen.banner = &strip;
   strip.setActive(false);
 }
@@ -109,13 +111,13 @@ void buildNotCompleteWatch(engine::Engine& e, GameObject& canvas, WatchCompleteA
   root.addComponent<engine::UIElement>().stretchToParent();
   ui::dimmer(e, root);
   GameObject& card = ui::panel(e, root, "Panel", {440, 340});
-  ui::label(e, card, "Title", "No reward", {0, 100}, ui::TextRole::Title);
-  engine::UIText& text = ui::label(e, card, "Text", "Watch a video to the end to get its reward", {0, 20},
+  ui::label(e, card, "Title", N_("No reward"), {0, 100}, ui::TextRole::Title);
+  engine::UIText& text = ui::label(e, card, "Text", N_("Watch a video to the end to get its reward"), {0, 20},
                                    ui::TextRole::Body, 380);
   text.wrap = true;
   text.size.y = 90;
   engine::Ref<GameObject> ref(&root);
-  ui::backKeyPresses(root, ui::button(e, card, "Ok", "OK", {0, -100}, art::ButtonStyle::Primary, [ref] {
+  ui::backKeyPresses(root, ui::button(e, card, "Ok", N_("OK"), {0, -100}, art::ButtonStyle::Primary, [ref] {
                        if (ref) ref->setActive(false);
                      }));
   holder.NotCompleteWatch = &root;
@@ -126,12 +128,13 @@ void buildNotCompleteWatch(engine::Engine& e, GameObject& canvas, WatchCompleteA
 
 void AdScreen::showVideoWords(const AdShowing& s) {
   // A video promises only what it grants: the rules' zone videos grant nothing.
-  std::string title = "Free gems";
-  std::string text = fmt::format("Watch to the end: +{} gems", AdNetworkController::kRewardGems);
+  std::string title = N_("Free gems");
+  std::string text = trnf("Watch to the end: +{} gem", "Watch to the end: +{} gems",
+                          AdNetworkController::kRewardGems, engine::number(AdNetworkController::kRewardGems));
   if (s.what == AdShowing::What::ZoneVideo) {
     text = AdsEvents::THIS ? AdsEvents::THIS->rewardPromise(s.zone) : std::string();
-    title = text.empty() ? "Advert" : "Bonus video";
-    if (text.empty()) text = "A short advert, then play on";
+    title = text.empty() ? N_("Advert") : N_("Bonus video");
+    if (text.empty()) text = N_("A short advert, then play on");
   }
   if (videoTitle) videoTitle->text = title;
   if (videoText) videoText->text = text;
@@ -158,7 +161,8 @@ void AdScreen::update() {
   if (isInterstitial && (seconds != shownSeconds_ || s.closable() != shownClosable_)) {
     shownSeconds_ = seconds;
     shownClosable_ = s.closable();
-    if (countdown) countdown->text = s.closable() ? "" : "You can close this in " + std::to_string(seconds);
+    if (countdown)
+      countdown->text = s.closable() ? "" : trf("You can close this in {}", engine::number(seconds));
     if (closeButton) closeButton->setActive(s.closable());
     if (playOn) playOn->setActive(s.closable());
   }
@@ -168,7 +172,7 @@ void AdScreen::update() {
     if (progressFill && width != shownProgress_) progressFill->size.x = shownProgress_ = width;
     if (videoSeconds && seconds != shownSeconds_) {
       shownSeconds_ = seconds;
-      videoSeconds->text = std::to_string(seconds) + " s";
+      videoSeconds->text = trf("{} s", engine::number(seconds));
     }
   }
   const bool bannerOn = n->bannerVisible() && !s.fullScreen();

@@ -10,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/language/translation.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
 
@@ -54,12 +55,14 @@ std::string AdsEvents::rewardPromise(std::string_view zone) const {
   if (!isRewardedZone(zone)) return {};
   switch (currentReward) {
     case RewardedAdsType::GetLifes:
-      return "Watch to the end: full lives";
-    case RewardedAdsType::GetGems:
-      return fmt::format("Watch to the end: +{} gems",
-                         LevelEditorBase::THIS ? LevelEditorBase::THIS->rewardedGems : 0);
+      return tr("Watch to the end: full lives");
+    case RewardedAdsType::GetGems: {
+      const int gems = LevelEditorBase::THIS ? LevelEditorBase::THIS->rewardedGems : 0;
+      return trnf("Watch to the end: +{} gem", "Watch to the end: +{} gems", gems, engine::number(gems));
+    }
     case RewardedAdsType::GetGoOn:
-      return fmt::format("Watch to the end: +{} moves", RewardMenu::kContinueMoves);
+      return trnf("Watch to the end: +{} move", "Watch to the end: +{} moves", RewardMenu::kContinueMoves,
+                  engine::number(RewardMenu::kContinueMoves));
   }
   return {};
 }

@@ -7,6 +7,7 @@
 #include "widgets/widgets.h"
 
 #include "engine/engine.h"
+#include "engine/language/translation.h"
 #include "engine/platform/platform_services.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_element.h"
@@ -35,19 +36,19 @@ engine::GameObject& buildRateUs(engine::Engine& e, engine::GameObject& canvas) {
   root.addComponent<engine::UIElement>().stretchToParent();
   ui::dimmer(e, root);
   engine::GameObject& card = ui::panel(e, root, "Panel", {460, 600});
-  ui::label(e, card, "Title", "Rate hexpop", {0, 225}, ui::TextRole::Title);
-  ui::label(e, card, "Text", "A few stars in the store", {0, 150}, ui::TextRole::Body);
-  ui::label(e, card, "Text2", "help us make more levels", {0, 115}, ui::TextRole::Body);
+  ui::label(e, card, "Title", N_("Rate hexpop"), {0, 225}, ui::TextRole::Title);
+  ui::label(e, card, "Text", N_("A few stars in the store"), {0, 150}, ui::TextRole::Body);
+  ui::label(e, card, "Text2", N_("help us make more levels"), {0, 115}, ui::TextRole::Body);
   auto& rate = root.addComponent<RateUsOpen>();
   root.addComponent<RateDialog>();
   engine::Ref<RateUsOpen> ref(&rate);
   engine::Ref<engine::GameObject> self(&root);
-  ui::button(e, card, "Rate", "Rate it", {0, 20}, art::ButtonStyle::Primary, [ref] {
+  ui::button(e, card, "Rate", N_("Rate it"), {0, 20}, art::ButtonStyle::Primary, [ref] {
     if (ref) ref->rateLink();
   });
-  ui::button(e, card, "Later", "Not now", {0, -80}, art::ButtonStyle::Secondary,
+  ui::button(e, card, "Later", N_("Not now"), {0, -80}, art::ButtonStyle::Secondary,
              [self] { RateDialog::rateCancel(self.get()); });
-  ui::label(e, card, "Other", "Or try another of our puzzles", {0, -160}, ui::TextRole::Caption);
+  ui::label(e, card, "Other", N_("Or try another of our puzzles"), {0, -160}, ui::TextRole::Caption);
   // quarryLink opens promoted app C, which is Pebble.
   ui::button(e, card, "More", "Pebble", {0, -225}, art::ButtonStyle::Warm,
              [ref] {

@@ -4,6 +4,7 @@
 #include "engine/component.h"
 #include "engine/render/sprite.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,8 @@ class RewardIcon : public engine::Component {
   /// Index 0 gems, 1 lives.
   std::vector<engine::SpritePtr> sprites;
   engine::UIImage* icon = nullptr;
-  /// The line under the picture, by the same index; none when empty.
-  std::vector<std::string> captions;
+  /// The line under the picture, by the same index, composed when shown (it names the reward).
+  std::vector<std::function<std::string()>> captions;
   engine::UIText* caption = nullptr;
 
   void SetIconSprite(int i);

@@ -14,6 +14,7 @@
 #include "scenes/handedness.h"
 #include "scenes/scene_state.h"
 #include "ui/Notice.h"
+#include "ui/language_setting.h"
 #include "widgets/BackKey.h"
 
 #include "engine/audio/audio_device.h"
@@ -173,6 +174,7 @@ int runApp(const Options& options, const StoreHook& storeOpened) {
   engine::Engine& engine = run->play->engine;
   engine.setStore(&store);
   engine.setPlatform(&services);
+  ui::useStartLanguage(engine, o.language);
   engine.setWindowSize({static_cast<float>(o.windowWidth), static_cast<float>(o.windowHeight)});
   if (!o.headless) {
     auto& window = run->play->window;

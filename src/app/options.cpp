@@ -146,6 +146,10 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
       "--precise-aim", o.preciseAim,
       "The aiming line follows the shot through every wall to where it stops, with a ghost ball in its "
       "cell (stored, as the settings switch does)");
+  app.add_option("--language", o.language,
+                 "Play in the language LL (de, fr, pt_BR ...) this time; without it, the one chosen in the "
+                 "settings, else the system's, else English")
+      ->type_name("LL");
   app.add_option(
          "--window", window,
          "Window size WxH in pixels (default 540x960); any shape shows the whole 9:16 game, letterboxed")

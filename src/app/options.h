@@ -35,6 +35,8 @@ struct Options {
   bool leftHanded = false;
   /// Turns precise aim on and stores that.
   bool preciseAim = false;
+  /// The language of this run ("de", "pt_BR"), not stored; empty: the stored choice or the system's.
+  std::string language;
   int windowWidth = 540;
   int windowHeight = 960;
   /// Scene to start in; empty: see startScene.

@@ -1,13 +1,15 @@
 #include "level/goal_text.h"
 
+#include "engine/language/translation.h"
+
 std::string_view goalText(ModeGame mode) {
   switch (mode) {
     case ModeGame::Vertical:
-      return "Free six stars from the top row";
+      return N_("Free six stars from the top row");
     case ModeGame::Animals:
-      return "Free every bear cub";
+      return N_("Free every bear cub");
     case ModeGame::Rounded:
-      return "Free the golden ball in the middle";
+      return N_("Free the golden ball in the middle");
   }
   return {};
 }

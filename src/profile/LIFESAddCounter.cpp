@@ -3,6 +3,7 @@
 #include "profile/InitScript.h"
 
 #include "engine/engine.h"
+#include "engine/language/translation.h"
 #include "engine/platform/date_time.h"
 #include "engine/ui/ui_text.h"
 
@@ -66,7 +67,7 @@ void LIFESAddCounter::showLabel() {
     int s = static_cast<int>(std::floor(rest - 60.0f * static_cast<float>(m)));
     text->text = fmt::format("{:02}:{:02}", m, s);
   } else {
-    text->text = "FULL";
+    text->text = N_("FULL");
   }
 }
 

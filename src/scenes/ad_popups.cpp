@@ -13,6 +13,8 @@
 #include "widgets/widgets.h"
 
 #include "engine/engine.h"
+#include "engine/language/translation.h"
+#include "engine/ui/composed_text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 
@@ -38,9 +40,9 @@ struct Promoted {
   const char* picture;
 };
 // The three apps of ours that the cards show, in the order of their store ids A, B and C.
-constexpr Promoted kQuarry{"Quarry", "Dig down to the gems", "ball_green"};
-constexpr Promoted kTessel{"Tessel", "Fit every tile in", "ball_violet"};
-constexpr Promoted kPebble{"Pebble", "Stack the stones", "ball_yellow"};
+constexpr Promoted kQuarry{"Quarry", N_("Dig down to the gems"), "ball_green"};
+constexpr Promoted kTessel{"Tessel", N_("Fit every tile in"), "ball_violet"};
+constexpr Promoted kPebble{"Pebble", N_("Stack the stones"), "ball_yellow"};
 
 // A paper card for one app: its picture, name and line, a button to its store page and a cross.
 GameObject& promotionCard(engine::Engine& e, GameObject& parent, const char* name, const Promoted& app,
@@ -52,7 +54,7 @@ GameObject& promotionCard(engine::Engine& e, GameObject& parent, const char* nam
   image.raycastTarget = false;
   ui::label(e, card, "Name", app.name, {-20, 24}, ui::TextRole::Title, 200).fontSize = kButtonTextSize;
   ui::label(e, card, "Line", app.line, {-20, -20}, ui::TextRole::Caption, 210);
-  ui::button(e, card, "Look", "Look", {148, 0}, art::ButtonStyle::Secondary, std::move(open), {120, 68});
+  ui::button(e, card, "Look", N_("Look"), {148, 0}, art::ButtonStyle::Secondary, std::move(open), {120, 68});
   engine::Ref<GameObject> self(&card);
   ui::roundButton(
       e, card, "Close", Icon::Close, {204, 58}, art::ButtonStyle::Danger,
@@ -74,16 +76,18 @@ std::function<void()> storePage(std::string id) {
 }  // namespace
 
 GameObject& buildRewardPopup(engine::Engine& e, GameObject& canvas) {
-  GameObject& p = popup(e, canvas, "Reward", "Thank you!", {440, 440});
+  GameObject& p = popup(e, canvas, "Reward", N_("Thank you!"), {440, 440});
   AnimationManager& m = manager(p);
   GameObject& dialog = root(p);
   auto& icon = dialog.addComponent<RewardIcon>();
   icon.sprites = {iconSprite(e, Icon::Gem, 150, Palette::gem()),
                   iconSprite(e, Icon::Heart, 150, Palette::heart())};
-  icon.captions = {fmt::format("+{} gems", adSettings(e).rewardedGems), "Your lives are full again"};
+  const int gems = adSettings(e).rewardedGems;
+  icon.captions = {[gems] { return trnf("+{} gem", "+{} gems", gems, engine::number(gems)); },
+                   [] { return tr("Your lives are full again"); }};
   icon.icon = &picture(e, p, "Icon", icon.sprites[0], {0, 40}, {150, 150});
   icon.caption = &label(e, p, "Text", "", {0, -80}, kTextSize, Palette::text(), true, 400);
-  GameObject& ok = button(e, p, "Ok", "Great", {0, -160}, {240, 84}, ButtonKind::Green,
+  GameObject& ok = button(e, p, "Ok", N_("Great"), {0, -160}, {240, 84}, ButtonKind::Green,
                           call(m, &AnimationManager::CloseMenu));
   ui::backKeyPresses(dialog, ok);
   return dialog;
@@ -103,7 +107,7 @@ void buildPromotionCard(engine::Engine& e, GameObject& canvas) {
 
 void buildMoreGames(engine::Engine& e, GameObject& panel, Vec2 pos) {
   GameObject& row = node(e, panel, "MoreGames", pos);
-  label(e, row, "Caption", "More puzzles from us", {0, 42}, kSmallSize, Palette::text(), true, 400);
+  label(e, row, "Caption", N_("More puzzles from us"), {0, 42}, kSmallSize, Palette::text(), true, 400);
   auto& buttons = row.addComponent<ButtonAds>();
   engine::Ref<ButtonAds> ref(&buttons);
   buttons.quarrybtn = &ui::button(e, row, "Quarry", kQuarry.name, {-95, -12}, art::ButtonStyle::Secondary,
@@ -124,15 +128,17 @@ void buildPromotionStrip(engine::Engine& e, GameObject& panel, Vec2 pos) {
   GameObject& holder = node(e, panel, "RandomAds", pos);
   auto& strip = holder.addComponent<randomAds>();
   GameObject& shown = node(e, holder, "PanelQuarry");
-  label(e, shown, "Line", fmt::format("Try {}: {}", kPebble.name, kPebble.line), {0, 30}, kSmallSize,
-        Palette::text(), false, 420);
+  engine::composed(label(e, shown, "Line", "", {0, 30}, kSmallSize, Palette::text(), false, 420),
+                   [] { return trf("Try {}: {}", kPebble.name, tr(kPebble.line)); });
   engine::Ref<randomAds> ref(&strip);
-  ui::button(e, shown, "Look", fmt::format("Get {}", kPebble.name), {0, -22}, art::ButtonStyle::Secondary,
-             [ref] {
-               ui::playClick();
-               if (ref) ref->quarryLink();
-             },
-             {250, 68});
+  GameObject& look = ui::button(e, shown, "Look", "", {0, -22}, art::ButtonStyle::Secondary,
+                                [ref] {
+                                  ui::playClick();
+                                  if (ref) ref->quarryLink();
+                                },
+                                {250, 68});
+  engine::composed(*look.findChild("Label")->getComponent<engine::UIText>(),
+                   [] { return trf("Get {}", kPebble.name); });
   strip.panelQuarry = &shown;
 }
 

@@ -12,6 +12,7 @@
 #include "ui/TargetIcon.h"
 
 #include "engine/engine.h"
+#include "engine/language/translation.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
@@ -113,8 +114,8 @@ void buildGameHud(engine::Engine& e, GameObject& canvas) {
   auto& place = top.addComponent<engine::UIElement>();
   place.setAnchor({0.5f, 1});
   place.size = {540, 0};
-  counterPlate(e, top, "Moves", "Moves", {-202, -46}, 116);
-  engine::UIText& score = counterPlate(e, top, "Score", "Score", {-40, -46}, 190);
+  counterPlate(e, top, "Moves", N_("Moves"), {-202, -46}, 116);
+  engine::UIText& score = counterPlate(e, top, "Score", N_("Score"), {-40, -46}, 190);
   score.transform().setLocalPosition({0, -2});
   score.fontSize = kTextSize;
   buildScoreBar(e, *score.gameObject().parent());

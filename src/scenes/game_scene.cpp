@@ -33,6 +33,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
+#include "engine/language/translation.h"
 #include "engine/physics/box_collider.h"
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
@@ -247,7 +248,7 @@ void buildPreTutorial(engine::Engine& e, GameObject& canvas) {
   GameObject& picture = uiObject(e, "Picture", root);
   picture.transform().setLocalPosition({0, 40});
   picture.addComponent<engine::UIImage>(sprite(e, "pre_vertical")).setNativeSize();
-  ui::label(e, root, "Title", "Ready?", {0, 220}, ui::TextRole::Title);
+  ui::label(e, root, "Title", N_("Ready?"), {0, 220}, ui::TextRole::Title);
   // The goal, on up to two lines.
   engine::UIText& goal = ui::label(e, root, "Text", "", {0, -110}, ui::TextRole::Body, 380);
   goal.wrap = true;
@@ -255,7 +256,7 @@ void buildPreTutorial(engine::Engine& e, GameObject& canvas) {
   auto& pre = root.addComponent<PreTutorial>();
   pre.pictures = {sprite(e, "pre_vertical"), sprite(e, "pre_animals"), sprite(e, "pre_rounded")};
   engine::Ref<PreTutorial> ref(&pre);
-  ui::button(e, root, "Play", "Play", {0, -200}, art::ButtonStyle::Primary, [ref] {
+  ui::button(e, root, "Play", N_("Play"), {0, -200}, art::ButtonStyle::Primary, [ref] {
     if (ref) ref->Stop();
   });
   root.setActive(false);
@@ -264,8 +265,8 @@ void buildPreTutorial(engine::Engine& e, GameObject& canvas) {
 void buildCanvas(engine::Engine& e) {
   GameObject& canvas = e.createObject("Canvas");
   canvas.addComponent<engine::Canvas>().sortOrder = 10;
-  popup(e, canvas, "LevelCleared", "Level cleared!", "Bonus shots for the moves left");
-  popup(e, canvas, "OutOfMoves", "Out of moves", "So close!");
+  popup(e, canvas, "LevelCleared", N_("Level cleared!"), N_("Bonus shots for the moves left"));
+  popup(e, canvas, "OutOfMoves", N_("Out of moves"), N_("So close!"));
   menu::buildGameHud(e, canvas);
   menu::buildSettings(e, canvas);
   buildPreTutorial(e, canvas);

@@ -14,7 +14,9 @@
 #include "widgets/BackKey.h"
 
 #include "engine/engine.h"
+#include "engine/language/translation.h"
 #include "engine/render/sprite_library.h"
+#include "engine/ui/composed_text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 
@@ -29,29 +31,31 @@ using engine::Icon;
 using engine::Vec2;
 
 GameObject& buildMenuComplete(engine::Engine& e, GameObject& canvas) {
-  GameObject& p = popup(e, canvas, "MenuComplete", "Level complete!", {470, 520});
+  GameObject& p = popup(e, canvas, "MenuComplete", N_("Level complete!"), {470, 520});
   AnimationManager& m = manager(p);
   GameObject& inner = starRow(e, p, "MenuComplete_in", {0, 100}, 100);
-  label(e, inner, "ScoreTitle", "Score", {0, -100}, kSmallSize, Palette::text(), true);
+  label(e, inner, "ScoreTitle", N_("Score"), {0, -100}, kSmallSize, Palette::text(), true);
   label(e, inner, "Score", "0", {0, -145}, kTitleSize, Palette::title(), true);
-  GameObject& next =
-      button(e, p, "Next", "Next", {0, -190}, {260, 88}, ButtonKind::Green, call(m, &AnimationManager::Next));
+  GameObject& next = button(e, p, "Next", N_("Next"), {0, -190}, {260, 88}, ButtonKind::Green,
+                            call(m, &AnimationManager::Next));
   ui::backKeyPresses(root(p), next);
   return root(p);
 }
 
 GameObject& buildMenuPreGameOver(engine::Engine& e, GameObject& canvas) {
-  GameObject& p = popup(e, canvas, "MenuPreGameOver", "Out of moves!", {470, 520});
+  GameObject& p = popup(e, canvas, "MenuPreGameOver", N_("Out of moves!"), {470, 520});
   AnimationManager& m = manager(p);
-  label(e, p, "Text", fmt::format("Keep playing with {} more moves?", AnimationManager::kContinueMoves),
-        {0, 130}, kSmallSize, Palette::text(), false, 430);
+  engine::composed(label(e, p, "Text", "", {0, 130}, kSmallSize, Palette::text(), false, 430), [] {
+    return trnf("Keep playing with {} more move?", "Keep playing with {} more moves?",
+                AnimationManager::kContinueMoves, engine::number(AnimationManager::kContinueMoves));
+  });
   picture(e, p, "Moves", e.service<engine::SpriteLibrary>().get("ball_blue"), {0, 45}, {110, 110});
   label(e, p, "MovesCount", fmt::format("+{}", AnimationManager::kContinueMoves), {0, 45}, kTitleSize,
         Palette::light(), true, 120)
       .outline = engine::Color::fromHex(0x1f5aa8);
   GameObject& buy =
       button(e, p, "Continue", "", {0, -60}, {300, 92}, ButtonKind::Green, call(m, &AnimationManager::Play));
-  label(e, buy, "Caption", "Continue", {-45, 2}, kButtonTextSize, Palette::light(), true, 190);
+  label(e, buy, "Caption", N_("Continue"), {-45, 2}, kButtonTextSize, Palette::light(), true, 190);
   picture(e, buy, "Gem", iconSprite(e, Icon::Gem, 40, Palette::light()), {70, 2}, {40, 40});
   label(e, buy, "Price", std::to_string(AnimationManager::kContinuePrice), {114, 2}, kButtonTextSize,
         Palette::light(), true, 60);
@@ -59,7 +63,7 @@ GameObject& buildMenuPreGameOver(engine::Engine& e, GameObject& canvas) {
   GameObject& image = node(e, p, "Image", {0, -165});
   // Kept up to date while the offer is open: after a skipped video the button waits for the next.
   auto& offer = image.addComponent<VideoOffer>();
-  offer.button = &button(e, image, "Video", "Watch a video", {0, 0}, {300, 84}, ButtonKind::Blue,
+  offer.button = &button(e, image, "Video", N_("Watch a video"), {0, 0}, {300, 84}, ButtonKind::Blue,
                          [] { ui::showRewardedZoneVideo(RewardedAdsType::GetGoOn); });
   offer.ready = ui::rewardedVideoReady;
   closeButton(e, p, m);
@@ -67,11 +71,12 @@ GameObject& buildMenuPreGameOver(engine::Engine& e, GameObject& canvas) {
 }
 
 GameObject& buildMenuGameOver(engine::Engine& e, GameObject& canvas) {
-  GameObject& p = popup(e, canvas, "MenuGameOver", "Level failed", {460, 580});
+  GameObject& p = popup(e, canvas, "MenuGameOver", N_("Level failed"), {460, 580});
   AnimationManager& m = manager(p);
-  label(e, p, "Text", "Try again? A retry costs no life.", {0, 140}, kSmallSize, Palette::text(), false, 420);
-  button(e, p, "Retry", "Retry", {0, 50}, {260, 88}, ButtonKind::Green, call(m, &AnimationManager::Play));
-  GameObject& map = button(e, p, "Map", "Map", {0, -55}, {260, 84}, ButtonKind::Orange,
+  label(e, p, "Text", N_("Try again? A retry costs no life."), {0, 140}, kSmallSize, Palette::text(), false,
+        420);
+  button(e, p, "Retry", N_("Retry"), {0, 50}, {260, 88}, ButtonKind::Green, call(m, &AnimationManager::Play));
+  GameObject& map = button(e, p, "Map", N_("Map"), {0, -55}, {260, 84}, ButtonKind::Orange,
                            call(m, &AnimationManager::CloseMenu));
   buildPromotionStrip(e, p, {0, -185});
   ui::backKeyPresses(root(p), map);
@@ -79,13 +84,13 @@ GameObject& buildMenuGameOver(engine::Engine& e, GameObject& canvas) {
 }
 
 GameObject& buildBoostShop(engine::Engine& e, GameObject& canvas) {
-  GameObject& p = popup(e, canvas, "BoostShop", "Boost", {470, 600});
+  GameObject& p = popup(e, canvas, "BoostShop", N_("Boost"), {470, 600});
   AnimationManager& m = manager(p);
   GameObject& dialog = root(p);
   auto& shop = dialog.addComponent<BoostShop>();
   shop.icons = {boostPicture(e, BoostType::FiveBallsBoost), boostPicture(e, BoostType::ColorBallBoost),
                 boostPicture(e, BoostType::FireBallBoost)};
-  shop.titles = {"Extra moves", "Rainbow ball", "Fire ball"};
+  shop.titles = {N_("Extra moves"), N_("Rainbow ball"), N_("Fire ball")};
   shop.descriptions = {boostLine(BoostType::FiveBallsBoost), boostLine(BoostType::ColorBallBoost),
                        boostLine(BoostType::FireBallBoost)};
   shop.prices = {20, 30, 40};
@@ -98,14 +103,14 @@ GameObject& buildBoostShop(engine::Engine& e, GameObject& canvas) {
   shop.description->size.y = kSmallSize * 3;
   GameObject& coins = node(e, p, "Coins", {0, -50});
   picture(e, coins, "Gem", iconSprite(e, Icon::Gem, 40, Palette::gem()), {-70, 0}, {40, 40});
-  label(e, coins, "YouHave", "You have", {-150, 0}, kSmallSize, Palette::text(), false, 120);
+  label(e, coins, "YouHave", N_("You have"), {-150, 0}, kSmallSize, Palette::text(), false, 120);
   shop.usersCoins = &label(e, coins, "UsersCoins", "", {-10, 0}, kTextSize, Palette::text(), true, 100);
   engine::Ref<BoostShop> ref(&shop);
   GameObject& buy = button(e, p, "Buy", "", {0, -160}, {300, 92}, ButtonKind::Green, [ref] {
     if (ref) ref->BuyBoost();
   });
   shop.buy = &buy;
-  shop.buyCaption = &label(e, buy, "Caption", "Buy", {BoostShop::kBuyCaptionX, 2}, kButtonTextSize,
+  shop.buyCaption = &label(e, buy, "Caption", N_("Buy"), {BoostShop::kBuyCaptionX, 2}, kButtonTextSize,
                            Palette::light(), true, 200);
   shop.priceGem =
       &picture(e, buy, "Gem", iconSprite(e, Icon::Gem, 44, Palette::light()), {30, 2}, {44, 44}).gameObject();
@@ -117,7 +122,7 @@ GameObject& buildBoostShop(engine::Engine& e, GameObject& canvas) {
 }
 
 GameObject& buildTutorial(engine::Engine& e, GameObject& canvas) {
-  GameObject& p = popup(e, canvas, "Tutorial", "How to play", {480, 660});
+  GameObject& p = popup(e, canvas, "Tutorial", N_("How to play"), {480, 660});
   AnimationManager& m = manager(p);
   GameObject& dialog = root(p);
   // The page's picture and text are the first picture and text below the popup.
@@ -138,7 +143,7 @@ GameObject& buildTutorial(engine::Engine& e, GameObject& canvas) {
   });
   label(e, p, "Page", "", {0, -170}, kSmallSize, Palette::text(), true, 160);
   engine::Ref<AnimationManager> mref(&m);
-  GameObject& ok = button(e, p, "Ok", "Got it", {0, -265}, {240, 84}, ButtonKind::Green, [mref] {
+  GameObject& ok = button(e, p, "Ok", N_("Got it"), {0, -265}, {240, 84}, ButtonKind::Green, [mref] {
     if (!mref) return;
     mref->PlayTutorial();
     mref->CloseMenu();
@@ -179,7 +184,7 @@ GameObject& starRow(engine::Engine& e, GameObject& parent, std::string name, Vec
 
 void bestScore(engine::Engine& e, GameObject& parent, Vec2 pos) {
   GameObject& board = node(e, parent, "Offlineleadboard", pos);
-  label(e, board, "Best", "Best", {-70, 0}, kSmallSize, Palette::text(), true, 120);
+  label(e, board, "Best", N_("Best"), {-70, 0}, kSmallSize, Palette::text(), true, 120);
   GameObject& slot = node(e, board, "Slot");
   label(e, slot, "Score", "", {50, 0}, kTextSize, Palette::title(), true, 180);
   board.addComponent<Offlineleadboard>();

@@ -34,6 +34,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
+#include "engine/language/translation.h"
 #include "engine/platform/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
@@ -76,20 +77,20 @@ GameObject& buildMenuPlay(engine::Engine& e, GameObject& canvas) {
   title->addComponent<Counter>();
   title->setName("Level1");
   starRow(e, p, "Image", {0, 130}, 84);
-  label(e, p, "Goal", "Goal", {0, 52}, kSmallSize, Palette::text(), true);
+  label(e, p, "Goal", N_("Goal"), {0, 52}, kSmallSize, Palette::text(), true);
   // A goal may take two lines.
   engine::UIText& goal = label(e, p, "TargetDescription", "", {0, 6}, kTextSize, Palette::text(), false, 380);
   goal.wrap = true;
   goal.size.y = kTextSize * 2.5f;
   goal.gameObject().addComponent<Counter>();
   bestScore(e, p, {0, -60});
-  button(e, p, "Play", "Play", {0, -180}, {260, 88}, ButtonKind::Green, call(m, &AnimationManager::Play));
+  button(e, p, "Play", N_("Play"), {0, -180}, {260, 88}, ButtonKind::Green, call(m, &AnimationManager::Play));
   closeButton(e, p, m);
   return root(p);
 }
 
 GameObject& buildGemsShop(engine::Engine& e, GameObject& canvas) {
-  GameObject& p = popup(e, canvas, "GemsShop", "Gems", {460, 480});
+  GameObject& p = popup(e, canvas, "GemsShop", N_("Gems"), {460, 480});
   AnimationManager& m = manager(p);
   picture(e, p, "Gem", iconSprite(e, Icon::Gem, 96, Palette::gem()), {-70, 120}, {96, 96});
   label(e, p, "Gems", "", {50, 120}, kTitleSize, Palette::text(), true, 160)
@@ -100,23 +101,26 @@ GameObject& buildGemsShop(engine::Engine& e, GameObject& canvas) {
   line.size.y = kSmallSize * 3;  // two lines at full size
   // One way to free gems: the ad network's video, offered only while one has loaded.
   auto& offer = root(p).addComponent<VideoOffer>();
-  offer.button = &button(e, p, "FreeGems", "Watch a video", {0, -95}, {300, 88}, ButtonKind::Blue,
+  offer.button = &button(e, p, "FreeGems", N_("Watch a video"), {0, -95}, {300, 88}, ButtonKind::Blue,
                          call(m, &AnimationManager::BuyGemsAddFree10Coin));
   offer.line = &line;
-  offer.readyLine =
-      fmt::format("Watch a short video to the end for {} free gems", AdNetworkController::kRewardGems);
-  offer.noneLine = "No video to watch right now. Come back later for free gems.";
+  offer.readyLine = [] {
+    return trnf("Watch a short video to the end for {} free gem",
+                "Watch a short video to the end for {} free gems", AdNetworkController::kRewardGems,
+                engine::number(AdNetworkController::kRewardGems));
+  };
+  offer.noneLine = N_("No video to watch right now. Come back later for free gems.");
   offer.ready = ui::rewardBasedVideoReady;
   closeButton(e, p, m);
   return root(p);
 }
 
 GameObject& buildLiveShop(engine::Engine& e, GameObject& canvas) {
-  GameObject& p = popup(e, canvas, "LiveShop", "Lives", {460, 560});
+  GameObject& p = popup(e, canvas, "LiveShop", N_("Lives"), {460, 560});
   AnimationManager& m = manager(p);
   picture(e, p, "Heart", iconSprite(e, Icon::Heart, 110, Palette::heart()), {0, 130}, {110, 110});
-  label(e, p, "Text", "Fill up all your lives", {0, 40}, kTextSize);
-  zoneVideoButton(e, p, {0, -175}, "Video: full lives", RewardedAdsType::GetLifes);
+  label(e, p, "Text", N_("Fill up all your lives"), {0, 40}, kTextSize);
+  zoneVideoButton(e, p, {0, -175}, N_("Video: full lives"), RewardedAdsType::GetLifes);
   GameObject& buy = node(e, p, "Buy", {0, -65});
   engine::Ref<AnimationManager> ref(&m);
   engine::Ref<GameObject> buyRef(&buy);
@@ -131,11 +135,11 @@ GameObject& buildLiveShop(engine::Engine& e, GameObject& canvas) {
 
 GameObject& buildExitGame(engine::Engine& e, GameObject& canvas) {
   bool inLevel = e.sceneName() == "game";
-  GameObject& p = popup(e, canvas, "ExitGame", inLevel ? "Leave the level?" : "Quit hexpop?",
+  GameObject& p = popup(e, canvas, "ExitGame", inLevel ? N_("Leave the level?") : N_("Quit hexpop?"),
                         {460, inLevel ? 400.0f : 540.0f});
   AnimationManager& m = manager(p);
   const float lift = inLevel ? 0 : 70;  // the buttons of our other puzzles go under the choice
-  label(e, p, "Text", inLevel ? "The life you spent on it stays spent." : "Your progress is saved.",
+  label(e, p, "Text", inLevel ? N_("The life you spent on it stays spent.") : N_("Your progress is saved."),
         {0, 40 + lift}, kSmallSize, Palette::text(), false, 420);
   if (!inLevel) buildMoreGames(e, p, {0, -185});
   GameObject& dialog = root(p);
@@ -143,17 +147,17 @@ GameObject& buildExitGame(engine::Engine& e, GameObject& canvas) {
   if (inLevel) {
     auto& quit = dialog.addComponent<Quit>();
     engine::Ref<Quit> q(&quit);
-    button(e, p, "Leave", "Leave", {-105, -90}, {190, 88}, ButtonKind::Red,
+    button(e, p, "Leave", N_("Leave"), {-105, -90}, {190, 88}, ButtonKind::Red,
            call(m, &AnimationManager::GoHome));
-    ui::backKeyPresses(dialog,
-                       button(e, p, "Stay", "Stay", {105, -90}, {190, 88}, ButtonKind::Green, [q, dialogRef] {
-                         if (q && dialogRef) q->Quit_Close(*dialogRef);
-                       }));
+    ui::backKeyPresses(
+        dialog, button(e, p, "Stay", N_("Stay"), {105, -90}, {190, 88}, ButtonKind::Green, [q, dialogRef] {
+          if (q && dialogRef) q->Quit_Close(*dialogRef);
+        }));
   } else {
-    button(e, p, "Quit", "Quit", {-105, -90 + lift}, {190, 88}, ButtonKind::Red,
+    button(e, p, "Quit", N_("Quit"), {-105, -90 + lift}, {190, 88}, ButtonKind::Red,
            call(m, &AnimationManager::Quit));
-    ui::backKeyPresses(dialog, button(e, p, "Stay", "Stay", {105, -90 + lift}, {190, 88}, ButtonKind::Green,
-                                      call(m, &AnimationManager::CloseMenu)));
+    ui::backKeyPresses(dialog, button(e, p, "Stay", N_("Stay"), {105, -90 + lift}, {190, 88},
+                                      ButtonKind::Green, call(m, &AnimationManager::CloseMenu)));
   }
   return dialog;
 }
@@ -221,7 +225,7 @@ void buildWallet(engine::Engine& e, GameObject& canvas, bool besideHome) {
   label(e, lives, "Lifes", "", {-82, 2}, kSmallSize, Palette::light(), true, 60)
       .gameObject()
       .addComponent<Counter>();
-  label(e, lives, "Timer", "FULL", {38, 0}, kTextSize, Palette::light(), true, 150)
+  label(e, lives, "Timer", N_("FULL"), {38, 0}, kTextSize, Palette::light(), true, 150)
       .gameObject()
       .addComponent<LIFESAddCounter>();
   // Gems; a tap opens the gem shop.
@@ -323,10 +327,10 @@ void buildSettings(engine::Engine& e, GameObject& canvas, float lift) {
     switchCaption(e, sw, caption, size, captionWidth, Palette::light());
   };
   captioned(audioSwitch(e, setting, "SoundOff", Icon::Speaker, next(), size, m, &AnimationManager::SoundOff),
-            "Sound");
+            N_("Sound"));
   captioned(
       audioSwitch(e, setting, "MusicOff", Icon::MusicNote, next(), size, m, &AnimationManager::MusicOff),
-      "Music");
+      N_("Music"));
   GameObject& gear = pictureButton(e, corner, "settingBtn", gearSprite(e, static_cast<int>(gearSize * 0.6f)),
                                    {0, 0}, gearSize, ButtonKind::Orange, {});
   auto& btn = gear.addComponent<settingBtn>();
@@ -342,26 +346,26 @@ void buildSettings(engine::Engine& e, GameObject& canvas, float lift) {
                           [ref] {
                             if (ref) ref->Share();
                           }),
-            "Share");
+            N_("Share"));
   captioned(pictureButton(e, setting, "ShareScreenshot", cameraSprite(e, static_cast<int>(size * 0.5f)),
                           next(), size, ButtonKind::Green, call(m, &AnimationManager::ShareClick)),
-            "Picture");
+            N_("Picture"));
   // Carrying progress to another machine; not offered inside a level, whose values are in play.
   captioned(iconButton(e, setting, "Export", Icon::ArrowUp, next(), size, ButtonKind::Blue,
                        [&e] {
                          ui::playClick();
                          ui::exportProgress(e);
                        }),
-            "Back up");
+            N_("Back up"));
   captioned(iconButton(e, setting, "Import", Icon::ArrowDown, next(), size, ButtonKind::Blue,
                        [&e] {
                          ui::playClick();
                          ui::importProgress(e);
                        }),
-            "Restore");
-  captioned(symbolsSwitch(e, setting, next(), size), "Symbols");
-  captioned(handSwitch(e, setting, next(), size), "Left hand");
-  captioned(preciseAimSwitch(e, setting, next(), size), "Precise aim");
+            N_("Restore"));
+  captioned(symbolsSwitch(e, setting, next(), size), N_("Symbols"));
+  captioned(handSwitch(e, setting, next(), size), N_("Left hand"));
+  captioned(preciseAimSwitch(e, setting, next(), size), N_("Precise aim"));
   placeForHand(e);
 }
 

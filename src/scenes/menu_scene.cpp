@@ -15,6 +15,7 @@
 #include "widgets/pictures.h"
 
 #include "engine/engine.h"
+#include "engine/language/translation.h"
 #include "engine/render/camera.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_library.h"
@@ -70,10 +71,10 @@ void buildMenu(engine::Engine& e) {
   auto& title = label(e, canvas, "Title", "hexpop", {0, 230}, 110, Palette::gold(), true, 520);
   title.outline = Color::fromHex(0x7a3b10);
   title.shadow = Color::fromHex(0x000000, 0.4f);
-  label(e, canvas, "Subtitle", "Pop the bubbles, free the stars", {0, 140}, kTextSize, Palette::light(),
+  label(e, canvas, "Subtitle", N_("Pop the bubbles, free the stars"), {0, 140}, kTextSize, Palette::light(),
         false, 520);
 
-  GameObject& play = button(e, canvas, "PlayMain", "Play", {0, 10}, {300, 110}, ButtonKind::Green, {});
+  GameObject& play = button(e, canvas, "PlayMain", N_("Play"), {0, 10}, {300, 110}, ButtonKind::Green, {});
   auto& playManager = play.addComponent<AnimationManager>(false);
   play.getComponent<engine::UIButton>()->onClick = call(playManager, &AnimationManager::Play);
   auto* playLabel = play.findChild("Label")->getComponent<engine::UIText>();
@@ -82,7 +83,7 @@ void buildMenu(engine::Engine& e) {
 
   GameObject& help = node(e, canvas, "Help", {0, -110});
   auto& helpManager = help.addComponent<AnimationManager>(false);
-  button(e, help, "Info", "How to play", {0, 0}, {300, 84}, ButtonKind::Blue,
+  button(e, help, "Info", N_("How to play"), {0, 0}, {300, 84}, ButtonKind::Blue,
          call(helpManager, &AnimationManager::Info));
 
   buildPromotionCard(e, canvas);

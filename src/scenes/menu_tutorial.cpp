@@ -9,6 +9,7 @@
 #include "engine/art/shapes.h"
 #include "engine/art/sprite_toolkit.h"
 #include "engine/engine.h"
+#include "engine/language/translation.h"
 #include "engine/render/sprite_library.h"
 
 #include <fmt/format.h>
@@ -169,22 +170,22 @@ Image page(int n, bool symbols) {
 
 std::vector<std::string> tutorialTexts() {
   return {
-      "Drag to aim and let go to shoot. Three or more balls of one colour burst.",
-      "Balls that no longer hang from the top fall into the pots for extra points.",
-      "Bounce a shot off the side walls to reach the balls behind others.",
-      "Tap the small waiting ball to swap it with the one in the launcher.",
-      "Free the six stars of the top row to win the level.",
-      "Burst group after group: a long combo doubles what the pots give.",
-      "Every shot costs a move. Win before the moves run out.",
-      "Score more for more stars: up to three on every level.",
-      "Burst the bubbles around the animals to set every one of them free.",
+      N_("Drag to aim and let go to shoot. Three or more balls of one colour burst."),
+      N_("Balls that no longer hang from the top fall into the pots for extra points."),
+      N_("Bounce a shot off the side walls to reach the balls behind others."),
+      N_("Tap the small waiting ball to swap it with the one in the launcher."),
+      N_("Free the six stars of the top row to win the level."),
+      N_("Burst group after group: a long combo doubles what the pots give."),
+      N_("Every shot costs a move. Win before the moves run out."),
+      N_("Score more for more stars: up to three on every level."),
+      N_("Burst the bubbles around the animals to set every one of them free."),
       boostLine(BoostType::ColorBallBoost),
       boostLine(BoostType::FireBallBoost),
-      "On a round field, free the golden ball in the middle.",
-      "Stuck? Boosts give five more moves, a rainbow ball or a fire ball.",
-      "Land a ball beside a light and the light takes its whole row down.",
-      "A cloud turns into a coloured ball when a ball lands or bursts beside it.",
-      "A black hole swallows every ball shot into it. Aim around it.",
+      N_("On a round field, free the golden ball in the middle."),
+      N_("Stuck? Boosts give five more moves, a rainbow ball or a fire ball."),
+      N_("Land a ball beside a light and the light takes its whole row down."),
+      N_("A cloud turns into a coloured ball when a ball lands or bursts beside it."),
+      N_("A black hole swallows every ball shot into it. Aim around it."),
   };
 }
 
@@ -200,11 +201,11 @@ std::vector<engine::SpritePtr> tutorialPictures(engine::Engine& e) {
 const char* boostLine(BoostType type) {
   switch (type) {
     case BoostType::ColorBallBoost:
-      return "The rainbow ball bursts the balls around the spot where it stops, whatever their colour.";
+      return N_("The rainbow ball bursts the balls around the spot where it stops, whatever their colour.");
     case BoostType::FireBallBoost:
-      return "The fire ball burns straight through up to nine balls in its way.";
+      return N_("The fire ball burns straight through up to nine balls in its way.");
     default:
-      return "Five more moves for the level.";
+      return N_("Five more moves for the level.");
   }
 }
 

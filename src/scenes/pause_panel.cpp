@@ -12,6 +12,7 @@
 #include "widgets/ui_lookup.h"
 
 #include "engine/engine.h"
+#include "engine/language/translation.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_element.h"
 
@@ -32,7 +33,7 @@ Vec2 rowPlace(int i, int count, float y, float step = kSwitchStep) {
 }
 
 GameObject& buildPanel(engine::Engine& e, GameObject& canvas) {
-  GameObject& p = popup(e, canvas, "MenuSettings", "Paused", {470, 720});
+  GameObject& p = popup(e, canvas, "MenuSettings", N_("Paused"), {470, 720});
   AnimationManager& m = manager(p);
   GameObject& dialog = root(p);
   dialog.addComponent<PausePanel>();
@@ -40,7 +41,7 @@ GameObject& buildPanel(engine::Engine& e, GameObject& canvas) {
   auto& texts = dialog.addComponent<settingBtn>();
 
   label(e, p, "LevelTextPause", "", {0, 232}, kButtonTextSize, Palette::text(), true, 400);
-  label(e, p, "ScoreTitle", "Score", {-60, 182}, kSmallSize, Palette::text(), true, 120);
+  label(e, p, "ScoreTitle", N_("Score"), {-60, 182}, kSmallSize, Palette::text(), true, 120);
   label(e, p, "Scor", "0", {50, 182}, kButtonTextSize, Palette::title(), true, 160);
 
   // The sound row, then the comfort row; each switch has its word under it.
@@ -48,11 +49,11 @@ GameObject& buildPanel(engine::Engine& e, GameObject& canvas) {
   switchCaption(e,
                 audioSwitch(e, p, "SoundOff", Icon::Speaker, rowPlace(0, 4, soundRow), kSwitch, m,
                             &AnimationManager::SoundOff),
-                "Sound", kSwitch);
+                N_("Sound"), kSwitch);
   switchCaption(e,
                 audioSwitch(e, p, "MusicOff", Icon::MusicNote, rowPlace(1, 4, soundRow), kSwitch, m,
                             &AnimationManager::MusicOff),
-                "Music", kSwitch);
+                N_("Music"), kSwitch);
   engine::Ref<settingBtn> share(&texts);
   switchCaption(e,
                 pictureButton(e, p, "ShareText", shareSprite(e, static_cast<int>(kSwitch * 0.5f)),
@@ -60,25 +61,25 @@ GameObject& buildPanel(engine::Engine& e, GameObject& canvas) {
                               [share] {
                                 if (share) share->Share();
                               }),
-                "Share", kSwitch);
+                N_("Share"), kSwitch);
   switchCaption(e,
                 pictureButton(e, p, "ShareScreenshot", cameraSprite(e, static_cast<int>(kSwitch * 0.5f)),
                               rowPlace(3, 4, soundRow), kSwitch, ButtonKind::Green,
                               call(m, &AnimationManager::ShareClick)),
-                "Picture", kSwitch);
+                N_("Picture"), kSwitch);
   const float comfortStep = 130, comfortCaption = comfortStep - 8;
-  switchCaption(e, symbolsSwitch(e, p, rowPlace(0, 3, comfortRow, comfortStep), kSwitch), "Symbols", kSwitch,
-                comfortCaption);
-  switchCaption(e, handSwitch(e, p, rowPlace(1, 3, comfortRow, comfortStep), kSwitch), "Left hand", kSwitch,
-                comfortCaption);
-  switchCaption(e, preciseAimSwitch(e, p, rowPlace(2, 3, comfortRow, comfortStep), kSwitch), "Precise aim",
+  switchCaption(e, symbolsSwitch(e, p, rowPlace(0, 3, comfortRow, comfortStep), kSwitch), N_("Symbols"),
                 kSwitch, comfortCaption);
+  switchCaption(e, handSwitch(e, p, rowPlace(1, 3, comfortRow, comfortStep), kSwitch), N_("Left hand"),
+                kSwitch, comfortCaption);
+  switchCaption(e, preciseAimSwitch(e, p, rowPlace(2, 3, comfortRow, comfortStep), kSwitch),
+                N_("Precise aim"), kSwitch, comfortCaption);
 
-  button(e, p, "Resume", "Resume", {0, -190}, {280, 88}, ButtonKind::Green,
+  button(e, p, "Resume", N_("Resume"), {0, -190}, {280, 88}, ButtonKind::Green,
          call(m, &AnimationManager::CloseMenu));
   // Leaving loses the life spent on the level: it asks first, with the back key's own question,
   // over this panel ("Stay" comes back here).
-  button(e, p, "Map", "Leave level", {0, -290}, {280, 80}, ButtonKind::Red, [] {
+  button(e, p, "Map", N_("Leave level"), {0, -290}, {280, 80}, ButtonKind::Red, [] {
     ui::playClick();
     ui::showCanvasChild("ExitGame", true);
   });

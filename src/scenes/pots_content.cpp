@@ -11,6 +11,7 @@
 #include "widgets/widgets.h"
 
 #include "engine/engine.h"
+#include "engine/language/translation.h"
 #include "engine/physics/box_collider.h"
 #include "engine/platform/log.h"
 #include "engine/render/line_renderer.h"
@@ -126,7 +127,7 @@ void buildBanner(engine::Engine& e) {
   banner.addComponent<PopIn>();
   auto& perfect = banner.addComponent<Perfect>();
   perfect.images = {sprite(e, "praise_good"), sprite(e, "praise_perfect"), sprite(e, "praise_wonderful")};
-  perfect.words = {"Good!", "Perfect!", "Wonderful!"};
+  perfect.words = {N_("Good!"), N_("Perfect!"), N_("Wonderful!")};
   if (auto* ms = e.findComponent<mainscript>())
     ms->perfect = &banner;
   else

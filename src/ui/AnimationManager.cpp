@@ -18,6 +18,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
+#include "engine/language/translation.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
 #include "engine/render/screen_capture.h"
@@ -323,7 +324,7 @@ void AnimationManager::BuyGemsAddFree10Coin() {
 void AnimationManager::ShowSettings(engine::GameObject& menuSettings) {
   ui::playClick();
   menuSettings.setActive(!menuSettings.activeSelf());
-  setLabel("LevelTextPause", fmt::format("Level: {}", openLevel()));
+  setLabel("LevelTextPause", trf("Level: {}", openLevel()));
   setLabel("Scor", std::to_string(mainscript::Score()));
 }
 

@@ -8,6 +8,7 @@
 #include "widgets/ui_lookup.h"
 
 #include "engine/game_object.h"
+#include "engine/language/translation.h"
 #include "engine/transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -56,10 +57,12 @@ void BoostShop::update() {
   const bool tooFew = missing > 0 && (!buy || buy->activeSelf());
   if (shortOfGems) {
     shortOfGems->gameObject().setActive(tooFew);
-    if (tooFew) shortOfGems->text = fmt::format("Not enough gems: you need {} more", missing);
+    if (tooFew)
+      shortOfGems->text = trnf("Not enough gems: you need {} more", "Not enough gems: you need {} more",
+                               missing, engine::number(missing));
   }
   if (buyCaption) {
-    buyCaption->text = tooFew ? "Get gems" : "Buy";
+    buyCaption->text = tooFew ? N_("Get gems") : N_("Buy");
     buyCaption->transform().setLocalPosition(
         {tooFew ? 0.0f : kBuyCaptionX, buyCaption->transform().localPosition().y});
   }

@@ -4,6 +4,7 @@
 #include "ball/BoostType.h"
 
 #include "engine/component.h"
+#include "engine/language/translation.h"
 #include "engine/ref.h"
 #include "engine/render/sprite.h"
 
@@ -34,7 +35,7 @@ class BoostShop : public engine::Component {
   /// The buy button; hidden while the boost could not take effect.
   engine::Ref<engine::GameObject> buy;
   /// Said instead of the description while a boosted ball waits in the launcher.
-  std::string waitLine = "Shoot the boosted ball in the launcher first, then buy this one.";
+  std::string waitLine = N_("Shoot the boosted ball in the launcher first, then buy this one.");
   BoostType boostType = BoostType::FiveBallsBoost;
   /// Where "Buy" stands on its button, left of the price; "Get gems" stands in the middle.
   static constexpr float kBuyCaptionX = -50;

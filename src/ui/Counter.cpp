@@ -10,6 +10,7 @@
 #include "widgets/ui_lookup.h"
 
 #include "engine/engine.h"
+#include "engine/language/translation.h"
 #include "engine/ui/ui_text.h"
 
 #include <fmt/format.h>
@@ -61,9 +62,9 @@ bool Counter::textFor(const std::string& name, std::string& out) {
   } else if (name == "Scores" || name == "Score") {
     out = std::to_string(mainscript::Score());
   } else if (name == "Level") {
-    out = "You Win";
+    out = tr("You Win");
   } else if (name == "Level1") {
-    out = fmt::format("Level: {}", PlayedLevel::number(ui::store()));
+    out = trf("Level: {}", PlayedLevel::number(ui::store()));
   } else if (name == "Target") {
     out = targetText();
   } else if (name == "Lifes") {

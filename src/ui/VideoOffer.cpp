@@ -16,5 +16,5 @@ void VideoOffer::show(bool available) {
   if (shown_ == static_cast<int>(available)) return;
   shown_ = available;
   if (button) button->setActive(available);
-  if (line) line->text = available ? readyLine : noneLine;
+  if (line) line->text = available ? (readyLine ? readyLine() : std::string()) : noneLine;
 }

@@ -18,7 +18,10 @@ class VideoOffer : public engine::Component {
  public:
   engine::Ref<engine::GameObject> button;
   engine::Ref<engine::UIText> line;
-  std::string readyLine, noneLine;
+  /// What a ready video gives, composed when shown (it names the reward).
+  std::function<std::string()> readyLine;
+  /// Said while no video is ready; English, translated where drawn.
+  std::string noneLine;
   std::function<bool()> ready;
 
   void onEnable() override;

@@ -1,5 +1,7 @@
 #include "ui/notice_texts.h"
 
+#include "engine/language/translation.h"
+
 namespace notice {
 
 std::string inYourFolder(const std::filesystem::path& dataDir, const std::filesystem::path& file) {
@@ -7,7 +9,7 @@ std::string inYourFolder(const std::filesystem::path& dataDir, const std::filesy
   std::filesystem::path shown = std::filesystem::relative(file, dataDir, error);
   // Somewhere else (never, as the game writes them): its name is still what the player looks for.
   if (error || shown.empty() || *shown.begin() == "..") shown = file.filename();
-  return shown.generic_string() + " in your hexpop folder";
+  return trf("{} in your hexpop folder", shown.generic_string());
 }
 
 std::string shared(const std::filesystem::path& dataDir, const engine::SharedPlace& place) {
@@ -25,63 +27,63 @@ std::string shared(const std::filesystem::path& dataDir, const engine::SharedPla
 }
 
 std::string copied() {
-  return "Copied. Paste it anywhere to share it";
+  return tr("Copied. Paste it anywhere to share it");
 }
 
 std::string savedTo(const std::filesystem::path& dataDir, const std::filesystem::path& file) {
-  return "Saved to " + inYourFolder(dataDir, file);
+  return trf("Saved to {}", inYourFolder(dataDir, file));
 }
 
 std::string downloaded(const std::filesystem::path& name) {
-  return "Saved to your downloads as " + name.filename().string();
+  return trf("Saved to your downloads as {}", name.filename().string());
 }
 
 std::string shareFailed() {
-  return "Sharing did not work. Please try again";
+  return tr("Sharing did not work. Please try again");
 }
 
 std::string pictureFailed() {
-  return "The picture could not be taken. Please try again";
+  return tr("The picture could not be taken. Please try again");
 }
 
 std::string noVideo() {
-  return "No video right now. Please try again later";
+  return tr("No video right now. Please try again later");
 }
 
 std::string progressSaved(const std::filesystem::path& dataDir, const std::filesystem::path& file) {
-  return "Progress saved to " + inYourFolder(dataDir, file);
+  return trf("Progress saved to {}", inYourFolder(dataDir, file));
 }
 
 std::string progressNotSaved() {
-  return "Your progress could not be saved to a file";
+  return tr("Your progress could not be saved to a file");
 }
 
 std::string nothingToRestore(const std::filesystem::path& dataDir, const std::filesystem::path& file) {
-  return "Nothing to restore yet: no " + inYourFolder(dataDir, file);
+  return trf("Nothing to restore yet: no {}", inYourFolder(dataDir, file));
 }
 
 std::string progressRestored() {
-  return "Progress restored from your backup";
+  return tr("Progress restored from your backup");
 }
 
 std::string levelGift(int level) {
-  return "+100 gems: a gift for level " + std::to_string(level) + "!";
+  return trf("+{} gems: a gift for level {}!", engine::number(100), engine::number(level));
 }
 
 std::string progressRefused() {
-  return "That backup cannot be used, so nothing was changed";
+  return tr("That backup cannot be used, so nothing was changed");
 }
 
 std::string progressNotKept() {
-  return "This browser keeps no saved games here, so progress lasts until the page is closed";
+  return tr("This browser keeps no saved games here, so progress lasts until the page is closed");
 }
 
 std::string progressWriteRefused() {
-  return "Progress cannot be saved in this browser now; it is kept until the page is closed";
+  return tr("Progress cannot be saved in this browser now; it is kept until the page is closed");
 }
 
 std::string anotherTab() {
-  return "hexpop is open in another tab too; stars and best scores keep the best of both";
+  return tr("hexpop is open in another tab too; stars and best scores keep the best of both");
 }
 
 }  // namespace notice

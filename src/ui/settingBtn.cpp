@@ -5,6 +5,7 @@
 #include "widgets/ui_lookup.h"
 
 #include "engine/engine.h"
+#include "engine/language/translation.h"
 #include "engine/platform/platform_services.h"
 
 void settingBtn::onDestroy() {
@@ -24,7 +25,7 @@ void settingBtn::Share() {
   ui::playClick();
   engine::PlatformServices* p = engine().platform();
   if (!p || !p->share) return;
-  if (p->share->shareText(subject, share::withStoreLink(body)))
+  if (p->share->shareText(tr(subject), share::withStoreLink(body)))
     Notice::ShowShared(p->dataDir, p->share->lastPlace());
   else
     Notice::Show(notice::shareFailed());

@@ -2,10 +2,12 @@
 
 #include "ads/store_links.h"
 
+#include "engine/language/translation.h"
+
 namespace share {
 
 std::string withStoreLink(std::string_view line) {
-  return std::string(line) + "\nGet it here: " + ads::ownStorePageAddress();
+  return tr(line) + "\n" + trf("Get it here: {}", ads::ownStorePageAddress());
 }
 
 }  // namespace share

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include "engine/engine.h"
+#include "engine/language/translation.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_burst.h"
@@ -75,7 +76,7 @@ struct WorldPass {
     if (r.text.empty()) return;
     DrawCommand d = base(r, r.sortingLayer, r.sortingOrder);
     d.kind = DrawKind::Text;
-    d.text = r.text;
+    d.text = tr(r.text);
     d.center = cam.worldToScreen(r.transform().position());
     d.fontPx = r.height * std::abs(r.transform().lossyScale().y) * ppu;
     d.align = r.align;
@@ -173,7 +174,7 @@ void text(const UIText& t, const UIFrame& f, std::vector<DrawCommand>& out) {
   d.kind = DrawKind::Text;
   d.source = &t;
   d.ui = true;
-  d.text = t.text;
+  d.text = tr(t.text);
   d.fontPx = t.fontSize * std::abs(f.scale.y);
   d.align = t.align;
   d.bold = t.bold;

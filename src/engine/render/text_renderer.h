@@ -15,6 +15,7 @@ namespace engine {
 class TextRenderer : public Component {
  public:
   DrawRole drawRole() const override { return DrawRole::Text; }
+  /// Drawn translated, as UIText::text.
   std::string text;
   /// Font size (em height) in world units.
   float height = 0.5f;

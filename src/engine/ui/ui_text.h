@@ -19,6 +19,8 @@ class UIText : public UIElement {
   UIText() = default;
   explicit UIText(std::string t) : text(std::move(t)) {}
 
+  /// Drawn translated (engine/language/translation.h): an English text marked with N_() follows
+  /// a change of language at once; a text composed with tr() is already in the language.
   std::string text;
   /// Font size (em height) in canvas units.
   float fontSize = 36;
