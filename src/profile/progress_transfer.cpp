@@ -52,6 +52,7 @@ constexpr std::array kRules{
     KeyRule{"ColourBlind"},
     KeyRule{"LeftHanded"},
     KeyRule{"PreciseAim"},
+    KeyRule{"Language", {}, false, Kind::Text},
     KeyRule{"OnTimeSetPower", {}, false, Kind::Int, 0, kMaxCount},
     KeyRule{"FiveBallsBoost", {}, false, Kind::Int, 0, kMaxCount},
     KeyRule{"ColorBallBoost", {}, false, Kind::Int, 0, kMaxCount},

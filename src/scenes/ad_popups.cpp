@@ -52,9 +52,9 @@ GameObject& promotionCard(engine::Engine& e, GameObject& parent, const char* nam
   auto& image = picture.addComponent<engine::UIImage>(ui::uiPicture(e, app.picture, {72, 72}));
   image.size = {72, 72};
   image.raycastTarget = false;
-  ui::label(e, card, "Name", app.name, {-20, 24}, ui::TextRole::Title, 200).fontSize = kButtonTextSize;
-  ui::label(e, card, "Line", app.line, {-20, -20}, ui::TextRole::Caption, 210);
-  ui::button(e, card, "Look", N_("Look"), {148, 0}, art::ButtonStyle::Secondary, std::move(open), {120, 68});
+  ui::label(e, card, "Name", app.name, {-24, 24}, ui::TextRole::Title, 200).fontSize = kButtonTextSize;
+  ui::label(e, card, "Line", app.line, {-24, -20}, ui::TextRole::Caption, 200);
+  ui::button(e, card, "Look", N_("Look"), {146, 0}, art::ButtonStyle::Secondary, std::move(open), {136, 68});
   engine::Ref<GameObject> self(&card);
   ui::roundButton(
       e, card, "Close", Icon::Close, {204, 58}, art::ButtonStyle::Danger,

@@ -289,7 +289,7 @@ void buildSettings(engine::Engine& e, GameObject& canvas, float lift) {
   place.size = {0, 0};
   corner.transform().setLocalPosition({-64, 64 + lift});
   corner.addComponent<HandedPlacement>();
-  const int items = 9;
+  const int items = 10;
   const float gearSize = 76;
   // Every switch has its word under it, as in the pause panel. The strip stays below the wallet at
   // the top however high the button stands (above a banner): it takes a second column before it
@@ -366,6 +366,7 @@ void buildSettings(engine::Engine& e, GameObject& canvas, float lift) {
   captioned(symbolsSwitch(e, setting, next(), size), N_("Symbols"));
   captioned(handSwitch(e, setting, next(), size), N_("Left hand"));
   captioned(preciseAimSwitch(e, setting, next(), size), N_("Precise aim"));
+  languageSwitch(e, setting, next(), size, captionWidth, Palette::light());
   placeForHand(e);
 }
 

@@ -178,8 +178,10 @@ GameObject& popup(engine::Engine& e, GameObject& canvas, std::string name, std::
   GameObject& root = node(e, canvas, std::move(name));
   ui::dimmer(e, root);
   GameObject& p = ui::panel(e, root, "Panel", panelSize);
-  ui::label(e, p, "Title", std::move(title), {0, panelSize.y / 2 - 56}, ui::TextRole::Title,
-            panelSize.x - 120);
+  // A long title may take two smaller lines, still clear of the frame.
+  ui::label(e, p, "Title", std::move(title), {0, panelSize.y / 2 - 58}, ui::TextRole::Title,
+            panelSize.x - 120)
+      .size.y = art::type::kTitle * 1.5f;
   root.setActive(false);
   return p;
 }

@@ -67,13 +67,14 @@ GameObject& buildPanel(engine::Engine& e, GameObject& canvas) {
                               rowPlace(3, 4, soundRow), kSwitch, ButtonKind::Green,
                               call(m, &AnimationManager::ShareClick)),
                 N_("Picture"), kSwitch);
-  const float comfortStep = 130, comfortCaption = comfortStep - 8;
-  switchCaption(e, symbolsSwitch(e, p, rowPlace(0, 3, comfortRow, comfortStep), kSwitch), N_("Symbols"),
-                kSwitch, comfortCaption);
-  switchCaption(e, handSwitch(e, p, rowPlace(1, 3, comfortRow, comfortStep), kSwitch), N_("Left hand"),
-                kSwitch, comfortCaption);
-  switchCaption(e, preciseAimSwitch(e, p, rowPlace(2, 3, comfortRow, comfortStep), kSwitch),
-                N_("Precise aim"), kSwitch, comfortCaption);
+  const float comfortCaption = kSwitchStep - 6;
+  switchCaption(e, symbolsSwitch(e, p, rowPlace(0, 4, comfortRow), kSwitch), N_("Symbols"), kSwitch,
+                comfortCaption);
+  switchCaption(e, handSwitch(e, p, rowPlace(1, 4, comfortRow), kSwitch), N_("Left hand"), kSwitch,
+                comfortCaption);
+  switchCaption(e, preciseAimSwitch(e, p, rowPlace(2, 4, comfortRow), kSwitch), N_("Precise aim"), kSwitch,
+                comfortCaption);
+  languageSwitch(e, p, rowPlace(3, 4, comfortRow), kSwitch, comfortCaption);
 
   button(e, p, "Resume", N_("Resume"), {0, -190}, {280, 88}, ButtonKind::Green,
          call(m, &AnimationManager::CloseMenu));

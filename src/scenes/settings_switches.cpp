@@ -5,12 +5,15 @@
 #include "scenes/game_art.h"
 #include "scenes/handedness.h"
 #include "ui/AudioSettingsUI.h"
+#include "ui/language_setting.h"
 #include "widgets/ui_lookup.h"
 
 #include "engine/art/shapes.h"
 #include "engine/engine.h"
+#include "engine/ui/composed_text.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 
 #include <algorithm>
 
@@ -117,9 +120,28 @@ GameObject& preciseAimSwitch(engine::Engine& e, GameObject& panel, Vec2 pos, flo
   return sw;
 }
 
-void switchCaption(engine::Engine& e, GameObject& sw, const char* text, float size, float width,
-                   engine::Color color) {
-  label(e, sw, "Caption", text, {0, -size / 2 - 16}, kSmallSize, color, true, width > 0 ? width : size + 24);
+engine::UIText& switchCaption(engine::Engine& e, GameObject& sw, const char* text, float size, float width,
+                              engine::Color color) {
+  engine::UIText& caption = label(e, sw, "Caption", text, {0, -size / 2 - 16}, kSmallSize, color, true,
+                                  width > 0 ? width : size + 24);
+  // Room for a second line where a translation needs it.
+  caption.size.y = kSmallSize * 2.4f;
+  return caption;
+}
+
+GameObject& languageSwitch(engine::Engine& e, GameObject& panel, Vec2 pos, float size, float captionWidth,
+                           engine::Color captionColor) {
+  GameObject& sw = iconButton(e, panel, "Language", Icon::Play, pos, size, ButtonKind::Blue, {});
+  sw.findChild("Icon")->setActive(false);
+  engine::composed(label(e, sw, "Mark", "", {0, 2}, size * 0.4f, Palette::light(), true, size * 0.8f),
+                   ui::languageMark);
+  engine::composed(switchCaption(e, sw, "", size, captionWidth, captionColor), ui::languageName);
+  engine::Engine* engine = &e;
+  sw.getComponent<engine::UIButton>()->onClick = [engine] {
+    ui::playClick();
+    ui::switchToNextLanguage(*engine);
+  };
+  return sw;
 }
 
 }  // namespace menu

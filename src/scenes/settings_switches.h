@@ -32,10 +32,14 @@ engine::GameObject& handSwitch(engine::Engine& e, engine::GameObject& panel, eng
 /// The precise-aim switch ("PreciseAim"): a dotted line rising to a ball.
 engine::GameObject& preciseAimSwitch(engine::Engine& e, engine::GameObject& panel, engine::Vec2 pos,
                                      float size);
+/// The language switch ("Language"): the language's mark ("DE") on a round button; a press goes on
+/// to the next shipped language and stores it. Its caption names the language in itself.
+engine::GameObject& languageSwitch(engine::Engine& e, engine::GameObject& panel, engine::Vec2 pos, float size,
+                                   float captionWidth = 0, engine::Color captionColor = Palette::text());
 /// A small caption under a switch of `size` (`width` wide; 0: a little wider than the switch), in
 /// ink for a paper panel or light (outlined) for a dark plate.
-void switchCaption(engine::Engine& e, engine::GameObject& sw, const char* text, float size, float width = 0,
-                   engine::Color color = Palette::text());
+engine::UIText& switchCaption(engine::Engine& e, engine::GameObject& sw, const char* text, float size,
+                              float width = 0, engine::Color color = Palette::text());
 /// The height a caption takes under its switch.
 inline constexpr float kCaptionHeight = 30;
 

@@ -22,6 +22,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
 #include "engine/render/screen_capture.h"
+#include "engine/ui/composed_text.h"
 #include "engine/ui/ui_text.h"
 
 #include <fmt/format.h>
@@ -324,7 +325,11 @@ void AnimationManager::BuyGemsAddFree10Coin() {
 void AnimationManager::ShowSettings(engine::GameObject& menuSettings) {
   ui::playClick();
   menuSettings.setActive(!menuSettings.activeSelf());
-  setLabel("LevelTextPause", trf("Level: {}", openLevel()));
+  // Composed again if the language changes while the panel is open (it has the switch).
+  if (engine::UIText* level = labelOf(engine::find("LevelTextPause"))) {
+    const int number = openLevel();
+    engine::composed(*level, [number] { return trf("Level: {}", number); });
+  }
   setLabel("Scor", std::to_string(mainscript::Score()));
 }
 

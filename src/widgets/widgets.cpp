@@ -80,6 +80,18 @@ GameObject& roundButton(engine::Engine& e, GameObject& parent, std::string name,
   return o;
 }
 
+namespace {
+
+// A text's room on its panel: the panel's paper inside the frame, else a popup's usual width.
+float widthOn(const GameObject& parent) {
+  constexpr float kFrame = 24, kUsual = 440;
+  const auto* image = parent.getComponent<engine::UIImage>();
+  if (!image || !image->sprite || !image->sprite->name.starts_with("panel")) return kUsual;
+  return image->size.x - 2 * kFrame;
+}
+
+}  // namespace
+
 engine::UIText& label(engine::Engine& e, GameObject& parent, std::string name, std::string text, Vec2 pos,
                       TextRole role, float width) {
   GameObject& o = e.createObject(std::move(name), &parent);
@@ -118,7 +130,8 @@ engine::UIText& label(engine::Engine& e, GameObject& parent, std::string name, s
       break;
   }
   t.bold = role != TextRole::Body && role != TextRole::Caption;
-  t.size = {width, t.fontSize * 1.4f};
+  // Sentences may take two lines where a translation is longer than the English.
+  t.size = {width > 0 ? width : widthOn(parent), t.fontSize * (role == TextRole::Body ? 2.6f : 1.4f)};
   return t;
 }
 

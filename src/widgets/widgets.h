@@ -44,8 +44,8 @@ engine::GameObject& button(engine::Engine& e, engine::GameObject& parent, std::s
 engine::GameObject& roundButton(engine::Engine& e, engine::GameObject& parent, std::string name,
                                 engine::Icon icon, engine::Vec2 pos, art::ButtonStyle style,
                                 std::function<void()> onClick, float diameter = art::shape::kRoundButton);
-/// A line of text in a role, in a box `width` wide.
+/// A line of text in a role, in a box `width` wide (0: the paper of the panel it is on, else 440).
 engine::UIText& label(engine::Engine& e, engine::GameObject& parent, std::string name, std::string text,
-                      engine::Vec2 pos, TextRole role, float width = 440);
+                      engine::Vec2 pos, TextRole role, float width = 0);
 
 }  // namespace ui

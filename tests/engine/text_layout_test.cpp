@@ -48,8 +48,22 @@ TEST(TextLayout, WrapsIntoEvenLinesThenShrinksDownToItsSmallestSize) {
       {"wraps into even lines", text("aa bb cc dd ee", 20, {120, 60}, true), 20, {"aa bb cc", "dd ee"}, true},
       // Two lines need 48 of height at 20 px; 40 holds them at 16.
       {"wraps, then shrinks", text("aaaa bbbb", 20, {60, 40}, true), 16, {"aaaa", "bbbb"}, true},
-      // Not even at 60 % (12 px, 60 wide): drawn at 12 px, and said.
-      {"cannot fit", text("aaaaaaaaaa", 20, {50, 30}, false), 12, {"aaaaaaaaaa"}, false},
+      // Not even at 60 % (12 px, 60 wide): drawn smaller still (10 px, 50 wide) to stay inside, and said.
+      {"cannot fit", text("aaaaaaaaaa", 20, {50, 30}, false), 10, {"aaaaaaaaaa"}, false},
+      // Too wide for one line, and the box holds two: broken where it is too wide, at full size.
+      {"breaks where the box is high enough",
+       text("aaaa bbbb", 20, {60, 50}, false),
+       20,
+       {"aaaa", "bbbb"},
+       true},
+      // Two lines would need 48 of height: one line, set smaller.
+      {"one line smaller where two lines are too high",
+       text("aaaa bbbb", 20, {72, 30}, false),
+       16,
+       {"aaaa bbbb"},
+       true},
+      // One line would need 8 px; two lines fit the height from 12 px on.
+      {"two lines smaller", text("aaaa bbbb", 20, {40, 30}, false), 12, {"aaaa", "bbbb"}, true},
       {"no height limit",
        text("aa bb cc dd ee ff", 20, {50, 0}, true),
        20,

@@ -1,6 +1,7 @@
 // Every text of every popup, panel and notice, laid out as the renderer lays it out (its fonts,
-// wrapping, shrinking) on a tall phone screen and a small one: none may leave its box, the panel or
-// button it is written on, or the screen.
+// wrapping, shrinking) on a tall phone screen and a small one, in English and in every language we
+// ship (and a pseudo-language 40 % longer than English, full of accents): none may leave its box,
+// the panel or button it is written on, or the screen, and the font has every letter of it.
 
 #include "menus/menus_fixture.h"
 #include "ui/BoostShop.h"
@@ -9,6 +10,7 @@
 #include "ui/Tutorial.h"
 #include "ui/notice_texts.h"
 
+#include "engine/language/translation.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/text_layout.h"
 #include "engine/sdl/scene_renderer.h"
@@ -17,12 +19,17 @@
 #include "engine/ui/ui_text.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,15 +39,35 @@ using engine::DrawCommand;
 using engine::GameObject;
 using engine::Rect;
 
-// The renderer's own text sizes, from a software renderer that draws nowhere.
+// The renderer's own text sizes, from a software renderer that draws nowhere, and its two faces.
 struct Fonts {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   engine::sdl::SceneRenderer scene{renderer, std::string(HEXPOP_ASSET_DIR) + "/fonts",
                                    surface->format->format};
+  TTF_Font* regular = TTF_OpenFont(HEXPOP_ASSET_DIR "/fonts/DejaVuSans.ttf", 20);
+  TTF_Font* bold = TTF_OpenFont(HEXPOP_ASSET_DIR "/fonts/DejaVuSans-Bold.ttf", 20);
   ~Fonts() {
+    if (regular) TTF_CloseFont(regular);
+    if (bold) TTF_CloseFont(bold);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
+  }
+
+  // The letters of `text` that the face lacks (the renderer would draw a box for each).
+  std::string missingLetters(std::string_view text, bool inBold) const {
+    std::string missing;
+    TTF_Font* face = inBold ? bold : regular;
+    for (size_t at = 0; at < text.size();) {
+      const auto lead = static_cast<unsigned char>(text[at]);
+      const size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+      uint32_t cp = length == 1 ? lead : lead & (0x3f >> (length - 1));
+      for (size_t i = 1; i < length && at + i < text.size(); ++i)
+        cp = cp << 6 | (static_cast<unsigned char>(text[at + i]) & 0x3f);
+      if (cp >= 0x20 && (!face || !TTF_GlyphIsProvided32(face, cp))) missing += text.substr(at, length);
+      at += length;
+    }
+    return missing;
   }
 };
 
@@ -63,6 +90,13 @@ const engine::UIImage* backingOf(const GameObject& text, engine::Vec2 middle) {
   return nullptr;
 }
 
+struct Screen {
+  int w, h;
+};
+constexpr Screen kScreens[] = {{540, 960}, {360, 640}};
+// The first levels take the three modes in turn.
+constexpr int kOneLevelOfEachMode[] = {1, 2, 3};
+
 class TextFit : public Menus {
  protected:
   static constexpr float kPanelFrame = 20;  // canvas units: the frame and a little room
@@ -80,6 +114,7 @@ class TextFit : public Menus {
       const engine::TextLayout layout = engine::layoutText(c, fonts.scene.textMetrics());
       const Rect ink = engine::textInk(c, layout);
       EXPECT_TRUE(layout.fits) << name << " leaves its box even at its smallest size";
+      EXPECT_EQ(fonts.missingLetters(c.text, c.bold), "") << name << " has letters the font lacks";
       if (std::getenv("HEXPOP_SHOW_SHRUNK") && layout.px < std::lround(c.fontPx))
         std::printf("shrunk %d -> %d px: %s\n", static_cast<int>(std::lround(c.fontPx)), layout.px,
                     name.c_str());
@@ -161,19 +196,8 @@ class TextFit : public Menus {
     }
   }
 
-  Fonts fonts;
-  int checked = 0;
-};
-
-struct Screen {
-  int w, h;
-};
-constexpr Screen kScreens[] = {{540, 960}, {360, 640}};
-// The first levels take the three modes in turn.
-constexpr int kOneLevelOfEachMode[] = {1, 2, 3};
-
-TEST_F(TextFit, EveryPopupAndNoticeKeepsItsTextsInsideTheirBoxesOnBothScreens) {
-  for (Screen s : kScreens) {
+  // Every scene, its settings open, each popup, help page and notice, and each mode's goal.
+  void expectEveryScreenFits(Screen s) {
     for (const char* scene : {"menu", "map", "game"}) {
       start();
       e->setScreenSize({static_cast<float>(s.w), static_cast<float>(s.h)});
@@ -188,7 +212,6 @@ TEST_F(TextFit, EveryPopupAndNoticeKeepsItsTextsInsideTheirBoxesOnBothScreens) {
       expectPopupsFit(scene);
       expectNoticesFit(scene);
     }
-    // Each mode's goal: on the map's play popup, and on the level's "Ready?" popup.
     for (int level : kOneLevelOfEachMode) {
       start();
       e->setScreenSize({static_cast<float>(s.w), static_cast<float>(s.h)});
@@ -203,6 +226,13 @@ TEST_F(TextFit, EveryPopupAndNoticeKeepsItsTextsInsideTheirBoxesOnBothScreens) {
       expectTextsFit(fmt::format("game, level {}", level));
     }
   }
+
+  Fonts fonts;
+  int checked = 0;
+};
+
+TEST_F(TextFit, EveryPopupAndNoticeKeepsItsTextsInsideTheirBoxesOnBothScreens) {
+  for (Screen s : kScreens) expectEveryScreenFits(s);
   EXPECT_GT(checked, 300) << "the scenes were laid out";
 }
 
@@ -223,5 +253,61 @@ TEST_F(TextFit, ANoticeIsDrawnAboveEveryPopupAndItsVeil) {
   ASSERT_TRUE(firstNotice && lastOther);
   EXPECT_GT(*firstNotice, *lastOther) << "the notice is drawn after everything else, the shop's veil too";
 }
+
+// Each language we ship, and the pseudo-language, put in use the way the game reads it.
+class TextFitIn : public TextFit, public ::testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override {
+    TextFit::SetUp();
+    const std::string& lang = GetParam();
+    const std::string path = lang == "en_XA" ? std::string(HEXPOP_PSEUDO_CATALOGUE)
+                                             : std::string(HEXPOP_ASSET_DIR) + "/locale/" + lang + ".mo";
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    std::string problem;
+    auto catalog = engine::MoCatalog::parse(bytes.str(), problem);
+    ASSERT_TRUE(catalog) << path << ": " << problem;
+    catalog_ = std::make_shared<const engine::MoCatalog>(std::move(*catalog));
+    engine::useLanguage(lang, catalog_);
+  }
+  void TearDown() override {
+    engine::useLanguage("en", nullptr);
+    TextFit::TearDown();
+  }
+  std::shared_ptr<const engine::MoCatalog> catalog_;
+};
+
+TEST_P(TextFitIn, EveryScreenKeepsItsTextsInsideTheirBoxes) {
+  for (Screen s : kScreens) expectEveryScreenFits(s);
+  EXPECT_GT(checked, 300) << "the scenes were laid out";
+}
+
+TEST_P(TextFitIn, TheFontHasEveryLetterOfEveryTranslation) {
+  for (std::string_view msgid : catalog_->msgids()) {
+    std::vector<const std::string*> texts = {catalog_->find(msgid)};
+    for (unsigned long n = 0; n < 30; ++n) texts.push_back(catalog_->findPlural(msgid, n));
+    for (const std::string* text : texts) {
+      if (!text) continue;
+      for (bool bold : {false, true})
+        EXPECT_EQ(fonts.missingLetters(*text, bold), "") << "'" << *text << "'" << (bold ? " in bold" : "");
+    }
+  }
+}
+
+std::vector<std::string> everyLanguage() {
+  std::vector<std::string> out;
+  std::ifstream in(HEXPOP_ASSET_DIR "/locale/LINGUAS");
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("#")) continue;
+    std::istringstream words(line);
+    for (std::string word; words >> word;) out.push_back(word);
+  }
+  out.push_back("en_XA");
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, TextFitIn, ::testing::ValuesIn(everyLanguage()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

@@ -182,7 +182,8 @@ TEST(Pixels, AWrappedTextBreaksIntoLinesInsideItsWidth) {
     auto& text = ui.addComponent<engine::UIText>("aim and let go to shoot");
     text.wrap = wrap;
     text.fontSize = 60;
-    text.size = {360, 600};
+    // Unwrapped, the same text in a box wide enough for one line (a box too narrow breaks it too).
+    text.size = wrap ? engine::Vec2{360, 600} : engine::Vec2{2000, 600};
     s.frame();
     Offscreen out;
     out.draw(s.engine);

@@ -73,6 +73,8 @@ Rect screenBounds(const DrawCommand& c) {
       float w = c.fontPx * static_cast<float>(c.text.size()) + c.fontPx, h = 2 * c.fontPx;
       // A wrapped text has at most a line a word.
       if (c.wrapPx > 0) h *= static_cast<float>(1 + std::count(c.text.begin(), c.text.end(), ' '));
+      // A text too wide for its box may break into lines that fill the box's height.
+      h = std::max(h, c.boxPx.y + 2 * kSlack);
       float shift = std::abs(c.shadowOffset.x) + std::abs(c.shadowOffset.y) + kSlack;
       float left = c.align == TextAlign::Left    ? c.center.x
                    : c.align == TextAlign::Right ? c.center.x - w

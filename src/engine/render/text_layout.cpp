@@ -34,12 +34,12 @@ std::vector<std::string> wrapText(std::string_view text, float widthPx, int px, 
 
 namespace {
 
-TextLayout layoutAt(const DrawCommand& c, int px, TextMetrics& metrics) {
+TextLayout layoutAt(const DrawCommand& c, int px, float wrapPx, TextMetrics& metrics) {
   TextLayout out;
   out.px = px;
   const float outline = c.outline ? 2.0f * static_cast<float>(textOutlinePx(px)) : 0.0f;
-  if (c.wrapPx > 0) {
-    const float widest = c.wrapPx - outline;
+  if (wrapPx > 0) {
+    const float widest = wrapPx - outline;
     out.lines = wrapText(c.text, widest, px, c.bold, metrics);
     // Lines of even length read better than a full one and a word left over: the narrowest
     // width that keeps the number of lines.
@@ -64,6 +64,16 @@ TextLayout layoutAt(const DrawCommand& c, int px, TextMetrics& metrics) {
   return out;
 }
 
+// At one size: as asked (wrapped or on one line); a line too wide for its box is then broken
+// into lines where the box is high enough for them.
+TextLayout layoutAt(const DrawCommand& c, int px, TextMetrics& metrics) {
+  TextLayout layout = layoutAt(c, px, c.wrapPx, metrics);
+  if (layout.fits || c.wrapPx > 0 || c.boxPx.x <= 0 || c.text.find(' ') == std::string::npos) return layout;
+  if (c.boxPx.y > 0 && c.boxPx.y + 0.5f < 2 * metrics.lineSkip(px, c.bold)) return layout;
+  TextLayout wrapped = layoutAt(c, px, c.boxPx.x, metrics);
+  return wrapped.fits ? wrapped : layout;
+}
+
 }  // namespace
 
 TextLayout layoutText(const DrawCommand& c, TextMetrics& metrics) {
@@ -75,6 +85,14 @@ TextLayout layoutText(const DrawCommand& c, TextMetrics& metrics) {
   for (int px = asked - 1; px >= smallest; --px) {
     layout = layoutAt(c, px, metrics);
     if (layout.fits) return layout;
+  }
+  // Smaller than it should ever be, but still inside its box: `fits` stays false to say so.
+  for (int px = smallest - 1; px >= 1; --px) {
+    TextLayout tiny = layoutAt(c, px, metrics);
+    if (tiny.fits || px == 1) {
+      tiny.fits = false;
+      return tiny;
+    }
   }
   return layout;
 }

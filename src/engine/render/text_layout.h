@@ -31,17 +31,19 @@ struct TextLayout {
   std::vector<std::string> lines;
   /// Width of the widest line and height of all lines, outline included.
   Vec2 size;
-  /// False when even the smallest size allowed leaves the box (the text is then drawn at that size).
+  /// False when even the smallest size allowed leaves the box (the text is then drawn smaller still,
+  /// inside it, or at its size when it may not shrink).
   bool fits = true;
 };
 
 /// A text shrinks to no less than this part of its font size.
 inline constexpr float kSmallestTextScale = 0.6f;
 
-/// Lays out a text command: wrapped to `c.wrapPx` when that is set (into lines of even length), at
-/// `c.fontPx`, or, when
-/// `c.shrink` and it leaves `c.boxPx` (a side of 0 is no limit), at the largest smaller size that
-/// fits.
+/// Lays out a text command at `c.fontPx`: wrapped to `c.wrapPx` when that is set (into lines of
+/// even length), else on one line, broken into lines only where it is too wide for `c.boxPx` and the
+/// box is high enough for them. When `c.shrink` and it still leaves the box (a side of 0 is no
+/// limit), at the largest smaller size that fits; below `kSmallestTextScale` of its size it is set
+/// small enough to stay inside and `fits` is false.
 TextLayout layoutText(const DrawCommand& c, TextMetrics& metrics);
 
 /// `text` broken at spaces into lines no wider than `widthPx` at `px` (a longer word stands alone).
