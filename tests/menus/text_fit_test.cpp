@@ -308,6 +308,8 @@ std::vector<std::string> everyLanguage() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogues, TextFitIn, ::testing::ValuesIn(everyLanguage()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const ::testing::TestParamInfo<std::string>& language) {
+                           return language.param;
+                         });
 
 }  // namespace
