@@ -61,6 +61,7 @@ constexpr std::array kRules{
     KeyRule{"TotalLevel", {}, false, Kind::Int, 0, kMaxLevel},
     KeyRule{"OnLevel_177", {}, false, Kind::Int, 0, kMaxCount},
     KeyRule{"OnLevel_349", {}, false, Kind::Int, 0, kMaxCount},
+    KeyRule{"EndingSeen", {}, false, Kind::Int, 0, kMaxLevel},
     KeyRule{"Value_For_One", {}, false, Kind::Int, 0, kMaxCount},
     KeyRule{"Rated"},
     KeyRule{"adsOpened"},

@@ -86,6 +86,56 @@ Image padlock() {
   return img;
 }
 
+// The finish beyond the last node: a flag on a pole over a round plinth. Grey while levels are left;
+// chequered on a golden plinth once every level is won.
+Image finishFlag(bool done) {
+  Image img(128, 160);
+  const Color plinth = done ? art::palette::color(art::palette::kGold) : hex(0x8a909c);
+  fillPx(
+      img,
+      [](Vec2f p) {
+        return sdf::roundedBox(p, {64, 146}, {46, 11}, 11);
+      },
+      hex(0x000000, 0.25f));
+  fillPx(
+      img,
+      [](Vec2f p) {
+        return sdf::roundedBox(p, {64, 140}, {44, 12}, 12);
+      },
+      plinth.darker(0.3f));
+  fillPx(
+      img,
+      [](Vec2f p) {
+        return sdf::roundedBox(p, {64, 136}, {40, 9}, 9);
+      },
+      plinth);
+  fillPx(
+      img,
+      [](Vec2f p) {
+        return sdf::segment(p, {38, 134}, {38, 14}, 4.5f);
+      },
+      hex(0x5b4632));
+  fillPx(
+      img,
+      [](Vec2f p) {
+        return sdf::circle(p, {38, 12}, 7);
+      },
+      plinth);
+  // The cloth ripples a little; a chequer of 4 × 3 squares once it is won.
+  auto wave = [](Vec2f p) { return 3.0f * std::sin((p.x - 42) * 0.09f); };
+  fillPx(
+      img,
+      [wave](Vec2f p) {
+        return sdf::roundedBox({p.x, p.y - wave(p)}, {78, 44}, {36, 25}, 3);
+      },
+      [done, wave](Vec2f p) {
+        if (!done) return hex(0xc4c8d0);
+        const int cx = static_cast<int>((p.x - 42) / 18), cy = static_cast<int>((p.y - wave(p) - 19) / 16.7f);
+        return (cx + cy) % 2 == 0 ? hex(0x23262e) : Color::white();
+      });
+  return img;
+}
+
 Image solidStars(int earned) {
   const int w = 192, h = 80, s = 56;
   Image img(w, h);
@@ -338,6 +388,8 @@ const Drawn& drawn() {
     add("map_padlock", padlock(), 128);
     add("map_star", engine::star(64, art::palette::color(art::palette::kGold), hex(0x9a5a00)), 160);
     for (int n = 0; n <= 3; ++n) add("map_solid_stars" + std::to_string(n), solidStars(n), 200);
+    add("map_finish", finishFlag(false), 128);
+    add("map_finish_done", finishFlag(true), 128);
     add("map_character", character(), 128);
     add("map_shadow", shadow(), 128);
     add("map_ground", ground(), 128.0f / 4.5f);

@@ -88,6 +88,10 @@ engine::Vec2 nodePosition(int level) {
   return {std::clamp(x, -2.6f, 2.6f), kFirstY + kStep * i};
 }
 
+engine::Vec2 finishPosition(int levels) {
+  return nodePosition(std::max(levels, 1) + 1);
+}
+
 int zoneOfLevel(int level) {
   return (std::max(level, 1) - 1) / kLevelsPerZone % mapart::kZones;
 }

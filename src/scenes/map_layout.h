@@ -25,6 +25,8 @@ inline constexpr float kNodeSize = 0.92f;
 
 /// Centre of the node of level n (1-based).
 engine::Vec2 nodePosition(int level);
+/// Where the road ends, one step beyond the last of `levels` nodes: the finish.
+engine::Vec2 finishPosition(int levels);
 /// Zone (0 … mapart::kZones − 1) of a level, and of a height on the map.
 int zoneOfLevel(int level);
 int zoneAt(float y);

@@ -10,11 +10,13 @@
 #include "map/MapLevelNumber.h"
 #include "map/MapPointer.h"
 #include "map/Path.h"
+#include "map/SplineCurve.h"
 #include "map/WaypointsMover.h"
 #include "map/homemap.h"
 #include "scenes/map_art.h"
 #include "scenes/map_layout.h"
 #include "scenes/menu_popups.h"
+#include "ui/MapEnding.h"
 #include "widgets/widgets.h"
 
 #include "engine/engine.h"
@@ -29,6 +31,9 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -42,6 +47,8 @@ using engine::Vec2;
 constexpr float kWalkSpeed = 4.5f;
 constexpr float kGroundTile = 4.5f;
 constexpr float kZoneFade = 3;
+// How far from the middle the finish's banner may stand and still be read whole on a narrow screen.
+constexpr float kBannerReach = 1.2f;
 
 engine::SpritePtr sprite(engine::Engine& e, std::string_view name) {
   return e.service<engine::SpriteLibrary>().get(name);
@@ -184,6 +191,42 @@ GameObject& buildNode(engine::Engine& e, GameObject& holder, int number, Vec2 at
   return node;
 }
 
+// The road goes on one step past the last node, bending as the path would, to the finish.
+std::vector<Vec2> roadToFinish(const std::vector<Vec2>& nodes, Vec2 finish) {
+  const Vec2 last = nodes.back();
+  const Vec2 before = nodes.size() > 1 ? nodes[nodes.size() - 2] : last;
+  std::vector<Vec2> line;
+  for (int i = 1; i <= 10; ++i)
+    line.push_back(SplineCurve::GetPoint(before, last, finish, finish, static_cast<float>(i) / 10));
+  return line;
+}
+
+// The finish: a grey flag while levels are left; once every level is won a chequered flag with a
+// banner over it (MapEnding, which also opens the "Ending" popup the first time).
+void buildFinish(engine::Engine& e, Vec2 at, int levels) {
+  GameObject& finish = e.createObject("Finish");
+  finish.transform().setPosition(at);
+  const Vec2 size{1.2f, 1.5f};
+  GameObject& waiting = spriteObject(e, "Waiting", &finish, {0.12f, 0.5f}, "map_finish", size, "Nodes");
+  GameObject& done = spriteObject(e, "Done", &finish, {0.12f, 0.5f}, "map_finish_done", size, "Nodes");
+  GameObject& banner = e.createObject("Banner", &finish);
+  // Over the flag, but kept in from the map's sides so the whole line is seen.
+  banner.transform().setPosition({std::clamp(at.x, -kBannerReach, kBannerReach), at.y + 1.6f});
+  auto& text = banner.addComponent<engine::TextRenderer>();
+  text.text = fmt::format("All {} levels done!", levels);
+  text.height = 0.42f;
+  text.bold = true;
+  text.color = art::palette::color(art::palette::kGold);
+  text.outline = art::palette::color(art::palette::kOutline);
+  text.sortingLayer = "New Layer 1";
+  text.sortingOrder = 3;
+  auto& ending = finish.addComponent<MapEnding>();
+  ending.Waiting = &waiting;
+  ending.Done = &done;
+  ending.Banner = &banner;
+  ending.refresh();
+}
+
 GameObject& buildCharacter(engine::Engine& e, Path& path) {
   GameObject& character = e.createObject("Character");
   spriteObject(e, "Shadow", &character, {0, 0.3f}, "map_shadow", {0.62f, 0.2f}, "Character", 0);
@@ -275,13 +318,18 @@ void buildMapScene(engine::Engine& e) {
     path.Waypoints.emplace_back(&waypoint);
     nodes.push_back(maplayout::nodePosition(n));
   }
+  const Vec2 finish = maplayout::finishPosition(levels);
   std::vector<Vec2> road = path.DrawnLine();
+  for (Vec2 p : roadToFinish(nodes, finish)) road.push_back(p);
   buildRoad(e, pathObject, road);
-  buildScenery(e, road, nodes, bounds);
+  std::vector<Vec2> standing = nodes;
+  standing.push_back(finish);
+  buildScenery(e, road, standing, bounds);
 
   GameObject& holder = e.createObject("Levels");
   for (int n = 1; n <= levels; ++n) buildNode(e, holder, n, nodes[n - 1], *path.Waypoints[n - 1], map);
   map.WaypointsMover = buildCharacter(e, path).getComponent<WaypointsMover>();
+  buildFinish(e, finish, levels);
 
   buildCanvas(e);
   menu::buildMapMenus(e);

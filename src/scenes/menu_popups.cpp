@@ -162,6 +162,21 @@ GameObject& buildExitGame(engine::Engine& e, GameObject& canvas) {
   return dialog;
 }
 
+// After the last level won: every level is done, and the map stays open to play any of them again
+// (MapEnding shows it once and writes how many levels were won).
+GameObject& buildEnding(engine::Engine& e, GameObject& canvas) {
+  GameObject& p = popup(e, canvas, "Ending", "Every level done!", {460, 540});
+  AnimationManager& m = manager(p);
+  starRow(e, p, "Stars", {0, 120}, 84, 3);
+  engine::UIText& text = label(e, p, "Text", "", {0, 0}, kTextSize, Palette::text(), false, 400);
+  text.wrap = true;
+  text.size.y = kTextSize * 3.5f;
+  button(e, p, "PlayOn", "Play on", {0, -170}, {260, 88}, ButtonKind::Green,
+         call(m, &AnimationManager::CloseMenu));
+  closeButton(e, p, m);
+  return root(p);
+}
+
 // Notices are canvases of their own, drawn over every popup, its veil and the adverts.
 constexpr int kNoticeOrder = 1000;
 
@@ -198,6 +213,7 @@ GameObject* buildPopup(engine::Engine& e, GameObject& canvas, std::string_view n
   if (name == "RateUs") return &::buildRateUs(e, canvas);
   if (name == "Notice") return &buildNotice(e, canvas);
   if (name == "Reward") return &buildRewardPopup(e, canvas);
+  if (name == "Ending") return &buildEnding(e, canvas);
   if (GameObject* more = buildLevelPopup(e, canvas, name)) return more;
   engine::log::warn("menu", "no popup named '{}'", name);
   return nullptr;
@@ -264,7 +280,7 @@ void buildMapMenus(engine::Engine& e) {
   buildMapSoundCorner(e, canvas);
   buildCoinText(e, canvas);
   for (const char* name :
-       {"MenuPlay", "Tutorial", "GemsShop", "LiveShop", "RateUs", "Reward", "ExitGame", "Notice"})
+       {"MenuPlay", "Tutorial", "GemsShop", "LiveShop", "RateUs", "Reward", "Ending", "ExitGame", "Notice"})
     buildPopup(e, canvas, name);
   // The sound corner came after the settings button: both change sides together.
   placeForHand(e);

@@ -16,7 +16,8 @@ engine::GameObject& sceneCanvas(engine::Engine& e);
 
 /// Builds the hidden popup `name` under `canvas` and returns its root; nullptr for an unknown name
 /// (logged). Names: "MenuPlay", "GemsShop", "LiveShop", "BoostShop", "ExitGame", "RateUs", "Reward",
-/// "Tutorial", "MenuComplete", "MenuPreGameOver", "MenuGameOver", "Notice". "ExitGame" asks to leave
+/// "Tutorial", "MenuComplete", "MenuPreGameOver", "MenuGameOver", "Notice", "Ending" (the map's, after
+/// the last level). "ExitGame" asks to leave
 /// the level in the "game" scene and to quit elsewhere.
 engine::GameObject* buildPopup(engine::Engine& e, engine::GameObject& canvas, std::string_view name);
 

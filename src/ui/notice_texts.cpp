@@ -70,6 +70,10 @@ std::string levelGift(int level) {
   return trf("+{} gems: a gift for level {}!", engine::number(100), engine::number(level));
 }
 
+std::string everyLevelDone(int levels) {
+  return "You have won all " + std::to_string(levels) + " levels. Play any of them again for more stars.";
+}
+
 std::string progressRefused() {
   return tr("That backup cannot be used, so nothing was changed");
 }

@@ -32,6 +32,8 @@ std::string nothingToRestore(const std::filesystem::path& dataDir, const std::fi
 std::string progressRestored();
 /// The gems given once on reaching a gift level.
 std::string levelGift(int level);
+/// The "Ending" popup's words once all `levels` levels are won.
+std::string everyLevelDone(int levels);
 /// A backup that cannot be used (damaged, from a newer game): nothing was changed.
 std::string progressRefused();
 /// A browser that keeps nothing (storage refused): the game plays on in memory.
