@@ -3,6 +3,7 @@
 #include "engine/platform/safe_file_writer.h"
 #include "engine/store/settings_store.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 namespace progress {
 
@@ -36,7 +38,7 @@ struct KeyRule {
   Kind kind = Kind::Int;
   double min = 0;
   double max = 1;
-  /// A best value (stars, best score): an import never lowers it.
+  /// A best value (stars, best score, the level reached): an import never lowers it.
   bool best = false;
 };
 
@@ -57,8 +59,8 @@ constexpr std::array kRules{
     KeyRule{"FiveBallsBoost", {}, false, Kind::Int, 0, kMaxCount},
     KeyRule{"ColorBallBoost", {}, false, Kind::Int, 0, kMaxCount},
     KeyRule{"FireBallBoost", {}, false, Kind::Int, 0, kMaxCount},
-    KeyRule{"OpenLevel", {}, false, Kind::Int, 0, kMaxLevel},
-    KeyRule{"TotalLevel", {}, false, Kind::Int, 0, kMaxLevel},
+    KeyRule{"OpenLevel", {}, false, Kind::Int, 0, kMaxLevel, true},
+    KeyRule{"TotalLevel", {}, false, Kind::Int, 0, kMaxLevel, true},
     KeyRule{"OnLevel_177", {}, false, Kind::Int, 0, kMaxCount},
     KeyRule{"OnLevel_349", {}, false, Kind::Int, 0, kMaxCount},
     KeyRule{"EndingSeen", {}, false, Kind::Int, 0, kMaxLevel},
@@ -70,6 +72,25 @@ constexpr std::array kRules{
     KeyRule{"Level.", ".StarsCount", true, Kind::Int, 0, 3, true},
     KeyRule{"Score", {}, true, Kind::Int, 0, std::numeric_limits<int>::max(), true},
 };
+
+/// FNV-1a, 64 bits: catches a damaged file and a value edited by hand. It is no seal: anyone who
+/// reads this code can compute it for an edited file (README says what that means).
+std::string checksumOf(int version, const nlohmann::json& values) {
+  const std::string text = fmt::format("{}\n{}\n{}", kFormatName, version, values.dump());
+  std::uint64_t hash = 14695981039346656037ull;
+  for (unsigned char c : text) {
+    hash ^= c;
+    hash *= 1099511628211ull;
+  }
+  return fmt::format("{:016x}", hash);
+}
+
+nlohmann::json documentOf(int version, const nlohmann::json& values) {
+  return {{"format", kFormatName},
+          {"version", version},
+          {"values", values},
+          {"checksum", checksumOf(version, values)}};
+}
 
 bool isLevelNumber(std::string_view digits, size_t minDigits) {
   if (digits.size() < minDigits || digits.size() > 5) return false;
@@ -168,15 +189,22 @@ std::optional<std::string> readSmallFile(const std::filesystem::path& file, std:
   return text.str();
 }
 
-/// The checked values of a progress document, or nothing with the reason in `problem`.
+const nlohmann::json* member(const nlohmann::json& doc, std::string_view name) {
+  const auto found = doc.find(name);
+  return found == doc.end() ? nullptr : &*found;
+}
+
+/// The checked values of a progress document, or nothing with the reason in `problem`. Every member
+/// is looked at for its type before it is read: an edited file may hold anything anywhere.
 std::optional<nlohmann::json> checkedValues(const std::string& text, std::string& problem) {
   nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object() || doc.value("format", "") != kFormatName) {
+  const nlohmann::json* format = doc.is_object() ? member(doc, "format") : nullptr;
+  if (!format || !format->is_string() || format->get_ref<const std::string&>() != kFormatName) {
     problem = "not a hexpop progress file";
     return std::nullopt;
   }
-  const auto version = doc.find("version");
-  if (version == doc.end() || !version->is_number_integer() || version->get<long long>() < 1) {
+  const nlohmann::json* version = member(doc, "version");
+  if (!version || !version->is_number_integer() || version->get<long long>() < 1) {
     problem = "has no valid format version";
     return std::nullopt;
   }
@@ -184,9 +212,19 @@ std::optional<nlohmann::json> checkedValues(const std::string& text, std::string
     problem = "was written by a newer hexpop (format " + std::to_string(version->get<long long>()) + ")";
     return std::nullopt;
   }
-  const auto values = doc.find("values");
-  if (values == doc.end() || !values->is_object()) {
+  if (version->get<long long>() < kFormatVersion) {
+    problem = "was written by an older hexpop, before progress files carried a checksum; export it again";
+    return std::nullopt;
+  }
+  const nlohmann::json* values = member(doc, "values");
+  if (!values || !values->is_object()) {
     problem = "has no values";
+    return std::nullopt;
+  }
+  const nlohmann::json* checksum = member(doc, "checksum");
+  if (!checksum || !checksum->is_string() ||
+      checksum->get_ref<const std::string&>() != checksumOf(kFormatVersion, *values)) {
+    problem = "does not match its checksum (damaged or edited)";
     return std::nullopt;
   }
   for (const auto& [key, value] : values->items()) {
@@ -203,25 +241,37 @@ std::optional<nlohmann::json> checkedValues(const std::string& text, std::string
   return *values;
 }
 
-void storeValue(engine::SettingsStore& store, const std::string& key, const nlohmann::json& value,
-                const KeyRule& rule) {
+engine::SettingsStore::Write writeOf(const std::string& key, const nlohmann::json& value,
+                                     const KeyRule& rule) {
   switch (rule.kind) {
-    case Kind::Int: {
-      int n = value.get<int>();
-      if (rule.best) {
-        store.raiseInt(key, n);  // in the store itself, so a game running meanwhile cannot lower it either
-      } else {
-        store.setInt(key, n);
-      }
-      return;
-    }
+    case Kind::Int:
+      // A best value is raised in the store itself, so a game running meanwhile cannot lower it either.
+      return {key, value.get<int>(), rule.best};
     case Kind::Float:
-      store.setFloat(key, value.get<float>());
-      return;
+      return {key, value.get<float>()};
     case Kind::Text:
-      store.setString(key, value.get<std::string>());
-      return;
+      return {key, value.get<std::string>()};
   }
+  return {key, 0};
+}
+
+bool importChecked(engine::SettingsStore& store, const std::filesystem::path& file, std::string& problem) {
+  auto text = readSmallFile(file, problem);
+  auto values = text ? checkedValues(*text, problem) : std::nullopt;
+  if (!values) {
+    problem += "; nothing was changed";
+    return false;
+  }
+  std::vector<engine::SettingsStore::Write> writes;
+  for (const auto& [key, value] : values->items()) writes.push_back(writeOf(key, value, *ruleFor(key)));
+  // All of it or none: a kill or a full disk halfway must not leave half of another machine's progress.
+  std::string refused;
+  if (!store.apply(writes, refused)) {
+    problem = "was read, but " + refused + "; nothing was changed";
+    return false;
+  }
+  store.flush();
+  return true;
 }
 
 }  // namespace
@@ -237,7 +287,7 @@ bool exportTo(const engine::SettingsStore& store, const std::filesystem::path& f
     if (!rule) continue;
     if (auto value = exportedValue(store, key, rule->kind)) values[key] = *value;
   }
-  nlohmann::json doc{{"format", kFormatName}, {"version", kFormatVersion}, {"values", values}};
+  const nlohmann::json doc = documentOf(kFormatVersion, values);
   std::string reason;
   if (!engine::writeFileSafely(file, doc.dump(2) + "\n", reason)) {
     problem = "cannot be written: " + reason;
@@ -247,18 +297,19 @@ bool exportTo(const engine::SettingsStore& store, const std::filesystem::path& f
 }
 
 bool importFrom(engine::SettingsStore& store, const std::filesystem::path& file, std::string& problem) {
-  auto text = readSmallFile(file, problem);
-  auto values = text ? checkedValues(*text, problem) : std::nullopt;
-  if (!values) {
-    problem += "; nothing was changed";
+  try {
+    return importChecked(store, file, problem);
+  } catch (const std::exception& e) {
+    // Every read above checks its type first; this only keeps a fault of ours from ending the game.
+    problem = std::string("cannot be read (") + e.what() + "); nothing was changed";
     return false;
   }
-  for (const auto& [key, value] : values->items()) storeValue(store, key, value, *ruleFor(key));
-  if (!store.flush()) {
-    problem = "was read, but the progress could not be saved";
-    return false;
-  }
-  return true;
+}
+
+std::string documentText(std::string_view valuesJson, int version) {
+  nlohmann::json values = nlohmann::json::parse(valuesJson, nullptr, false);
+  if (!values.is_object()) return {};
+  return documentOf(version, values).dump();
 }
 
 }  // namespace progress

@@ -5,6 +5,7 @@
 #include "ball/PlayField.h"
 #include "game/mainscript.h"
 #include "menus_fixture.h"
+#include "profile/progress_transfer.h"
 #include "scenes/game_art.h"
 #include "sound/SoundBase.h"
 #include "ui/SounDMusic.h"
@@ -238,7 +239,7 @@ TEST_F(Settings, ExportAndImportCarryTheProgressThroughAFileInTheDataFolder) {
 
   // The progress of another machine: more gems, fewer lives, a won level.
   std::ofstream(file, std::ios::trunc)
-      << R"({"format":"hexpop-progress","version":1,"values":{"Gems":777,"Lifes":2,"Level.001.StarsCount":2}})";
+      << progress::documentText(R"({"Gems":777,"Lifes":2,"Level.001.StarsCount":2})");
   tap("Settings/Setting/Import");
   frames(3);
   EXPECT_EQ(scene(), "map");
@@ -249,15 +250,22 @@ TEST_F(Settings, ExportAndImportCarryTheProgressThroughAFileInTheDataFolder) {
   EXPECT_TRUE(shown("Notice")) << "the map starts again and says why";
   EXPECT_EQ(noticeText(), notice::progressRestored());
 
-  // A damaged file changes nothing and says so.
-  std::ofstream(file, std::ios::trunc) << R"({"format":"hexpop-progress","version":1,"values":{"Gems":-5}})";
-  openPanel();
-  tap("Settings/Setting/Import");
-  frames(3);
-  EXPECT_EQ(store.getInt("Gems"), 777);
-  EXPECT_EQ(InitScript::Gems, 777);
-  EXPECT_TRUE(shown("Notice"));
-  EXPECT_EQ(noticeText(), notice::progressRefused()) << "the reason goes to the log, not to the player";
+  // A damaged file changes nothing and says so, at every tap while it stays in the folder.
+  for (const char* bad : {R"({"format":"hexpop-progress","version":2,"values":{"Gems":-5}})",
+                          R"({"format": 1, "version": 1, "values": {}})"}) {
+    SCOPED_TRACE(bad);
+    std::ofstream(file, std::ios::trunc) << bad;
+    for (int time = 0; time < 2; ++time) {
+      if (panelScale() < 1) openPanel();
+      tap("Settings/Setting/Import");
+      frames(3);
+      EXPECT_EQ(store.getInt("Gems"), 777);
+      EXPECT_EQ(InitScript::Gems, 777);
+      EXPECT_TRUE(shown("Notice"));
+      EXPECT_EQ(noticeText(), notice::progressRefused()) << "the reason goes to the log, not to the player";
+      frames(400);  // the notice fades
+    }
+  }
 }
 
 TEST_F(Settings, RestoreWithNothingBackedUpSaysSoAndChangesNothing) {

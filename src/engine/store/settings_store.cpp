@@ -488,29 +488,81 @@ bool SettingsStore::writeChange(const std::string& key, Change change) {
     reportWriteFailure(fmt::format("deleting {:?}", key));
     return false;
   }
-  sqlite3_stmt* statement = change == Change::Raise ? raise_ : upsert_;
+  if (writeValue(key, value->second, change == Change::Raise) == SQLITE_DONE) return true;
+  reportWriteFailure(fmt::format("writing {:?}", key));
+  return false;
+}
+
+int SettingsStore::writeValue(std::string_view key, Value& stored, bool raise) {
+  sqlite3_stmt* statement = raise ? raise_ : upsert_;
   bindText(statement, 1, key);
-  if (const int* number = std::get_if<int>(&value->second)) {
+  if (const int* number = std::get_if<int>(&stored)) {
     sqlite3_bind_int(statement, 2, *number);
-  } else if (const float* real = std::get_if<float>(&value->second)) {
+  } else if (const float* real = std::get_if<float>(&stored)) {
     sqlite3_bind_double(statement, 2, *real);
   } else {
-    bindText(statement, 2, std::get<std::string>(value->second));
+    bindText(statement, 2, std::get<std::string>(stored));
   }
   int rc = sqlite3_step(statement);
   // The best of both copies of the game comes back, so this copy shows it too.
   if (rc == SQLITE_ROW) {
     if (sqlite3_column_type(statement, 0) == SQLITE_INTEGER) {
-      const sqlite3_int64 stored = sqlite3_column_int64(statement, 0);
-      if (stored >= std::numeric_limits<int>::min() && stored <= std::numeric_limits<int>::max())
-        value->second = static_cast<int>(stored);
+      const sqlite3_int64 best = sqlite3_column_int64(statement, 0);
+      if (best >= std::numeric_limits<int>::min() && best <= std::numeric_limits<int>::max())
+        stored = static_cast<int>(best);
     }
     rc = sqlite3_step(statement);
   }
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
-  if (rc == SQLITE_DONE) return true;
-  reportWriteFailure(fmt::format("writing {:?}", key));
+  return rc;
+}
+
+bool SettingsStore::apply(const std::vector<Write>& writes, std::string& problem) {
+  std::vector<Value> stored;
+  stored.reserve(writes.size());
+  for (const Write& w : writes) {
+    const Value* current = find(w.key);
+    const bool keep = w.raise && current && std::holds_alternative<int>(*current) &&
+                      std::holds_alternative<int>(w.value) &&
+                      std::get<int>(*current) >= std::get<int>(w.value);
+    stored.push_back(keep ? *current : w.value);
+  }
+  if (db_ || wantFile_) {
+    // Earlier changes go first; while any of them waits, this batch could only be kept in part.
+    saveUnsaved();
+    if (!db_ || !unsaved_.empty() || deleteAllUnsaved_) {
+      problem = fmt::format("the settings file cannot be written now ({})",
+                            lastProblem_.empty() ? "it is not open" : lastProblem_);
+      return false;
+    }
+    if (!applyInTransaction(writes, stored, problem)) return false;
+  }
+  for (size_t i = 0; i < writes.size(); ++i) {
+    auto [it, added] = values_.insert_or_assign(writes[i].key, std::move(stored[i]));
+    (void)added;
+    if (editHook_) editHook_(writes[i].raise ? Edit::Raise : Edit::Set, it->first, &it->second);
+    if (db_ && savedHook_) savedHook_(it->first);
+  }
+  if (db_) {
+    dirty_ = true;
+    if (writtenHook_) writtenHook_();
+  }
+  return true;
+}
+
+bool SettingsStore::applyInTransaction(const std::vector<Write>& writes, std::vector<Value>& stored,
+                                       std::string& problem) {
+  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  for (size_t i = 0; rc == SQLITE_OK && i < writes.size(); ++i) {
+    rc = writeValue(writes[i].key, stored[i], writes[i].raise);
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  }
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) return true;
+  problem = fmt::format("the settings file refused the change ({})", describe(db_, rc));
+  // A failed COMMIT (a lock) leaves the transaction open; after a failed statement it is still open too.
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   return false;
 }
 

@@ -90,6 +90,19 @@ class SettingsStore final {
   std::string getString(std::string_view key, std::string_view defaultValue = {}) const;
   void setString(std::string_view key, std::string_view value);
 
+  /// One value for `apply`: set as given, or with `raise` kept at the higher of it and the stored int
+  /// (as `raiseInt` does).
+  struct Write {
+    std::string key;
+    std::variant<int, float, std::string> value;
+    bool raise = false;
+  };
+  /// Writes every value in one transaction of the file, or none of them: when the file cannot take
+  /// them all now (not open, locked, full, a write refused, changes of earlier calls still waiting),
+  /// false with the reason in `problem`, and nothing changed in memory or in the file. A store that
+  /// never had a file sets them in memory.
+  bool apply(const std::vector<Write>& writes, std::string& problem);
+
   /// True when the key holds a value of any type.
   bool has(std::string_view key) const;
   /// Every key that holds a value, in ascending order.
@@ -142,6 +155,10 @@ class SettingsStore final {
   /// True when anything reached the file.
   bool writeUnsaved();
   bool writeChange(const std::string& key, Change change);
+  /// Runs the upsert (or the raise) of one value; SQLITE_DONE when it went in, with the stored value in
+  /// `stored` (the best of both copies of the game for a raise).
+  int writeValue(std::string_view key, Value& stored, bool raise);
+  bool applyInTransaction(const std::vector<Write>& writes, std::vector<Value>& stored, std::string& problem);
   bool runStatement(sqlite3_stmt* statement);
   void reportWriteFailure(std::string_view what);
   void reportUnsavedAtClose();
