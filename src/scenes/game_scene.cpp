@@ -2,7 +2,6 @@
 
 #include "ads/AdScreen.h"
 #include "ads/ChangePOT_PosInPLAYScr.h"
-#include "art/music.h"
 #include "ball/ColliderOnDemand.h"
 #include "ball/Grid.h"
 #include "ball/ball.h"
@@ -23,6 +22,7 @@
 #include "scenes/handedness.h"
 #include "scenes/menu_popups.h"
 #include "scenes/pots_content.h"
+#include "scenes/scene_music.h"
 #include "scenes/scene_state.h"
 #include "sound/SoundBase.h"
 #include "ui/HandedPlacement.h"
@@ -97,12 +97,6 @@ GameObject& spriteObject(engine::Engine& e, std::string name, std::string_view l
   sr.sortingLayer = std::move(layer);
   sr.sortingOrder = order;
   return o;
-}
-
-engine::AudioClip musicClip() {
-  // Sixteen seconds of music take a while to make: the sound device makes them in the background.
-  static engine::AudioClip clip = engine::AudioClip::lazy("music", art::musicLoop);
-  return clip;
 }
 
 void buildBackground(engine::Engine& e) {
@@ -281,7 +275,7 @@ void buildSound(engine::Engine& e) {
   sounds.addComponent<engine::AudioSource>();
   sounds.addComponent<SoundBase>().loadSynthesisedClips();
   GameObject& music = e.createObject("Music");
-  music.addComponent<engine::AudioSource>(musicClip(), 1.0f, true, true);
+  music.addComponent<engine::AudioSource>(scenes::musicClip(), 1.0f, true, true);
   e.createObject("InitScript").addComponent<InitScript>();
 }
 

@@ -4,7 +4,6 @@
 #include "ads/LevelEditorBase.h"
 #include "ads/RateUsOpen.h"
 #include "art/ball_art.h"
-#include "art/music.h"
 #include "profile/InitScript.h"
 #include "profile/LIFESAddCounter.h"
 #include "scenes/ad_popups.h"
@@ -13,6 +12,7 @@
 #include "scenes/menu_popup_parts.h"
 #include "scenes/menu_widgets.h"
 #include "scenes/pause_panel.h"
+#include "scenes/scene_music.h"
 #include "scenes/settings_switches.h"
 #include "scenes/sound_corners.h"
 #include "sound/SoundBase.h"
@@ -290,8 +290,7 @@ void buildProfileObjects(engine::Engine& e) {
   GameObject& sounds = e.createObject("SoundBase");
   sounds.addComponent<engine::AudioSource>();
   sounds.addComponent<SoundBase>().loadSynthesisedClips();
-  static const engine::AudioClip music("music", art::musicLoop());
-  e.createObject("Music").addComponent<engine::AudioSource>(music, 1.0f, true, true);
+  e.createObject("Music").addComponent<engine::AudioSource>(scenes::musicClip(), 1.0f, true, true);
   e.createObject("InitScript").addComponent<InitScript>();
 }
 

@@ -193,8 +193,8 @@ std::vector<engine::SpritePtr> tutorialPictures(engine::Engine& e) {
   const bool symbols = ballSymbolsOn(e);
   std::vector<engine::SpritePtr> out;
   for (int i = 0; i < kPages; ++i)
-    out.push_back(cached(e, fmt::format("ui/tutorial_{}{}", i, symbols ? "_symbol" : ""),
-                         [i, symbols] { return page(i, symbols); }));
+    out.push_back(cachedLazy(e, fmt::format("ui/tutorial_{}{}", i, symbols ? "_symbol" : ""), kW, kH,
+                             [i, symbols] { return page(i, symbols); }));
   return out;
 }
 

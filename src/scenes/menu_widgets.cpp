@@ -43,13 +43,31 @@ unsigned hexOf(Color c) {
 
 }  // namespace
 
+namespace {
+
+/// Drawing takes a moment: each picture is drawn once per run and shared by every engine.
+engine::SpriteLibrary& runPictures() {
+  static engine::SpriteLibrary drawn;
+  return drawn;
+}
+
+}  // namespace
+
 engine::SpritePtr cached(engine::Engine& e, const std::string& name,
                          const std::function<engine::Image()>& draw) {
   auto& lib = e.service<engine::SpriteLibrary>();
   if (lib.has(name)) return lib.get(name);
-  // Drawing takes a moment: each picture is drawn once per run and shared by every engine.
-  static engine::SpriteLibrary drawn;
+  engine::SpriteLibrary& drawn = runPictures();
   if (!drawn.has(name)) drawn.add(name, draw());
+  return lib.add(name, drawn.get(name));
+}
+
+engine::SpritePtr cachedLazy(engine::Engine& e, const std::string& name, int width, int height,
+                             std::function<engine::Image()> draw) {
+  auto& lib = e.service<engine::SpriteLibrary>();
+  if (lib.has(name)) return lib.get(name);
+  engine::SpriteLibrary& drawn = runPictures();
+  if (!drawn.has(name)) drawn.addLazy(name, width, height, std::move(draw));
   return lib.add(name, drawn.get(name));
 }
 

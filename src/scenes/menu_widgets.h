@@ -86,6 +86,9 @@ engine::SpritePtr starSprite(engine::Engine& e, bool lit, int px);
 /// The picture `name` of the engine's library, drawn by `draw` the first time the run needs it.
 engine::SpritePtr cached(engine::Engine& e, const std::string& name,
                          const std::function<engine::Image()>& draw);
+/// The same for a picture of width × height pixels, drawn only when a frame first shows it.
+engine::SpritePtr cachedLazy(engine::Engine& e, const std::string& name, int width, int height,
+                             std::function<engine::Image()> draw);
 
 /// A popup under "Canvas": a dimmed screen that blocks what is below, a panel and its title.
 /// Returns the panel; the root (named `name`) is the panel's parent and starts hidden.
