@@ -72,6 +72,9 @@ class Component : public Referable {
   void cancelInvoke(const std::string& name = {});
   bool isInvoking(const std::string& name = {}) const;
 
+  /// Creation order among all components.
+  unsigned long serial() const { return serial_; }
+
  private:
   friend class GameObject;
   friend class Engine;

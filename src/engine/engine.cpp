@@ -215,15 +215,34 @@ void Engine::clearScene() {
 
 void Engine::frame(float dt, const std::function<void()>& draw) {
   dt = std::clamp(dt, 0.0f, Time::maxFrameDelta);
+  runFrame(dt, dt, draw);
+}
+
+void Engine::frameAfterRest(double seconds, const std::function<void()>& draw) {
+  float dt = static_cast<float>(std::max(0.0, seconds));
+  runFrame(dt, std::min(dt, Time::fixedDeltaTime), draw);
+}
+
+double Engine::restFor() const {
+  if (!pendingStart_.empty() || destroyQueued_ || !pendingScene_.empty() || tweens_.count() > 0 ||
+      physics_->moving())
+    return 0;
+  double rest = scheduler_.restFor(time_.time);
+  for (const DelayedDestroy& d : delayedDestroy_)
+    if (d.obj) rest = std::min(rest, std::max(0.0, d.at - time_.time));
+  return rest;
+}
+
+void Engine::runFrame(float dt, float physicsDt, const std::function<void()>& draw) {
   ++time_.frameCount;
   Scheduler::frame = time_.frameCount;
   time_.time += dt;
   time_.deltaTime = time_.frameDeltaTime = dt;
 
   inFrame_ = true;
-  input_.beginFrame();        // 1
-  runStarts();                // 2
-  physicsAccumulator_ += dt;  // 3
+  input_.beginFrame();               // 1
+  runStarts();                       // 2
+  physicsAccumulator_ += physicsDt;  // 3
   while (physicsAccumulator_ >= Time::fixedDeltaTime - 1e-6) {
     physicsAccumulator_ -= Time::fixedDeltaTime;
     physicsStep();

@@ -102,6 +102,16 @@ class Engine {
   // --- The frame ------------------------------------------------------------
   /// Runs one frame of `dt` seconds; `draw` is the backend's drawing (phase 7).
   void frame(float dt, const std::function<void()>& draw = {});
+  /// Game seconds the engine can go without a frame: 0 while something needs the next one (a
+  /// component to start, a tween, a routine waiting for a frame or a step, anything moving in
+  /// physics, something to destroy, a scene to load); else until the earliest routine, delayed
+  /// call or delayed destruction is due; infinity when nothing is. Frame updates are not asked:
+  /// a loop that rests on this also waits until its frames show no change.
+  double restFor() const;
+  /// The frame that ends a rest of `seconds` in which no frame ran: its deltaTime is the whole
+  /// rest (what adds up frame times stays true), and physics, in which nothing moved (restFor),
+  /// takes one step, not one for every 0.02 s of the rest.
+  void frameAfterRest(double seconds, const std::function<void()>& draw = {});
   /// Application pause/focus hooks for every component.
   void notifyPause(bool paused);
   void notifyFocus(bool focused);
@@ -117,6 +127,7 @@ class Engine {
   Resources& resources() { return resources_; }
   PhysicsWorld& physics() { return *physics_; }
   AudioDevice& audio() { return *audio_; }
+  const AudioDevice& audio() const { return *audio_; }
   void setAudio(std::unique_ptr<AudioDevice> device);
   /// Not owned; set by the program before the first scene. May be null in tests.
   SettingsStore* store() const { return store_; }
@@ -157,6 +168,7 @@ class Engine {
   void wake(Component& c);
   void runStarts();
   void physicsStep();
+  void runFrame(float dt, float physicsDt, const std::function<void()>& draw);
   void forEachEnabled(void (Component::*hook)());
   void destroyDue();
   void destroyNow(GameObject* obj);

@@ -24,6 +24,8 @@ class GameObject final : public Referable {
   ~GameObject() override;
 
   const std::string& name() const { return name_; }
+  /// Rises with each object made: the order of Engine::objects().
+  uint64_t serial() const { return serial_; }
   void setName(std::string n) { name_ = std::move(n); }
   const std::string& tag() const { return tag_; }
   void setTag(std::string t) { tag_ = std::move(t); }
@@ -109,7 +111,11 @@ class GameObject final : public Referable {
   /// activeInHierarchy stay good until then.
   static inline uint64_t hierarchyChanges_ = 1;
 
+  static inline uint64_t nextSerial_ = 1;
+
   Engine& engine_;
+  /// Creation order among all objects (the order of Engine::objects()).
+  uint64_t serial_ = nextSerial_++;
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;

@@ -12,6 +12,7 @@
 
 #include <coroutine>
 #include <exception>
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -79,6 +80,17 @@ inline Awaiter seconds(double s) {
 /// Resumes in the next frame, after the frame updates.
 inline Awaiter nextFrame() {
   return {WaitKind::NextFrame};
+}
+/// Like nextFrame, for a routine that only adds up the frames' time until `s` seconds have
+/// passed: where the frame loop may rest (a window with nothing to show), this wait lets it run
+/// no frame for up to `s` seconds, and the frame that ends the rest has all of it as deltaTime.
+inline Awaiter nextFrameOrRest(double s) {
+  return {WaitKind::NextFrame, s};
+}
+/// Like nextFrame, for a routine that only looks at what frames changed: a loop resting with
+/// nothing changing need not wake it at all.
+inline Awaiter nextFrameOrRest() {
+  return {WaitKind::NextFrame, std::numeric_limits<double>::infinity()};
 }
 /// Resumes at the end of this frame, after drawing.
 inline Awaiter endOfFrame() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 
 namespace engine {
 
@@ -30,6 +31,7 @@ void wait::Awaiter::await_suspend(std::coroutine_handle<>) const {
   assert(e && "routine waits only work inside routines started by the engine");
   e->wait = kind;
   e->waitFrame = Scheduler::frame;
+  e->restUntil = kind == WaitKind::NextFrame && seconds > 0 ? e->wakeTime + seconds : 0;
   e->wakeTime = kind == WaitKind::Seconds ? e->wakeTime + seconds : 0;
 }
 
@@ -158,6 +160,22 @@ bool Scheduler::isInvoking(const Component* owner, const std::string& name) cons
   return std::any_of(invokes_.begin(), invokes_.end(), [&](const auto& i) {
     return !i->cancelled && i->owner == owner && (name.empty() || i->name == name);
   });
+}
+
+double Scheduler::restFor(double now) const {
+  double due = std::numeric_limits<double>::infinity();
+  for (const auto& e : entries_) {
+    if (e->cancelled || e->wait == WaitKind::None || (e->owner && e->ownerAlive.expired())) continue;
+    if (e->wait == WaitKind::Seconds)
+      due = std::min(due, e->wakeTime);
+    else if (e->wait == WaitKind::NextFrame && e->restUntil > 0)
+      due = std::min(due, e->restUntil);
+    else
+      return 0;
+  }
+  for (const auto& i : invokes_)
+    if (!i->cancelled && !(i->owner && i->ownerAlive.expired())) due = std::min(due, i->at);
+  return std::max(0.0, due - now);
 }
 
 void Scheduler::runInvokes(double now) {

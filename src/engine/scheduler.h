@@ -21,7 +21,8 @@ struct RoutineEntry {
   std::coroutine_handle<> leaf;
   WaitKind wait = WaitKind::None;
   double wakeTime = 0;
-  long waitFrame = 0;  // the frame the wait began; frame waits resume in a later one
+  long waitFrame = 0;    // the frame the wait began; frame waits resume in a later one
+  double restUntil = 0;  // a frame wait that lets the loop rest until then (nextFrameOrRest)
   bool running = false;
   bool cancelled = false;
   unsigned id = 0;
@@ -50,6 +51,11 @@ class Scheduler {
   void cancelInvoke(const Component* owner, const std::string& name);  // empty name: all of owner
   bool isInvoking(const Component* owner, const std::string& name) const;
   void runInvokes(double now);
+
+  /// Game seconds from `now` until a routine or a delayed call is due: 0 while one waits for the
+  /// next frame (unless it lets the loop rest), the end of a frame or a physics step; infinity
+  /// when nothing waits.
+  double restFor(double now) const;
 
   /// The entry whose routine is executing now; waits record themselves in it.
   static RoutineEntry* current;

@@ -352,7 +352,8 @@ void mainscript::SetColorsForNewBall() {
 engine::Routine mainscript::CheckColors() {
   GetColorsInGame();
   for (;;) {
-    co_await engine::wait::nextFrame();
+    // The colours change only in frames that change the field.
+    co_await engine::wait::nextFrameOrRest();
     SetColorsForNewBall();
     GetColorsInGame();
   }

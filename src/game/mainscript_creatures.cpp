@@ -50,7 +50,8 @@ void mainscript::countShotForBugs(bool boostShot) {
 engine::Routine mainscript::playingSeconds(double seconds) {
   double left = seconds;
   while (left > 0) {
-    co_await engine::wait::nextFrame();
+    // A window with nothing moving need not run a frame until the time is up.
+    co_await engine::wait::nextFrameOrRest(left);
     if (playing()) left -= engine().time().deltaTime;
   }
 }

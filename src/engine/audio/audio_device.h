@@ -34,6 +34,8 @@ class AudioDevice {
   virtual void setPaused(bool paused) = 0;
   /// Called once a frame with the frame's seconds; a device playing in real time ignores it.
   virtual void tick(float /*seconds*/) {}
+  /// The device needs its ticks to go on (music waiting for its samples): a loop must not rest.
+  virtual bool needsTicks() const { return false; }
   /// The clip will be played: a device that needs its samples ready may make them in the
   /// background once the game is up, so its first play does not hold up a frame.
   virtual void prepare(const AudioClip& /*clip*/) {}

@@ -177,6 +177,22 @@ void PhysicsWorld::step(float dt) {
   deliverContacts();
 }
 
+bool PhysicsWorld::moving() const {
+  // A transform set by code (often to where it was) is left to the one step after a rest.
+  if (!dirtyColliders_.empty() || !dirtyBodies_.empty() || posesStale_) return true;
+  const b2Vec2 g = world_->GetGravity();
+  for (const Rigidbody* rb : bodies_) {
+    const b2Body* body = rb->body_;
+    if (!body || !body->IsEnabled() || body->GetType() == b2_staticBody) continue;
+    Vec2 push = rb->pendingForce_ + rb->constantForce_ + rb->pendingImpulse_;
+    const b2Vec2 v = body->GetLinearVelocity();
+    if (push.x != 0 || push.y != 0 || v.x != 0 || v.y != 0 || body->GetAngularVelocity() != 0) return true;
+    if (body->GetType() == b2_dynamicBody && body->GetGravityScale() != 0 && (g.x != 0 || g.y != 0))
+      return true;
+  }
+  return false;
+}
+
 void PhysicsWorld::syncTransforms() {
   applyPending();
   syncPoses();

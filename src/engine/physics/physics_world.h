@@ -70,6 +70,11 @@ class PhysicsWorld {
   void setAutoSyncTransforms(bool on) { autoSync_ = on; }
   bool autoSyncTransforms() const { return autoSync_; }
 
+  /// Something would move or touch in the next step: a body with a speed, a force, or gravity
+  /// acting on it, or a change not yet given to Box2D (a collider made, a transform moved).
+  /// While false a step changes nothing, so a loop that rests may leave steps out.
+  bool moving() const;
+
   size_t bodyCount() const;
   size_t contactCount() const;
 

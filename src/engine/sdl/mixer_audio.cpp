@@ -216,6 +216,11 @@ void MixerAudioDevice::tick(float) {
   if (++ticks_ >= 2) prepareWaiting();
 }
 
+bool MixerAudioDevice::needsTicks() const {
+  // The first ticks hand the clips to the preparing thread; music starts on a tick once ready.
+  return ticks_ < 2 || pendingMusic_.voice != kNoVoice;
+}
+
 void MixerAudioDevice::prepare(const AudioClip& clip) {
   if (clip.empty() || clip.ready()) return;
   {

@@ -46,6 +46,7 @@ class MixerAudioDevice final : public AudioDevice {
   bool isVoicePlaying(VoiceId voice) const override;
   void setPaused(bool paused) override;
   void tick(float seconds) override;
+  bool needsTicks() const override;
   void prepare(const AudioClip& clip) override;
 
  private:

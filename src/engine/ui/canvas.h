@@ -12,6 +12,8 @@
 #include "engine/component.h"
 #include "engine/render/rect.h"
 
+#include <vector>
+
 namespace engine {
 
 class Canvas : public Component {
@@ -24,6 +26,13 @@ class Canvas : public Component {
   bool worldSpace = false;
   Vec2 worldSize{100, 100};
   float unitsToWorld = 0.01f;
+
+  void awake() override;
+  void onDestroy() override;
+
+  /// The engine's canvases that ever woke, in the order of their objects (as Engine::objects()),
+  /// kept as canvases come and go so a frame need not look for them.
+  static const std::vector<Canvas*>& all(Engine& engine);
 
   /// Screen pixels per canvas unit for a screen-space canvas.
   static float scaleFor(Vec2 screenPx) { return screenPx.y > 0 ? screenPx.y / kReferenceHeight : 1; }

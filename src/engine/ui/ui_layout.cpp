@@ -96,8 +96,9 @@ std::optional<UIFrame> uiFrame(const GameObject& obj, const UIElement* element) 
 
 void visitUI(Engine& engine, const std::function<void(UIElement&, const UIFrame&)>& visit) {
   std::vector<Canvas*> canvases;
-  for (auto* c : engine.findComponents<Canvas>())
-    if (c->enabled()) canvases.push_back(c);
+  for (Canvas* c : Canvas::all(engine))
+    if (c->enabled() && !c->gameObject().destroyRequested() && c->gameObject().activeInHierarchy())
+      canvases.push_back(c);
   // World-space canvases first, then screen space by sort order; creation order breaks ties.
   std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
     if (a->worldSpace != b->worldSpace) return a->worldSpace;
