@@ -50,6 +50,7 @@ nlohmann::json makeReport(const engine::RunStats& stats) {
   nlohmann::json report = {
       {"frames", stats.frames},
       {"frames_drawn", stats.framesDrawn},
+      {"pixels_presented", stats.pixelsPresented},
       {"sim_seconds", rounded(stats.simSeconds, 4)},
       {"wall_seconds", rounded(stats.wallSeconds, 4)},
       {"frame_ms_p50", rounded(percentile(stats.frameMs, 50), 4)},

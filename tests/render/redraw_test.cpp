@@ -47,9 +47,9 @@ TEST(RedrawPlanner, DrawsOnlyChangesAndCachesWhatHeldStill) {
   const Step steps[] = {
       {sprites({1, 2, 3, 4}), false, true, 0, false},    // the first frame draws everything
       {sprites({1, 2, 3, 4}), false, false, 0, false},   // the same picture: nothing to do
-      {sprites({1, 2, 3, 9}), false, true, 0, false},    // the top moved; the rest held one frame
-      {sprites({1, 2, 3, 8}), false, true, 3, true},     // ... and a second: cache the three
-      {sprites({1, 2, 3, 7}), false, true, 3, false},    // the cache serves again
+      {sprites({1, 2, 3, 9}), false, true, 3, true},     // the top moved; the rest held still: cache them
+      {sprites({1, 2, 3, 8}), false, true, 3, false},    // the cache serves
+      {sprites({1, 2, 3, 7}), false, true, 3, false},    // and again
       {sprites({1, 2, 3, 7}), true, true, 3, false},     // forced (exposed): drawn from the cache
       {sprites({1, 5, 3, 7}), false, true, 1, true},     // a change below the cache: made anew below it
       {sprites({1, 6, 3, 7}), false, true, 1, false},    // the change goes on; the cache serves

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -129,7 +130,10 @@ RedrawPlan RedrawPlanner::plan(std::vector<DrawCommand> given, Color background,
   bool unchanged = sameBackground && given.size() == given_.size() &&
                    std::equal(given.begin(), given.end(), given_.begin(), same);
   RedrawPlan plan;
-  if (unchanged && !force) return plan;  // what is on screen stays; so does the list drawn
+  if (unchanged && !force) {
+    stableBefore_ = last_.size();  // all of it held still: the next change may cache it
+    return plan;                   // what is on screen stays; so does the list drawn
+  }
   std::vector<DrawCommand> list = sameBackground ? reordered(given) : given;
   size_t held = 0;
   if (sameBackground) {
@@ -137,6 +141,7 @@ RedrawPlan RedrawPlanner::plan(std::vector<DrawCommand> given, Color background,
     while (held < n && samePixels(list[held], last_[held])) ++held;
   }
   plan.draw = true;
+  plan.whole = !sameBackground || force;
   if (held < cached_) cached_ = 0;  // the cached picture no longer shows the bottom of the list
   // Grow the cache only over commands that held still for two frames: what changes every
   // frame would make it be drawn anew every frame.
@@ -147,7 +152,7 @@ RedrawPlan RedrawPlanner::plan(std::vector<DrawCommand> given, Color background,
   }
   plan.cached = caching_ ? cached_ : 0;
   stableBefore_ = held;
-  last_ = std::move(list);
+  previous_ = std::exchange(last_, std::move(list));
   given_ = std::move(given);
   background_ = background;
   any_ = true;

@@ -29,6 +29,9 @@ struct RedrawPlan {
   size_t cached = 0;
   /// Draw the cached picture anew from commands [0, cached) first.
   bool rebuild = false;
+  /// Every pixel may have changed (the first frame, a new background, a forced redraw); else
+  /// only those where previousList() and list() differ (changedPixels).
+  bool whole = true;
 };
 
 class RedrawPlanner {
@@ -38,6 +41,10 @@ class RedrawPlanner {
   RedrawPlan plan(std::vector<DrawCommand> list, Color background, bool force = false);
   /// The list of the last planned frame, in the order to draw it (see above).
   const std::vector<DrawCommand>& list() const { return last_; }
+  /// The list drawn before it (what the screen showed until this frame).
+  const std::vector<DrawCommand>& previousList() const { return previous_; }
+  /// True when the two commands put the same pixels on screen (with the pixel snap below).
+  bool samePixels(const DrawCommand& a, const DrawCommand& b) const;
   /// At most this many changed commands are moved to the top; more redraw from the first change.
   static constexpr size_t kMaxMoved = 64;
   /// Forgets the cached picture (the target was lost or changed size); the next frame draws.
@@ -54,9 +61,9 @@ class RedrawPlanner {
   /// `list` with the commands changed since `given_` moved to the top where that changes no
   /// pixel; the list itself otherwise.
   std::vector<DrawCommand> reordered(std::vector<DrawCommand> list) const;
-  bool samePixels(const DrawCommand& a, const DrawCommand& b) const;
 
-  std::vector<DrawCommand> last_;   // in drawing order
+  std::vector<DrawCommand> last_;  // in drawing order
+  std::vector<DrawCommand> previous_;
   std::vector<DrawCommand> given_;  // as the last frame gave it
   Color background_;
   bool any_ = false;         // a frame was planned since the last invalidate

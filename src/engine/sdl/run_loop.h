@@ -31,6 +31,9 @@ struct RunStats {
   std::vector<double> frameMs;
   /// Frames whose picture was drawn and presented (a frame that changed nothing is not).
   long framesDrawn = 0;
+  /// Pixels sent to the screen by those frames (all of the window each, unless only the
+  /// changed rectangles of a software-drawn window are).
+  long pixelsPresented = 0;
   /// Seconds from the launch of the process until the window was shown and until its first
   /// drawn frame was presented; negative when there was no window.
   double windowShownSeconds = -1;

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/platform/log.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/pixel_rect.h"
 
 #include <fmt/format.h>
 
@@ -84,6 +85,7 @@ void SceneRenderer::draw(Engine& engine) {
   clear(backgroundColor(engine));
   applyViewport();
   execute(list, static_cast<int>(viewport_.area.height()));
+  patchable_ = false;  // the planner does not know this picture
   if (++frames_ % 120 == 0) trimSprites();
 }
 
@@ -123,49 +125,109 @@ bool SceneRenderer::drawChanged(Engine& engine, bool force) {
   if (!cache) {
     plan_.cached = 0;
     plan_.rebuild = false;
-    clear(background);
-    applyViewport();
-    execute(list, heightPx);
-    patchable_ = false;
-  } else {
-    // A software target keeps last frame's pixels: only where the commands above the cache were
-    // or are now need the cached picture back; everywhere else it is still on screen.
-    bool patch = snapsToPixels_ && patchable_ && !plan_.rebuild && plan_.cached == patchedCached_;
-    if (plan_.rebuild) {
-      SDL_SetRenderTarget(renderer_, cache);
-      clear(background);
-      execute(list, 0, plan_.cached, heightPx);
-      SDL_SetRenderTarget(renderer_, nullptr);
-    }
-    // The bars take the background's colour whenever the whole play area is drawn anew.
-    if (!patch && viewport_.letterboxed()) clear(background);
-    applyViewport();
-    std::vector<Rect> above;
-    for (size_t i = plan_.cached; i < list.size(); ++i) above.push_back(screenBounds(list[i]));
-    if (patch) {
-      for (const Rect& r : above) restoreFromCache(cache, r, widthPx, heightPx);
-      for (const Rect& r : lastAbove_) restoreFromCache(cache, r, widthPx, heightPx);
-    } else {
-      SDL_RenderCopy(renderer_, cache, nullptr, nullptr);
-    }
-    execute(list, plan_.cached, list.size(), heightPx);
-    lastAbove_ = std::move(above);
-    patchedCached_ = plan_.cached;
-    patchable_ = true;
   }
+  if (plan_.rebuild) {
+    SDL_SetRenderTarget(renderer_, cache);
+    clear(background);
+    execute(list, 0, plan_.cached, heightPx);
+    SDL_SetRenderTarget(renderer_, nullptr);
+  }
+  // A software target keeps the last frame's pixels: only where the picture changed is drawn.
+  changed_.clear();
+  wholeDrawn_ = true;
+  if (snapsToPixels_ && patchable_ && !plan_.whole) {
+    auto same = [this](const DrawCommand& a, const DrawCommand& b) { return planner_.samePixels(a, b); };
+    changed_ = changedPixels(planner_.previousList(), list, widthPx, heightPx, same, kMaxChangedRects);
+    long area = 0;
+    for (const PixelRect& r : changed_) area += r.area();
+    // Most of the screen changed: one pass over all of it costs less than many pieces.
+    wholeDrawn_ = area * 10 > static_cast<long>(widthPx) * heightPx * 7;
+  }
+  if (wholeDrawn_) {
+    changed_.assign(1, PixelRect{0, 0, widthPx, heightPx});
+    if (!cache || viewport_.letterboxed()) clear(background);
+    applyViewport();
+    if (cache) SDL_RenderCopy(renderer_, cache, nullptr, nullptr);
+    execute(list, plan_.cached, list.size(), heightPx);
+  } else {
+    applyViewport();
+    drawInside(list, cache, background, heightPx);
+  }
+  patchable_ = snapsToPixels_;
   if (++frames_ % 120 == 0) trimSprites();
   return true;
 }
 
-void SceneRenderer::restoreFromCache(SDL_Texture* cache, const Rect& r, int widthPx, int heightPx) {
-  // Whole pixels that hold the rectangle (y up) on the y-down target, inside the screen.
-  int x0 = std::max(0, static_cast<int>(std::floor(r.min.x)));
-  int x1 = std::min(widthPx, static_cast<int>(std::ceil(r.max.x)));
-  int y0 = std::max(0, static_cast<int>(std::floor(static_cast<float>(heightPx) - r.max.y)));
-  int y1 = std::min(heightPx, static_cast<int>(std::ceil(static_cast<float>(heightPx) - r.min.y)));
-  if (x1 <= x0 || y1 <= y0) return;
-  SDL_Rect area{x0, y0, x1 - x0, y1 - y0};
-  SDL_RenderCopy(renderer_, cache, &area, &area);
+bool SceneRenderer::clipsExactly(const DrawCommand& c) const {
+  switch (c.kind) {
+    case DrawKind::Text:
+      return true;  // glyph runs are copied pixel for pixel
+    case DrawKind::Line:
+      return false;
+    case DrawKind::Sprite:
+      break;
+  }
+  // SDL's software renderer scales an unturned quad from the clipped part of its source, which
+  // moves its samples; turned quads and copies pixel for pixel clip exactly.
+  if (c.rotation != 0) return true;
+  if (!c.sprite) return true;
+  const int srcW = static_cast<int>(std::lround((c.uv.max.x - c.uv.min.x) * c.sprite->pixelWidth()));
+  const int srcH = static_cast<int>(std::lround((c.uv.max.y - c.uv.min.y) * c.sprite->pixelHeight()));
+  return !c.flipX && !c.flipY && static_cast<int>(c.size.x) == srcW && static_cast<int>(c.size.y) == srcH;
+}
+
+void SceneRenderer::drawInside(const std::vector<DrawCommand>& list, SDL_Texture* cache, Color background,
+                               int heightPx) {
+  const size_t first = cache ? plan_.cached : 0;
+  const int widthPx = static_cast<int>(viewport_.area.width());
+  std::vector<PixelRect> bounds;
+  bounds.reserve(list.size() - first);
+  for (size_t i = first; i < list.size(); ++i)
+    bounds.push_back(pixelsOf(screenBounds(list[i]), widthPx, heightPx));
+  // A command that cannot be cut off exactly is drawn whole: its rectangle grows to hold it
+  // (and may then meet others).
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (PixelRect& r : changed_)
+      for (size_t i = first; i < list.size(); ++i) {
+        const PixelRect& b = bounds[i - first];
+        if (b.intersects(r) && !r.contains(b) && !clipsExactly(list[i])) {
+          r = r.united(b);
+          grown = true;
+        }
+      }
+    if (grown) mergeRects(changed_, changed_.size());
+  }
+  SDL_Color bg = sdlColor(background);
+  for (const PixelRect& r : changed_) {
+    SDL_Rect area{r.x0, heightPx - r.y1, r.x1 - r.x0, r.y1 - r.y0};
+    SDL_RenderSetClipRect(renderer_, &area);
+    if (cache) {
+      SDL_RenderCopy(renderer_, cache, &area, &area);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+      SDL_RenderFillRect(renderer_, &area);
+    }
+    for (size_t i = first; i < list.size(); ++i)
+      if (bounds[i - first].intersects(r)) execute(list, i, i + 1, heightPx);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+std::vector<SDL_Rect> SceneRenderer::changedWindowRects() const {
+  std::vector<SDL_Rect> out;
+  const Rect& a = viewport_.area;
+  if (wholeDrawn_) {
+    // Bars included: a whole drawing may have cleared them.
+    out.push_back({0, 0, static_cast<int>(viewport_.window.x), static_cast<int>(viewport_.window.y)});
+    return out;
+  }
+  const int top = static_cast<int>(viewport_.window.y - a.max.y), left = static_cast<int>(a.min.x);
+  const int heightPx = static_cast<int>(a.height());
+  for (const PixelRect& r : changed_)
+    out.push_back({left + r.x0, top + heightPx - r.y1, r.x1 - r.x0, r.y1 - r.y0});
+  return out;
 }
 
 void SceneRenderer::redrawLast() {

@@ -4,6 +4,7 @@
 // <assetDir>/fonts). A missing font is logged once and text is skipped.
 
 #include "engine/render/draw_command.h"
+#include "engine/render/pixel_rect.h"
 #include "engine/render/redraw_planner.h"
 #include "engine/render/text_layout.h"
 #include "engine/render/viewport.h"
@@ -51,6 +52,11 @@ class SceneRenderer {
     planner_.invalidate();
     patchable_ = false;
   }
+  /// Where the last drawChanged that drew changed the window, in window pixels (y down): the
+  /// rectangles to send to the screen. The whole window when it drew everything.
+  std::vector<SDL_Rect> changedWindowRects() const;
+  /// At most this many rectangles a frame; more are merged.
+  static constexpr size_t kMaxChangedRects = 16;
   /// The plan of the last drawChanged call.
   const RedrawPlan& lastPlan() const { return plan_; }
   /// Executes a ready list (tests, tools), or the commands [first, last) of it.
@@ -94,8 +100,11 @@ class SceneRenderer {
   /// The cached picture's texture at this size, made on first use; nullptr if the renderer
   /// cannot draw into textures.
   SDL_Texture* cacheTexture(int widthPx, int heightPx);
-  /// Copies the cached picture back over the whole pixels under `r` (screen pixels, y up).
-  void restoreFromCache(SDL_Texture* cache, const Rect& r, int widthPx, int heightPx);
+  /// SDL's software renderer draws the command's pixels inside a clip rectangle exactly as
+  /// without one.
+  bool clipsExactly(const DrawCommand& c) const;
+  /// Draws the picture anew inside changed_ alone, from the cache (or the background) up.
+  void drawInside(const std::vector<DrawCommand>& list, SDL_Texture* cache, Color background, int heightPx);
 
   class FontMetrics final : public TextMetrics {
    public:
@@ -111,10 +120,11 @@ class SceneRenderer {
   std::string fontDir_;
   Uint32 targetFormat_;
   bool snapsToPixels_ = false;  // SDL's software renderer: sprites on whole pixels
-  // What the last drawn frame put above the cache, so the next one restores only that.
-  std::vector<Rect> lastAbove_;
-  size_t patchedCached_ = 0;
+  // The target holds the last drawn frame (a software target keeps its pixels).
   bool patchable_ = false;
+  // Where the last drawChanged drew (play-area pixels, y up), or all of the window.
+  std::vector<PixelRect> changed_;
+  bool wholeDrawn_ = true;
   bool ttfStarted_ = false;
   bool fontMissingReported_ = false;
   std::unordered_map<uint64_t, SpriteTexture> textures_;

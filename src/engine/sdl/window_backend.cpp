@@ -178,6 +178,8 @@ bool WindowBackend::makeRenderer() {
   }
   SDL_RendererInfo info;
   rendererName_ = SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "unknown";
+  // SDL's software renderer draws into the window's own surface, which we show piece by piece.
+  surfaceWindow_ = rendererName_ == "software";
   return true;
 }
 void WindowBackend::updateOutputSize(Engine& engine) {
@@ -307,8 +309,18 @@ bool WindowBackend::handle(Engine& engine, const SDL_Event& e) {
   return true;
 }
 
+double WindowBackend::restFor(const Engine& engine) const {
+  if (stillFrames_ < kStillFramesBeforeIdle || redraw_ || engine.audio().needsTicks()) return 0;
+  double rest = std::min(engine.restFor(), kMaxRest);
+  return rest > kIdleInterval ? rest : 0;
+}
+
 bool WindowBackend::waitForFrame(Engine& engine, const ProgressReport& onProgress, RunStats& stats) {
   bool woken = false;
+  // A still screen with nothing due rests: no frame until input, the next routine or delayed
+  // call, or a second has passed.
+  const double rest = restFor(engine);
+  resting_ = rest > 0;
   for (;;) {
     if (g_progressAsked) {
       g_progressAsked = 0;
@@ -316,7 +328,7 @@ bool WindowBackend::waitForFrame(Engine& engine, const ProgressReport& onProgres
     }
     // An event is answered on the 60 Hz beat; a still screen wakes at the idle rate.
     bool idle = !woken && stillFrames_ >= kStillFramesBeforeIdle;
-    double due = idle ? std::max(nextFrame_, lastFrame_ + kIdleInterval) : nextFrame_;
+    double due = idle ? std::max(nextFrame_, lastFrame_ + std::max(rest, kIdleInterval)) : nextFrame_;
     double wait = due - seconds();
     if (wait <= 0) return true;
     SDL_Event e;
@@ -334,7 +346,16 @@ void WindowBackend::present(RunStats& stats) {
     shown_ = true;
     stats.windowShownSeconds = processUptimeSeconds();
   }
-  SDL_RenderPresent(renderer_);
+  if (surfaceWindow_) {
+    // Only the changed rectangles go to the screen.
+    SDL_RenderFlush(renderer_);
+    presented_ = scene_->changedWindowRects();
+    SDL_UpdateWindowSurfaceRects(window_, presented_.data(), static_cast<int>(presented_.size()));
+  } else {
+    SDL_RenderPresent(renderer_);
+    presented_.assign(1, SDL_Rect{0, 0, pixelW_, pixelH_});
+  }
+  for (const SDL_Rect& r : presented_) stats.pixelsPresented += static_cast<long>(r.w) * r.h;
   if (++stats.framesDrawn == 1) stats.firstFrameSeconds = processUptimeSeconds();
 }
 
@@ -361,18 +382,25 @@ void WindowBackend::beginRun(Engine& engine, RunStats& stats) {
 
 bool WindowBackend::runFrame(Engine& engine, const RunLimits& limits, RunStats& stats) {
   double now = seconds();
-  float dt = static_cast<float>(now - lastFrame_);
+  const double elapsed = now - lastFrame_;
   lastFrame_ = now;
   nextFrame_ += kActiveInterval;
   if (nextFrame_ < now) nextFrame_ = now + kActiveInterval;  // fell behind: no catching up
+  return stepFrame(engine, elapsed, limits, stats);
+}
 
+bool WindowBackend::stepFrame(Engine& engine, double elapsed, const RunLimits& limits, RunStats& stats) {
+  const float dt = static_cast<float>(elapsed);
   bool drawn = false;
   auto draw = [&] {
     drawn = scene_->drawChanged(engine, redraw_);
     redraw_ = false;
   };
   auto frameStart = std::chrono::steady_clock::now();
-  engine.frame(dt, draw);
+  if (resting_)
+    engine.frameAfterRest(elapsed, draw);
+  else
+    engine.frame(dt, draw);
   stats.frameMs.push_back(millisSince(frameStart));
   engine.audio().tick(dt);
   ++stats.frames;

@@ -15,9 +15,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Rect;
 union SDL_Event;
 
 namespace engine::sdl {
@@ -62,6 +64,10 @@ class WindowBackend {
   Events pollEvents(Engine& engine);
   /// Runs one frame with the time elapsed since the last; true when the run is done.
   bool runFrame(Engine& engine, const RunLimits& limits, RunStats& stats);
+  /// The frame itself, `elapsed` seconds after the last (tests keep their own time with it).
+  bool stepFrame(Engine& engine, double elapsed, const RunLimits& limits, RunStats& stats);
+  /// The rectangles the last presented frame sent to the screen (window pixels, y down).
+  const std::vector<SDL_Rect>& presentedRects() const { return presented_; }
   void endRun(Engine& engine, RunStats& stats);
   /// Nothing has changed on screen for a while: frames may come at the idle rate.
   bool idle() const { return stillFrames_ >= kStillFramesBeforeIdle; }
@@ -71,6 +77,9 @@ class WindowBackend {
 
   static constexpr double kActiveInterval = 1.0 / 60;
   static constexpr double kIdleInterval = 1.0 / 20;
+  /// The longest rest: what counts time in its frame updates alone (a clock's label) is never
+  /// more than this late.
+  static constexpr double kMaxRest = 1.0;
   /// Frames in a row that changed nothing (half a second) before the loop slows to the idle rate.
   static constexpr int kStillFramesBeforeIdle = 30;
 
@@ -89,6 +98,8 @@ class WindowBackend {
   bool makeRenderer();
   /// Sleeps until the next frame is due, handling events meanwhile; false on a quit.
   bool waitForFrame(Engine& engine, const ProgressReport& onProgress, RunStats& stats);
+  /// Seconds the loop may sleep before the next frame, 0 when it must not rest.
+  double restFor(const Engine& engine) const;
   void present(RunStats& stats);
   /// A finger's position (a fraction of SDL's render viewport) in window pixels, top-down.
   Vec2 fingerPixel(float x, float y) const;
@@ -105,11 +116,16 @@ class WindowBackend {
   bool shown_ = false;
   /// The next frame draws even an unchanged picture (exposed, resized, restored).
   bool redraw_ = true;
+  /// The renderer draws into the window's surface (software): frames send only their changes.
+  bool surfaceWindow_ = false;
+  std::vector<SDL_Rect> presented_;
   /// Seconds (performance counter) of the last frame's start, and when the next is due.
   double lastFrame_ = 0;
   double nextFrame_ = 0;
   /// Frames in a row that drew nothing.
   int stillFrames_ = 0;
+  /// The wait before this frame was a rest: the frame takes all of the time since the last.
+  bool resting_ = false;
   std::chrono::steady_clock::time_point wallStart_;
 };
 
