@@ -3,6 +3,7 @@
 
 #include "scene_fixture.h"
 
+#include "engine/render/pixel_rect.h"
 #include "engine/render/redraw_planner.h"
 #include "engine/render/text_renderer.h"
 #include "engine/ui/ui_text.h"
@@ -136,6 +137,36 @@ struct TwoPictures {
     return true;
   }
 };
+
+TEST(ChangedPixels, OnlyWhereACommandChangedOrOverlappingCommandsSwappedOrder) {
+  auto same = [](const DrawCommand& a, const DrawCommand& b) { return engine::samePicture(a, b); };
+  auto rects = [&](std::initializer_list<float> was, std::initializer_list<float> is) {
+    return engine::changedPixels(sprites(was), sprites(is), 100, 40, same, 16);
+  };
+  using engine::PixelRect;
+  // Each sprite is 4 px wide at (x, 10), its bounds grown by 2 px of slack: x-4 .. x+4.
+  struct Case {
+    const char* what;
+    std::vector<PixelRect> rects;
+    std::vector<PixelRect> expected;
+  };
+  const Case cases[] = {
+      {"the same picture", rects({10, 30, 50}, {10, 30, 50}), {}},
+      {"one moved", rects({10, 30, 50}, {10, 34, 50}), {{26, 6, 38, 14}}},
+      {"one moved far", rects({10, 30, 50}, {10, 70, 50}), {{26, 6, 34, 14}, {66, 6, 74, 14}}},
+      {"one added in the middle", rects({10, 50}, {10, 30, 50}), {{26, 6, 34, 14}}},
+      {"one gone", rects({10, 30, 50}, {10, 50}), {{26, 6, 34, 14}}},
+      {"two apart swap places in the list", rects({10, 30, 50}, {10, 50, 30}), {}},
+      {"two overlapping swap places in the list", rects({10, 30, 33}, {10, 33, 30}), {{26, 6, 37, 14}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<PixelRect> got = c.rects, want = c.expected;
+    auto order = [](const PixelRect& a, const PixelRect& b) { return a.x0 < b.x0; };
+    std::sort(got.begin(), got.end(), order);
+    EXPECT_EQ(got, want);
+  }
+}
 
 TEST(CachedRedraw, PixelsEqualDrawingEverythingFrameAfterFrame) {
   Scene s;

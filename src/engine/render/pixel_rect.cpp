@@ -90,7 +90,7 @@ std::vector<PixelRect> changedPixels(const std::vector<DrawCommand>& before,
     return out;
   }
   // Of the rest, a command found unchanged in the other list (it may have moved up or down the
-  // list) changes no pixel unless another of the rest overlaps it, whose order to it may differ.
+  // list) changes no pixel unless one that overlaps it now comes on the other side of it.
   std::vector<PixelRect> was, is;
   for (size_t i = head; i < endBefore; ++i) was.push_back(boundsOf(before[i]));
   for (size_t i = head; i < endAfter; ++i) is.push_back(boundsOf(after[i]));
@@ -103,19 +103,13 @@ std::vector<PixelRect> changedPixels(const std::vector<DrawCommand>& before,
         taken[j] = true;
         break;
       }
-  auto alone = [](const std::vector<PixelRect>& rects, size_t k) {
-    for (size_t o = 0; o < rects.size(); ++o)
-      if (o != k && rects[o].intersects(rects[k])) return false;
-    return true;
-  };
-  for (size_t i = 0; i < was.size(); ++i) {
-    if (match[i] < 0) {
-      out.push_back(was[i]);
-      continue;
-    }
-    const size_t j = static_cast<size_t>(match[i]);
-    if (!alone(was, i) || !alone(is, j)) out.push_back(is[j]);
-  }
+  std::vector<bool> reordered(was.size(), false);
+  for (size_t i = 0; i < was.size(); ++i)
+    for (size_t k = i + 1; k < was.size() && match[i] >= 0; ++k)
+      if (match[k] >= 0 && match[k] < match[i] && was[i].intersects(was[k]))
+        reordered[i] = reordered[k] = true;
+  for (size_t i = 0; i < was.size(); ++i)
+    if (match[i] < 0 || reordered[i]) out.push_back(was[i]);
   for (size_t j = 0; j < is.size(); ++j)
     if (!taken[j]) out.push_back(is[j]);
   mergeRects(out, maxRects);
