@@ -1,16 +1,21 @@
 #!/usr/bin/env python3
-"""The real window loop under Xvfb, phase by phase.
+"""The real window loop under Xvfb, screen by screen.
 
-Starts hexpop in a window on an X display (its own Xvfb unless --display is given), then:
-  start-up  window mapped and first frame drawn, seen from outside (X server) and as the game
-            reports them (seconds from the launch)
-  popup     the level's opening popup, untouched, for --seconds
-  idle      the level after Play, untouched, for --seconds
-  active    aiming and shooting the whole time, for --seconds
-and for each phase prints CPU % of one core (from /proc/PID/stat), frames presented per second
-(from the game's own counters, read with SIGUSR1), VmRSS and VmHWM. Threads are counted too.
+Starts hexpop in a window on an X display (its own Xvfb unless --display is given), once for each
+screen, and measures for --seconds each:
+  menu      the start screen, untouched (and the start-up: window mapped and first frame drawn,
+            seen from outside (X server) and as the game reports them, seconds from the launch)
+  map       the level map, untouched
+  drag      the map dragged up and down the whole time
+  popup     the level's opening popup, untouched
+  idle      the level after Play, untouched (butterflies cross now and then)
+  active    aiming and shooting the whole time
+and for each prints CPU % of one core (from /proc/PID/stat), frames drawn and run per second and
+the pixels sent to the X server per frame drawn (from the game's own counters, read with SIGUSR1),
+VmRSS, VmHWM and threads. With --runs N the whole set runs N times, taking turns, and each figure
+is the median (the range beside it); the machine's load average is printed with them.
 
-    bench/window_bench.py build/release/hexpop --window 384x683 --seconds 10
+    bench/window_bench.py build/release/hexpop --window 384x683 --seconds 10 --runs 3
 """
 
 import argparse
@@ -139,13 +144,18 @@ def status(pid):
 
 
 class Game:
-    def __init__(self, args, display):
-        self.report = os.path.join(args.workdir, "report.jsonl")
-        cmd = [args.binary, "--window", args.window, "--data-dir", os.path.join(args.workdir, "data"),
-               "--report", self.report, "--level", str(args.level), "--online-check", "off"]
+    def __init__(self, args, display, screen):
+        self.report = os.path.join(args.workdir, f"report-{screen}.jsonl")
+        data = os.path.join(args.workdir, f"data-{screen}")
+        shutil.rmtree(data, ignore_errors=True)
+        where = ["--level", str(args.level)] if screen == "game" else ["--scene", screen]
+        cmd = [args.binary, "--window", args.window, "--data-dir", data,
+               "--report", self.report, "--online-check", "off"] + where
         if args.renderer:
             cmd += ["--renderer", args.renderer]
         env = dict(os.environ, DISPLAY=display)
+        if args.audio:
+            env["SDL_AUDIODRIVER"] = "dummy"
         self.launched = time.monotonic()
         self.proc = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         self.lines_read = 0
@@ -200,8 +210,12 @@ def measure(game, seconds, during=None):
     after = game.counters()
     result = {"cpu_percent": round(100.0 * (c1 - c0) / CLK_TCK / (t1 - t0), 1)}
     if before and after and "frames_drawn" in after:
-        result["frames_drawn_per_s"] = round((after["frames_drawn"] - before["frames_drawn"]) / (t1 - t0), 1)
+        drawn = after["frames_drawn"] - before["frames_drawn"]
+        result["frames_drawn_per_s"] = round(drawn / (t1 - t0), 1)
         result["frames_run_per_s"] = round((after["frames"] - before["frames"]) / (t1 - t0), 1)
+        if "pixels_presented" in after:
+            sent = after["pixels_presented"] - before["pixels_presented"]
+            result["kpixels_per_frame"] = round(sent / drawn / 1000, 1) if drawn else 0.0
     st = status(pid)
     result.update({"vmrss_mib": round(st["VmRSS"] / 1024, 1), "vmhwm_mib": round(st["VmHWM"] / 1024, 1),
                    "threads": st["Threads"]})
@@ -225,15 +239,134 @@ def start_up(game, x, timeout=10):
     return window, mapped, drawn
 
 
+def load_average():
+    with open("/proc/loadavg") as f:
+        return float(f.read().split()[0])
+
+
+def launch(args, display, x, screen):
+    game = Game(args, display, screen)
+    window, mapped, drawn = start_up(game, x)
+    if window is None:
+        game.stop()
+        sys.exit("the window never appeared: " + game.proc.stderr.read(2000).decode(errors="replace"))
+    time.sleep(max(0.0, game.launched + 2.5 - time.monotonic()))  # start-up settles
+    startup = {"mapped_s": mapped and round(mapped, 3), "first_frame_s": drawn and round(drawn, 3)}
+    first = game.counters()
+    if first:
+        startup["reported_window_shown_s"] = first.get("window_shown_seconds")
+        startup["reported_first_frame_s"] = first.get("first_frame_seconds")
+        startup["renderer"] = first.get("renderer")
+    return game, str(window), startup
+
+
+def one_run(args, display, x, width, height):
+    results = {"load_before": load_average()}
+
+    game, wid, results["startup"] = launch(args, display, x, "menu")
+    results["menu"] = measure(game, args.seconds)
+    game.stop()
+
+    game, wid, _ = launch(args, display, x, "map")
+    results["map"] = measure(game, args.seconds)
+
+    def drag(end):
+        # Up and down over the middle of the map, 6 px every 16 ms, as a finger drags it.
+        xdo(display, "mousemove", "--window", wid, str(width // 2), str(height // 2), "mousedown", "1")
+        y, step = height // 2, 6
+        while time.monotonic() < end - 0.05:
+            y += step
+            if y > height * 3 // 4 or y < height // 4:
+                step = -step
+            xdo(display, "mousemove", "--window", wid, str(width // 2), str(y))
+            time.sleep(0.016)
+        xdo(display, "mouseup", "1")
+
+    results["drag"] = measure(game, args.seconds, drag)
+    game.stop()
+
+    game, wid, _ = launch(args, display, x, "game")
+    results["popup"] = measure(game, args.seconds)
+    # Play: the popup's button sits 200 canvas units below the centre.
+    s = height / 960
+    xdo(display, "mousemove", "--window", wid, str(width // 2), str(int(height / 2 + 200 * s)), "click", "1")
+    time.sleep(2.0)
+    results["idle"] = measure(game, args.seconds)
+
+    ppu = height / 14  # the camera shows 14 world units
+
+    def to_px(wx, wy):
+        return str(int(width / 2 + wx * ppu)), str(int(height / 2 - wy * ppu))
+
+    def aim_and_shoot(end):
+        targets = [-2.5, -1.2, 0.3, 1.6, 2.8, 0.9, -0.6]
+        i = 0
+        while time.monotonic() < end - 0.2:
+            tx = targets[i % len(targets)]
+            xdo(display, "mousemove", "--window", wid, *to_px(0, -1.5), "mousedown", "1")
+            for k in range(1, 9):  # sweep the aim for a moment, as a player does
+                xdo(display, "mousemove", "--window", wid, *to_px(tx * k / 8, 1.0))
+                time.sleep(0.06)
+            xdo(display, "mouseup", "1")
+            time.sleep(0.9)
+            i += 1
+
+    results["active"] = measure(game, args.seconds, aim_and_shoot)
+    results["final_report"] = game.stop()
+    results["load_after"] = load_average()
+    return results
+
+
+PHASES = ("menu", "map", "drag", "popup", "idle", "active")
+FIGURES = ("cpu_percent", "frames_drawn_per_s", "frames_run_per_s", "kpixels_per_frame", "vmrss_mib",
+           "vmhwm_mib", "threads")
+
+
+def median_of(values):
+    values = sorted(v for v in values if v is not None)
+    if not values:
+        return None
+    mid = len(values) // 2
+    return values[mid] if len(values) % 2 else round((values[mid - 1] + values[mid]) / 2, 3)
+
+
+def summary(runs):
+    out = {"runs": len(runs), "load": [r["load_before"] for r in runs] + [r["load_after"] for r in runs]}
+    for phase in PHASES:
+        out[phase] = {}
+        for fig in FIGURES:
+            values = [r[phase].get(fig) for r in runs]
+            present = [v for v in values if v is not None]
+            if present:
+                out[phase][fig] = {"median": median_of(present), "min": min(present), "max": max(present)}
+    out["startup"] = {}
+    for key in ("mapped_s", "first_frame_s", "reported_window_shown_s", "reported_first_frame_s"):
+        present = [r["startup"].get(key) for r in runs if r["startup"].get(key) is not None]
+        if present:
+            out["startup"][key] = {"median": median_of(present), "min": min(present), "max": max(present)}
+    out["renderer"] = runs[0]["startup"].get("renderer")
+    return out
+
+
+def cell(fig):
+    if not fig:
+        return "-"
+    if fig["min"] == fig["max"]:
+        return f"{fig['median']}"
+    return f"{fig['median']} ({fig['min']}-{fig['max']})"
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("binary")
     ap.add_argument("--window", default="540x960")
     ap.add_argument("--seconds", type=float, default=10)
+    ap.add_argument("--runs", type=int, default=1)
     ap.add_argument("--display", help="an X display to use (default: a new Xvfb on a free number)")
     ap.add_argument("--no-counters", action="store_true",
                     help="for builds that do not answer SIGUSR1: CPU and memory only")
     ap.add_argument("--renderer", help="passed on as --renderer (auto, gpu, software)")
+    ap.add_argument("--audio", action="store_true", help="with a sound device (SDL's dummy driver)")
     ap.add_argument("--level", type=int, default=1)
     ap.add_argument("--json", action="store_true", help="print one JSON object instead of a table")
     args = ap.parse_args()
@@ -249,73 +382,30 @@ def main():
         time.sleep(1.0)
     try:
         x = X(display)
-        game = Game(args, display)
-        window, mapped, drawn = start_up(game, x)
-        if window is None:
-            sys.exit("the window never appeared: " + game.proc.stderr.read(2000).decode(errors="replace"))
-        time.sleep(max(0.0, game.launched + 2.5 - time.monotonic()))  # start-up settles
-        wid = str(window)
-        results = {"window": args.window, "startup": {"mapped_s": mapped and round(mapped, 3),
-                                                      "first_frame_s": drawn and round(drawn, 3)}}
-        first = game.counters()
-        if first:
-            results["startup"]["reported_window_shown_s"] = first.get("window_shown_seconds")
-            results["startup"]["reported_first_frame_s"] = first.get("first_frame_seconds")
-            results["renderer"] = first.get("renderer")
-        results["popup"] = measure(game, args.seconds)
-
-        # Play: the popup's button sits 200 canvas units below the centre.
-        s = height / 960
-        xdo(display, "mousemove", "--window", wid, str(width // 2), str(int(height / 2 + 200 * s)), "click", "1")
-        time.sleep(2.0)
-        results["idle"] = measure(game, args.seconds)
-
-        ppu = height / 14  # the camera shows 14 world units
-
-        def to_px(wx, wy):
-            return str(int(width / 2 + wx * ppu)), str(int(height / 2 - wy * ppu))
-
-        def aim_and_shoot(end):
-            targets = [-2.5, -1.2, 0.3, 1.6, 2.8, 0.9, -0.6]
-            i = 0
-            while time.monotonic() < end - 0.2:
-                tx = targets[i % len(targets)]
-                xdo(display, "mousemove", "--window", wid, *to_px(0, -1.5), "mousedown", "1")
-                for k in range(1, 9):  # sweep the aim for a moment, as a player does
-                    xdo(display, "mousemove", "--window", wid, *to_px(tx * k / 8, 1.0))
-                    time.sleep(0.06)
-                xdo(display, "mouseup", "1")
-                time.sleep(0.9)
-                i += 1
-
-        results["active"] = measure(game, args.seconds, aim_and_shoot)
-        results["final_report"] = game.stop()
+        runs = [one_run(args, display, x, width, height) for _ in range(args.runs)]
     finally:
         if xvfb:
             xvfb.terminate()
             xvfb.wait()
         shutil.rmtree(args.workdir, ignore_errors=True)
 
-    final = results.get("final_report") or {}
-    if final.get("wall_seconds"):
-        results["frames_per_s_overall"] = round(final["frames"] / final["wall_seconds"], 1)
-        if "frames_drawn" in final:
-            results["drawn_per_s_overall"] = round(final["frames_drawn"] / final["wall_seconds"], 1)
+    results = summary(runs)
     if args.json:
-        print(json.dumps(results))
+        print(json.dumps({"summary": results, "runs": runs}))
         return
     st = results["startup"]
-    print(f"hexpop window bench, {args.window}, renderer {results.get('renderer', '?')}")
-    print(f"  start-up: window mapped {st['mapped_s']} s, first frame {st['first_frame_s']} s "
-          f"(reported: shown {st.get('reported_window_shown_s')} s, first frame {st.get('reported_first_frame_s')} s)")
-    print(f"  {'phase':8} {'CPU %':>6} {'drawn/s':>8} {'run/s':>6} {'VmRSS':>7} {'VmHWM':>7} {'threads':>7}")
-    for phase in ("popup", "idle", "active"):
+    load = results["load"]
+    print(f"hexpop window bench, {args.window}, renderer {results.get('renderer', '?')}, "
+          f"{results['runs']} run(s){', with audio' if args.audio else ''}; "
+          f"load average {min(load)}-{max(load)}")
+    print(f"  start-up: window mapped {cell(st.get('mapped_s'))} s, first frame {cell(st.get('first_frame_s'))} s "
+          f"(reported: shown {cell(st.get('reported_window_shown_s'))} s, "
+          f"first frame {cell(st.get('reported_first_frame_s'))} s)")
+    names = ("CPU %", "drawn/s", "run/s", "kpx/frame", "VmRSS", "VmHWM", "threads")
+    print("  " + f"{'phase':7}" + "".join(f"{n:>20}" for n in names))
+    for phase in PHASES:
         r = results[phase]
-        print(f"  {phase:8} {r['cpu_percent']:>6} {r.get('frames_drawn_per_s', '-'):>8} "
-              f"{r.get('frames_run_per_s', '-'):>6} {r['vmrss_mib']:>7} {r['vmhwm_mib']:>7} {r['threads']:>7}")
-    if "frames_per_s_overall" in results:
-        print(f"  whole run: {results['frames_per_s_overall']} frames/s run, "
-              f"{results.get('drawn_per_s_overall', results['frames_per_s_overall'])} drawn/s")
+        print("  " + f"{phase:7}" + "".join(f"{cell(r.get(f)):>20}" for f in FIGURES))
 
 
 if __name__ == "__main__":
