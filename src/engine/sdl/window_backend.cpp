@@ -311,11 +311,14 @@ bool WindowBackend::handle(Engine& engine, const SDL_Event& e) {
 
 double WindowBackend::restFor(const Engine& engine) const {
   if (stillFrames_ < kStillFramesBeforeIdle || redraw_ || engine.audio().needsTicks()) return 0;
-  double rest = std::min(engine.restFor(), kMaxRest);
+  // The rest ends an idle frame before anything is due: what comes due then comes in a frame of
+  // the usual length, not in the one that carries the rest.
+  double rest = std::min(engine.restFor() - kIdleInterval, kMaxRest);
   return rest > kIdleInterval ? rest : 0;
 }
 
-bool WindowBackend::waitForFrame(Engine& engine, const ProgressReport& onProgress, RunStats& stats) {
+bool WindowBackend::waitForFrame(Engine& engine, const RunLimits& limits, const ProgressReport& onProgress,
+                                 RunStats& stats) {
   bool woken = false;
   // A still screen with nothing due rests: no frame until input, the next routine or delayed
   // call, or a second has passed.
@@ -333,6 +336,12 @@ bool WindowBackend::waitForFrame(Engine& engine, const ProgressReport& onProgres
     if (wait <= 0) return true;
     SDL_Event e;
     if (!SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait * 1000)))) continue;
+    if (resting_) {
+      // The rest ends here: its time passes in a frame of its own, so the input comes in a frame
+      // of the usual length (an animation it starts does not leap over the rest).
+      if (runFrame(engine, limits, stats)) finished_ = true;
+      resting_ = false;
+    }
     do {
       if (!handle(engine, e)) return false;
     } while (SDL_PollEvent(&e));
@@ -431,8 +440,9 @@ RunStats WindowBackend::run(Engine& engine, const RunLimits& limits, const Progr
   if (!renderer_) return stats;
   ProgressSignal progressSignal;
   beginRun(engine, stats);
-  while (waitForFrame(engine, onProgress, stats))
-    if (runFrame(engine, limits, stats)) break;
+  finished_ = false;
+  while (waitForFrame(engine, limits, onProgress, stats))
+    if (finished_ || runFrame(engine, limits, stats)) break;
   endRun(engine, stats);
   return stats;
 }

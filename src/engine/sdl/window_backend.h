@@ -6,7 +6,10 @@
 //
 // Frames are paced by a timer of our own: at most 60 a second, 20 once nothing has changed on
 // screen for half a second; an event wakes the loop at once. A frame whose picture is the one
-// already shown is neither drawn nor presented, so a still screen costs next to nothing.
+// already shown is neither drawn nor presented. Once the engine has nothing due either
+// (Engine::restFor), the loop rests: no frame until an event, until an idle frame before the next
+// routine or delayed call is due, or for a second at most; the frame ending the rest carries its
+// time. Under SDL's software renderer only the changed rectangles are drawn and sent.
 
 #include "engine/math.h"
 #include "engine/sdl/run_loop.h"
@@ -97,7 +100,8 @@ class WindowBackend {
   void updateOutputSize(Engine& engine);
   bool makeRenderer();
   /// Sleeps until the next frame is due, handling events meanwhile; false on a quit.
-  bool waitForFrame(Engine& engine, const ProgressReport& onProgress, RunStats& stats);
+  bool waitForFrame(Engine& engine, const RunLimits& limits, const ProgressReport& onProgress,
+                    RunStats& stats);
   /// Seconds the loop may sleep before the next frame, 0 when it must not rest.
   double restFor(const Engine& engine) const;
   void present(RunStats& stats);
@@ -126,6 +130,8 @@ class WindowBackend {
   int stillFrames_ = 0;
   /// The wait before this frame was a rest: the frame takes all of the time since the last.
   bool resting_ = false;
+  /// The frame that ended a rest reached the run's end.
+  bool finished_ = false;
   std::chrono::steady_clock::time_point wallStart_;
 };
 
