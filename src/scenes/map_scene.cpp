@@ -20,6 +20,7 @@
 #include "widgets/widgets.h"
 
 #include "engine/engine.h"
+#include "engine/language/translation.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -30,8 +31,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -213,7 +212,7 @@ void buildFinish(engine::Engine& e, Vec2 at, int levels) {
   // Over the flag, but kept in from the map's sides so the whole line is seen.
   banner.transform().setPosition({std::clamp(at.x, -kBannerReach, kBannerReach), at.y + 1.6f});
   auto& text = banner.addComponent<engine::TextRenderer>();
-  text.text = fmt::format("All {} levels done!", levels);
+  text.text = trnf("The level is done!", "All {} levels done!", levels, engine::number(levels));
   text.height = 0.42f;
   text.bold = true;
   text.color = art::palette::color(art::palette::kGold);

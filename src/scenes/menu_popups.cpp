@@ -165,13 +165,13 @@ GameObject& buildExitGame(engine::Engine& e, GameObject& canvas) {
 // After the last level won: every level is done, and the map stays open to play any of them again
 // (MapEnding shows it once and writes how many levels were won).
 GameObject& buildEnding(engine::Engine& e, GameObject& canvas) {
-  GameObject& p = popup(e, canvas, "Ending", "Every level done!", {460, 540});
+  GameObject& p = popup(e, canvas, "Ending", N_("Every level done!"), {460, 540});
   AnimationManager& m = manager(p);
   starRow(e, p, "Stars", {0, 120}, 84, 3);
   engine::UIText& text = label(e, p, "Text", "", {0, 0}, kTextSize, Palette::text(), false, 400);
   text.wrap = true;
   text.size.y = kTextSize * 3.5f;
-  button(e, p, "PlayOn", "Play on", {0, -170}, {260, 88}, ButtonKind::Green,
+  button(e, p, "PlayOn", N_("Play on"), {0, -170}, {260, 88}, ButtonKind::Green,
          call(m, &AnimationManager::CloseMenu));
   closeButton(e, p, m);
   return root(p);

@@ -71,7 +71,9 @@ std::string levelGift(int level) {
 }
 
 std::string everyLevelDone(int levels) {
-  return "You have won all " + std::to_string(levels) + " levels. Play any of them again for more stars.";
+  return trnf("You have won the level. Play it again for more stars.",
+              "You have won all {} levels. Play any of them again for more stars.", levels,
+              engine::number(levels));
 }
 
 std::string progressRefused() {
