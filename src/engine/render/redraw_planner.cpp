@@ -7,6 +7,16 @@
 
 namespace engine {
 
+int sourceWidth(const DrawCommand& c) {
+  if (!c.sprite) return 0;
+  return std::max(1, static_cast<int>(std::lround((c.uv.max.x - c.uv.min.x) * c.sprite->pixelWidth())));
+}
+
+int sourceHeight(const DrawCommand& c) {
+  if (!c.sprite) return 0;
+  return std::max(1, static_cast<int>(std::lround((c.uv.max.y - c.uv.min.y) * c.sprite->pixelHeight())));
+}
+
 bool samePicture(const DrawCommand& a, const DrawCommand& b) {
   if (a.kind != b.kind || !(a.color == b.color)) return false;
   switch (a.kind) {
@@ -37,7 +47,8 @@ bool sameTint(Color a, Color b) {
 /// The whole-pixel quad a software renderer fills for an unturned sprite, as it computes it.
 std::array<int, 4> snappedQuad(const DrawCommand& c, int heightPx) {
   float x = c.center.x - c.size.x * 0.5f, y = static_cast<float>(heightPx) - c.center.y - c.size.y * 0.5f;
-  return {static_cast<int>(x), static_cast<int>(y), static_cast<int>(c.size.x), static_cast<int>(c.size.y)};
+  return {static_cast<int>(x), static_cast<int>(y), snappedLength(c.size.x, sourceWidth(c)),
+          snappedLength(c.size.y, sourceHeight(c))};
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/art/color.h"
 #include "engine/render/draw_command.h"
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -21,6 +22,18 @@ namespace engine {
 bool samePicture(const DrawCommand& a, const DrawCommand& b);
 /// A screen rectangle (pixels, y up) that holds every pixel the command may touch.
 Rect screenBounds(const DrawCommand& c);
+
+/// The whole pixels a renderer that snaps to pixels (SDL's software renderer, see
+/// RedrawPlanner::setPixelSnap) gives a side of an unturned sprite of `sourcePixels`: those of
+/// the picture when they are within a pixel of its length (a picture drawn for its size on screen
+/// is copied pixel for pixel, not scaled down by one), else its length rounded.
+inline int snappedLength(float length, int sourcePixels) {
+  return std::abs(length - static_cast<float>(sourcePixels)) < 1 ? sourcePixels
+                                                                 : static_cast<int>(std::lround(length));
+}
+/// The source pixels of a sprite command, across and up (0 without a sprite).
+int sourceWidth(const DrawCommand& c);
+int sourceHeight(const DrawCommand& c);
 
 struct RedrawPlan {
   /// The picture changed, or a redraw was forced: draw and present.

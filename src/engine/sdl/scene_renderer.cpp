@@ -171,9 +171,11 @@ bool SceneRenderer::clipsExactly(const DrawCommand& c) const {
   // moves its samples; turned quads and copies pixel for pixel clip exactly.
   if (c.rotation != 0) return true;
   if (!c.sprite) return true;
-  const int srcW = static_cast<int>(std::lround((c.uv.max.x - c.uv.min.x) * c.sprite->pixelWidth()));
-  const int srcH = static_cast<int>(std::lround((c.uv.max.y - c.uv.min.y) * c.sprite->pixelHeight()));
-  return !c.flipX && !c.flipY && static_cast<int>(c.size.x) == srcW && static_cast<int>(c.size.y) == srcH;
+  // A single pixel stretched is one colour wherever it is cut.
+  if (c.sprite->pixelWidth() == 1 && c.sprite->pixelHeight() == 1) return true;
+  const int srcW = sourceWidth(c), srcH = sourceHeight(c);
+  return !c.flipX && !c.flipY && snappedLength(c.size.x, srcW) == srcW &&
+         snappedLength(c.size.y, srcH) == srcH;
 }
 
 void SceneRenderer::drawInside(const std::vector<DrawCommand>& list, SDL_Texture* cache, Color background,
@@ -289,6 +291,11 @@ void SceneRenderer::drawSprite(const DrawCommand& c, int heightPx) {
                std::max(1, static_cast<int>(std::lround((c.uv.max.y - c.uv.min.y) * imgH)))};
   SDL_FRect dst{c.center.x - c.size.x * 0.5f, static_cast<float>(heightPx) - c.center.y - c.size.y * 0.5f,
                 c.size.x, c.size.y};
+  if (snapsToPixels_ && c.rotation == 0) {
+    // SDL would cut the sides down to whole pixels; rounded, a ball drawn for its size is copied.
+    dst.w = static_cast<float>(snappedLength(c.size.x, src.w));
+    dst.h = static_cast<float>(snappedLength(c.size.y, src.h));
+  }
   int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
   // Counter-clockwise with y up is clockwise-negative on SDL's y-down target.
   SDL_RenderCopyExF(renderer_, tex, &src, &dst, -c.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
