@@ -44,10 +44,12 @@ void closeShowing() {
 void buildInterstitial(engine::Engine& e, GameObject& canvas, AdScreen& screen) {
   GameObject& root = e.createObject("Interstitial", &canvas);
   root.addComponent<engine::UIElement>().stretchToParent();
-  ui::dimmer(e, root).getComponent<engine::UIImage>()->color = art::palette::color(art::palette::kDim, 0.92f);
-  GameObject& card = ui::panel(e, root, "Panel", {480, 720});
-  ui::label(e, card, "Title", "hexpop", {0, 270}, ui::TextRole::Title);
-  ui::label(e, card, "Tag", N_("More from your favourite bubble shooter"), {0, 215}, ui::TextRole::Caption);
+  widgets::dimmer(e, root).getComponent<engine::UIImage>()->color =
+      art::palette::color(art::palette::kDim, 0.92f);
+  GameObject& card = widgets::panel(e, root, "Panel", {480, 720});
+  widgets::label(e, card, "Title", "hexpop", {0, 270}, widgets::TextRole::Title);
+  widgets::label(e, card, "Tag", N_("More from your favourite bubble shooter"), {0, 215},
+                 widgets::TextRole::Caption);
   struct Feature {
     const char* picture;
     const char* line;
@@ -60,18 +62,18 @@ void buildInterstitial(engine::Engine& e, GameObject& canvas, AdScreen& screen) 
   for (const Feature& f : features) {
     GameObject& picture = e.createObject("Picture", &card);
     picture.transform().setLocalPosition({-180, y});
-    auto& image = picture.addComponent<engine::UIImage>(ui::uiPicture(e, f.picture, {56, 56}));
+    auto& image = picture.addComponent<engine::UIImage>(widgets::uiPicture(e, f.picture, {56, 56}));
     image.size = {56, 56};
     image.raycastTarget = false;
-    ui::label(e, card, "Feature", f.line, {35, y}, ui::TextRole::Body, 340);
+    widgets::label(e, card, "Feature", f.line, {35, y}, widgets::TextRole::Body, 340);
     y -= 75;
   }
   screen.playOn =
-      &ui::button(e, card, "Play", N_("Play on"), {0, -230}, art::ButtonStyle::Primary, closeShowing);
-  screen.countdown = &ui::label(e, card, "Countdown", "", {0, -305}, ui::TextRole::Caption);
-  screen.closeButton = &ui::roundButton(e, card, "Close", engine::Icon::Close, {200, 320},
-                                        art::ButtonStyle::Danger, closeShowing);
-  ui::backKeyPresses(root, *screen.closeButton);
+      &widgets::button(e, card, "Play", N_("Play on"), {0, -230}, art::ButtonStyle::Primary, closeShowing);
+  screen.countdown = &widgets::label(e, card, "Countdown", "", {0, -305}, widgets::TextRole::Caption);
+  screen.closeButton = &widgets::roundButton(e, card, "Close", engine::Icon::Close, {200, 320},
+                                             art::ButtonStyle::Danger, closeShowing);
+  widgets::backKeyPresses(root, *screen.closeButton);
   screen.interstitial = &root;
   root.setActive(false);
 }
@@ -79,11 +81,12 @@ void buildInterstitial(engine::Engine& e, GameObject& canvas, AdScreen& screen) 
 void buildVideo(engine::Engine& e, GameObject& canvas, AdScreen& screen) {
   GameObject& root = e.createObject("RewardedVideo", &canvas);
   root.addComponent<engine::UIElement>().stretchToParent();
-  ui::dimmer(e, root).getComponent<engine::UIImage>()->color = art::palette::color(art::palette::kDim, 0.92f);
-  GameObject& card = ui::panel(e, root, "Panel", {480, 440});
-  screen.videoTitle = &ui::label(e, card, "Title", N_("Video"), {0, 150}, ui::TextRole::Title);
-  screen.videoText = &ui::label(e, card, "Text", "", {0, 80}, ui::TextRole::Body);
-  ui::plate(e, card, "Track", {screen.progressWidth + 16, 40}, {0, 0});
+  widgets::dimmer(e, root).getComponent<engine::UIImage>()->color =
+      art::palette::color(art::palette::kDim, 0.92f);
+  GameObject& card = widgets::panel(e, root, "Panel", {480, 440});
+  screen.videoTitle = &widgets::label(e, card, "Title", N_("Video"), {0, 150}, widgets::TextRole::Title);
+  screen.videoText = &widgets::label(e, card, "Text", "", {0, 80}, widgets::TextRole::Body);
+  widgets::plate(e, card, "Track", {screen.progressWidth + 16, 40}, {0, 0});
   GameObject& fill = e.createObject("Fill", &card);
   fill.transform().setLocalPosition({-screen.progressWidth / 2, 0});
   auto& image = fill.addComponent<engine::UIImage>();
@@ -92,16 +95,18 @@ void buildVideo(engine::Engine& e, GameObject& canvas, AdScreen& screen) {
   image.size = {0, 24};
   image.raycastTarget = false;
   screen.progressFill = &image;
-  screen.videoSeconds = &ui::label(e, card, "Seconds", "", {0, -55}, ui::TextRole::Caption);
-  ui::backKeyPresses(
-      root, ui::button(e, card, "Skip", N_("Skip"), {0, -140}, art::ButtonStyle::Danger, closeShowing));
+  screen.videoSeconds = &widgets::label(e, card, "Seconds", "", {0, -55}, widgets::TextRole::Caption);
+  widgets::backKeyPresses(
+      root, widgets::button(e, card, "Skip", N_("Skip"), {0, -140}, art::ButtonStyle::Danger, closeShowing));
   screen.video = &root;
   root.setActive(false);
 }
 
 void buildBanner(engine::Engine& e, GameObject& canvas, AdScreen& screen) {
-  GameObject& strip = ui::plate(e, canvas, "Banner", {540, kBannerHeight}, {0, -480 + kBannerHeight / 2});
-  ui::label(e, strip, "Text", N_("hexpop: new levels every week"), {0, 0}, ui::TextRole::OnScene, 500);
+  GameObject& strip =
+      widgets::plate(e, canvas, "Banner", {540, kBannerHeight}, {0, -480 + kBannerHeight / 2});
+  widgets::label(e, strip, "Text", N_("hexpop: new levels every week"), {0, 0}, widgets::TextRole::OnScene,
+                 500);
   screen.banner = &strip;
   strip.setActive(false);
 }
@@ -109,17 +114,18 @@ void buildBanner(engine::Engine& e, GameObject& canvas, AdScreen& screen) {
 void buildNotCompleteWatch(engine::Engine& e, GameObject& canvas, WatchCompleteApp& holder) {
   GameObject& root = e.createObject("NotCompleteWatch", &canvas);
   root.addComponent<engine::UIElement>().stretchToParent();
-  ui::dimmer(e, root);
-  GameObject& card = ui::panel(e, root, "Panel", {440, 340});
-  ui::label(e, card, "Title", N_("No reward"), {0, 100}, ui::TextRole::Title);
-  engine::UIText& text = ui::label(e, card, "Text", N_("Watch a video to the end to get its reward"), {0, 20},
-                                   ui::TextRole::Body, 380);
+  widgets::dimmer(e, root);
+  GameObject& card = widgets::panel(e, root, "Panel", {440, 340});
+  widgets::label(e, card, "Title", N_("No reward"), {0, 100}, widgets::TextRole::Title);
+  engine::UIText& text = widgets::label(e, card, "Text", N_("Watch a video to the end to get its reward"),
+                                        {0, 20}, widgets::TextRole::Body, 380);
   text.wrap = true;
   text.size.y = 90;
   engine::Ref<GameObject> ref(&root);
-  ui::backKeyPresses(root, ui::button(e, card, "Ok", N_("OK"), {0, -100}, art::ButtonStyle::Primary, [ref] {
-                       if (ref) ref->setActive(false);
-                     }));
+  widgets::backKeyPresses(
+      root, widgets::button(e, card, "Ok", N_("OK"), {0, -100}, art::ButtonStyle::Primary, [ref] {
+        if (ref) ref->setActive(false);
+      }));
   holder.NotCompleteWatch = &root;
   root.setActive(false);
 }

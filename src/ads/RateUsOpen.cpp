@@ -34,30 +34,31 @@ void RateDialog::rateCancel(engine::GameObject* popup) {
 engine::GameObject& buildRateUs(engine::Engine& e, engine::GameObject& canvas) {
   engine::GameObject& root = e.createObject("RateUs", &canvas);
   root.addComponent<engine::UIElement>().stretchToParent();
-  ui::dimmer(e, root);
-  engine::GameObject& card = ui::panel(e, root, "Panel", {460, 600});
-  ui::label(e, card, "Title", N_("Rate hexpop"), {0, 225}, ui::TextRole::Title);
-  ui::label(e, card, "Text", N_("A few stars in the store"), {0, 150}, ui::TextRole::Body);
-  ui::label(e, card, "Text2", N_("help us make more levels"), {0, 115}, ui::TextRole::Body);
+  widgets::dimmer(e, root);
+  engine::GameObject& card = widgets::panel(e, root, "Panel", {460, 600});
+  widgets::label(e, card, "Title", N_("Rate hexpop"), {0, 225}, widgets::TextRole::Title);
+  widgets::label(e, card, "Text", N_("A few stars in the store"), {0, 150}, widgets::TextRole::Body);
+  widgets::label(e, card, "Text2", N_("help us make more levels"), {0, 115}, widgets::TextRole::Body);
   auto& rate = root.addComponent<RateUsOpen>();
   root.addComponent<RateDialog>();
   engine::Ref<RateUsOpen> ref(&rate);
   engine::Ref<engine::GameObject> self(&root);
-  ui::button(e, card, "Rate", N_("Rate it"), {0, 20}, art::ButtonStyle::Primary, [ref] {
+  widgets::button(e, card, "Rate", N_("Rate it"), {0, 20}, art::ButtonStyle::Primary, [ref] {
     if (ref) ref->rateLink();
   });
-  ui::button(e, card, "Later", N_("Not now"), {0, -80}, art::ButtonStyle::Secondary,
-             [self] { RateDialog::rateCancel(self.get()); });
-  ui::label(e, card, "Other", N_("Or try another of our puzzles"), {0, -160}, ui::TextRole::Caption);
+  widgets::button(e, card, "Later", N_("Not now"), {0, -80}, art::ButtonStyle::Secondary,
+                  [self] { RateDialog::rateCancel(self.get()); });
+  widgets::label(e, card, "Other", N_("Or try another of our puzzles"), {0, -160},
+                 widgets::TextRole::Caption);
   // quarryLink opens promoted app C, which is Pebble.
-  ui::button(e, card, "More", "Pebble", {0, -225}, art::ButtonStyle::Warm,
-             [ref] {
-               if (ref) ref->quarryLink();
-             },
-             {200, 64});
-  ui::backKeyPresses(
-      root, ui::roundButton(e, card, "Close", engine::Icon::Close, {200, 270}, art::ButtonStyle::Danger,
-                            [self] { RateDialog::rateCancel(self.get()); }));
+  widgets::button(e, card, "More", "Pebble", {0, -225}, art::ButtonStyle::Warm,
+                  [ref] {
+                    if (ref) ref->quarryLink();
+                  },
+                  {200, 64});
+  widgets::backKeyPresses(
+      root, widgets::roundButton(e, card, "Close", engine::Icon::Close, {200, 270}, art::ButtonStyle::Danger,
+                                 [self] { RateDialog::rateCancel(self.get()); }));
   root.setActive(false);
   return root;
 }

@@ -62,7 +62,7 @@ nlohmann::json reportOf(engine::Engine& engine, const GameSession& session, cons
   // What the player is being told, so an outside test can read it off the screen.
   if (std::string notice = Notice::Shown(); !notice.empty()) report["notice"] = notice;
   // The popup the back key would close, so an outside test can tell which screen is up.
-  if (const BackKey* key = ui::topmostBackKey(engine)) report["popup"] = key->gameObject().name();
+  if (const BackKey* key = widgets::topmostBackKey(engine)) report["popup"] = key->gameObject().name();
   session.addToReport(engine, report);
   return report;
 }

@@ -48,7 +48,7 @@ bool writeArtSheet(const std::string& path) {
     engine::GameObject& cell = e.createObject(picture.name, &canvas);
     cell.transform().setLocalPosition({cx * unit, -(top + 8 + kBoxH * 0.5f) * unit});
     auto& image =
-        cell.addComponent<engine::UIImage>(ui::uiPicture(e, picture.name, {boxW * unit, boxH * unit}));
+        cell.addComponent<engine::UIImage>(widgets::uiPicture(e, picture.name, {boxW * unit, boxH * unit}));
     image.setAnchor({0, 1});
     image.size = {boxW * unit, boxH * unit};
     engine::GameObject& name = e.createObject("Name", &canvas);

@@ -69,7 +69,7 @@ void mainscript::awake() {
   if (SoundBase::Instance)
     if (auto* src = SoundBase::Instance->source())
       src->setVolume(static_cast<float>(store ? store->getInt("Sound", 1) : 1));
-  if (engine::GameObject* c = engine::find("Creator")) creatorBall = c->getComponent<::creatorBall>();
+  if (engine::GameObject* c = engine::find("Creator")) creatorBall = c->getComponent<BoardBuilder>();
   startRoutine(ShowArrows());
   startRoutine(CheckColors());
 }

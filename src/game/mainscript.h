@@ -18,6 +18,8 @@ class GameObject;
 class AudioSource;
 }  // namespace engine
 class creatorBall;
+/// The board builder's class by a name the field `mainscript::creatorBall` does not hide.
+using BoardBuilder = creatorBall;
 
 class mainscript : public PlayField {
  public:
@@ -50,8 +52,8 @@ class mainscript : public PlayField {
   static bool launcherReady();
   engine::Ref<engine::GameObject> boxFirst;
   engine::Ref<engine::GameObject> boxSecond;
-  /// The board builder on "Creator" (write the class as ::creatorBall inside this class).
-  engine::Ref<::creatorBall> creatorBall;
+  /// The board builder on "Creator"; inside this class its type is written BoardBuilder.
+  engine::Ref<BoardBuilder> creatorBall;
   engine::Ref<engine::GameObject> Balls;  ///< the "-Ball" object
   engine::Ref<engine::GameObject> FireEffect;
   engine::Ref<engine::GameObject> arrows;

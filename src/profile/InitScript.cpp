@@ -9,7 +9,7 @@
 #include "map/LevelReachedEventArgs.h"
 #include "profile/LIFESAddCounter.h"
 #include "sound/SoundBase.h"
-#include "widgets/back_key.h"
+#include "widgets/BackKey.h"
 #include "widgets/ui_lookup.h"
 
 #include "engine/audio/audio_source.h"
@@ -117,29 +117,29 @@ void InitScript::save(bool withExitDate) {
 
 void InitScript::AddGems(int count) {
   Gems += count;
-  ui::storeInt("Gems", Gems);
+  widgets::storeInt("Gems", Gems);
 }
 
 void InitScript::SpendGems(int count) {
   SoundBase::play(&SoundBase::coins);
   Gems -= count;
-  ui::storeInt("Gems", Gems);
+  widgets::storeInt("Gems", Gems);
 }
 
 void InitScript::RestoreLifes() {
   Lifes = CapOfLife;
-  ui::storeInt("Lifes", Lifes);
+  widgets::storeInt("Lifes", Lifes);
 }
 
 void InitScript::AddLife(int count) {
   Lifes = std::min(Lifes + count, CapOfLife);
-  ui::storeInt("Lifes", Lifes);
+  widgets::storeInt("Lifes", Lifes);
 }
 
 int InitScript::GetLife() {
   if (Lifes > CapOfLife) {
     Lifes = CapOfLife;
-    ui::storeInt("Lifes", Lifes);
+    widgets::storeInt("Lifes", Lifes);
   }
   return Lifes;
 }
@@ -147,12 +147,12 @@ int InitScript::GetLife() {
 void InitScript::SpendLife(int count) {
   if (Lifes < 1) return;
   Lifes = std::max(Lifes - count, 0);
-  ui::storeInt("Lifes", Lifes);
+  widgets::storeInt("Lifes", Lifes);
 }
 
 void InitScript::BuyBoost(BoostType boostType, int count, int price) {
   SpendGems(price);
-  ui::storeInt(boostKey(boostType), count);
+  widgets::storeInt(boostKey(boostType), count);
   ReloadBoosts();
 }
 
@@ -165,34 +165,35 @@ void InitScript::SpendBoost(BoostType boostType) {
     engine::GameObject* waiting = slot ? slot->Busy() : nullptr;
     if (ball* b = waiting ? waiting->getComponent<ball>() : nullptr) b->SetBoost(boostType);
   }
-  ui::storeInt(boostKey(boostType), boostCount(boostType) - 1);
+  widgets::storeInt(boostKey(boostType), boostCount(boostType) - 1);
   ReloadBoosts();
 }
 
 void InitScript::ReloadBoosts() {
-  FiveBallsBoost = ui::storedInt("FiveBallsBoost");
-  ColorBallBoost = ui::storedInt("ColorBallBoost");
-  FireBallBoost = ui::storedInt("FireBallBoost");
+  FiveBallsBoost = widgets::storedInt("FiveBallsBoost");
+  ColorBallBoost = widgets::storedInt("ColorBallBoost");
+  FireBallBoost = widgets::storedInt("FireBallBoost");
 }
 
 // --- The map's choice ----------------------------------------------------------------
 
 void InitScript::OnLevelClicked(const void*, const LevelReachedEventArgs& args) {
-  if (engine::ui::pointerOverUI(engine()) || ui::canvasChildShown("MenuPlay")) return;
+  if (engine::ui::pointerOverUI(engine()) || widgets::canvasChildShown("MenuPlay")) return;
   int number = args.Number();
-  ui::storeInt("OpenLevel", number);
+  widgets::storeInt("OpenLevel", number);
   // A level chosen here is the one to play, whatever the command line started with.
   PlayedLevel::chooseOnMap();
   size_t i = static_cast<size_t>(number);
   currentTarget = i < targets.size() ? targets[i] : LevelData::GetTarget(number);
-  ui::showCanvasChild("MenuPlay", true);
+  widgets::showCanvasChild("MenuPlay", true);
 }
 
 // --- Hooks ------------------------------------------------------------------------------
 
 void InitScript::awake() {
   Instance = this;
-  if (ui::inScene("map") && ui::canvasChildShown("MenuPlay")) ui::showCanvasChild("MenuPlay", false);
+  if (widgets::inScene("map") && widgets::canvasChildShown("MenuPlay"))
+    widgets::showCanvasChild("MenuPlay", false);
   engine::SettingsStore* s = store();
   if (s) {
     LoadSaved(*s);
@@ -213,10 +214,10 @@ void InitScript::awake() {
     s->flush();
   }
   if (engine::AudioSource* music = musicSource())
-    music->setVolume(static_cast<float>(ui::storedInt("Music", 1) != 0));
+    music->setVolume(static_cast<float>(widgets::storedInt("Music", 1) != 0));
   if (SoundBase::Instance)
     if (engine::AudioSource* effects = SoundBase::Instance->source())
-      effects->setVolume(static_cast<float>(ui::storedInt("Sound", 1) != 0));
+      effects->setVolume(static_cast<float>(widgets::storedInt("Sound", 1) != 0));
   ReloadBoosts();
   // The game scene reports a win and a shot; the profile answers with a life and the boost flag.
   mainscript::boostsLeft = [](BoostType type) { return Instance ? Instance->boostCount(type) : 0; };
@@ -236,21 +237,21 @@ void InitScript::onEnable() {
 void InitScript::onDisable() {
   if (subscription_) MapLevelEvents::LevelSelected.unsubscribe(subscription_);
   subscription_ = 0;
-  save(!ui::inScene("game"));
+  save(!widgets::inScene("game"));
 }
 
 void InitScript::start() {
-  if (ui::storedInt("OnTimeSetPower") == 0) {
+  if (widgets::storedInt("OnTimeSetPower") == 0) {
     for (BoostType t : {BoostType::ColorBallBoost, BoostType::FireBallBoost, BoostType::FiveBallsBoost})
-      if (ui::storedInt(boostKey(t)) == 0) ui::storeInt(boostKey(t), 3);
+      if (widgets::storedInt(boostKey(t)) == 0) widgets::storeInt(boostKey(t), 3);
     ReloadBoosts();
   }
   counterForSetPowerOnceTime += 1;
-  ui::storeInt("OnTimeSetPower", counterForSetPowerOnceTime);
+  widgets::storeInt("OnTimeSetPower", counterForSetPowerOnceTime);
 }
 
 void InitScript::update() {
-  if (engine().input().backPressed()) ui::onBackKey(ui::canvasChild("ExitGame"));
+  if (engine().input().backPressed()) widgets::onBackKey(widgets::canvasChild("ExitGame"));
 }
 
 void InitScript::onApplicationPause(bool paused) {

@@ -47,19 +47,21 @@ constexpr Promoted kPebble{"Pebble", N_("Stack the stones"), "ball_yellow"};
 // A paper card for one app: its picture, name and line, a button to its store page and a cross.
 GameObject& promotionCard(engine::Engine& e, GameObject& parent, const char* name, const Promoted& app,
                           std::function<void()> open) {
-  GameObject& card = ui::panel(e, parent, name, {440, 130});
+  GameObject& card = widgets::panel(e, parent, name, {440, 130});
   GameObject& picture = node(e, card, "Picture", {-168, 0});
-  auto& image = picture.addComponent<engine::UIImage>(ui::uiPicture(e, app.picture, {72, 72}));
+  auto& image = picture.addComponent<engine::UIImage>(widgets::uiPicture(e, app.picture, {72, 72}));
   image.size = {72, 72};
   image.raycastTarget = false;
-  ui::label(e, card, "Name", app.name, {-24, 24}, ui::TextRole::Title, 200).fontSize = kButtonTextSize;
-  ui::label(e, card, "Line", app.line, {-24, -20}, ui::TextRole::Caption, 200);
-  ui::button(e, card, "Look", N_("Look"), {146, 0}, art::ButtonStyle::Secondary, std::move(open), {136, 68});
+  widgets::label(e, card, "Name", app.name, {-24, 24}, widgets::TextRole::Title, 200).fontSize =
+      kButtonTextSize;
+  widgets::label(e, card, "Line", app.line, {-24, -20}, widgets::TextRole::Caption, 200);
+  widgets::button(e, card, "Look", N_("Look"), {146, 0}, art::ButtonStyle::Secondary, std::move(open),
+                  {136, 68});
   engine::Ref<GameObject> self(&card);
-  ui::roundButton(
+  widgets::roundButton(
       e, card, "Close", Icon::Close, {204, 58}, art::ButtonStyle::Danger,
       [self] {
-        ui::playClick();
+        widgets::playClick();
         if (self) self->setActive(false);
       },
       64);
@@ -68,7 +70,7 @@ GameObject& promotionCard(engine::Engine& e, GameObject& parent, const char* nam
 
 std::function<void()> storePage(std::string id) {
   return [id = std::move(id)] {
-    ui::playClick();
+    widgets::playClick();
     ads::openStorePage(id);
   };
 }
@@ -89,7 +91,7 @@ GameObject& buildRewardPopup(engine::Engine& e, GameObject& canvas) {
   icon.caption = &label(e, p, "Text", "", {0, -80}, kTextSize, Palette::text(), true, 400);
   GameObject& ok = button(e, p, "Ok", N_("Great"), {0, -160}, {240, 84}, ButtonKind::Green,
                           call(m, &AnimationManager::CloseMenu));
-  ui::backKeyPresses(dialog, ok);
+  widgets::backKeyPresses(dialog, ok);
   return dialog;
 }
 
@@ -110,18 +112,19 @@ void buildMoreGames(engine::Engine& e, GameObject& panel, Vec2 pos) {
   label(e, row, "Caption", N_("More puzzles from us"), {0, 42}, kSmallSize, Palette::text(), true, 400);
   auto& buttons = row.addComponent<ButtonAds>();
   engine::Ref<ButtonAds> ref(&buttons);
-  buttons.quarrybtn = &ui::button(e, row, "Quarry", kQuarry.name, {-95, -12}, art::ButtonStyle::Secondary,
-                                  [ref] {
-                                    ui::playClick();
-                                    if (ref) ref->Quarry();
-                                  },
-                                  {170, 68});
-  buttons.Tesselbtn = &ui::button(e, row, "Tessel", kTessel.name, {95, -12}, art::ButtonStyle::Secondary,
-                                  [ref] {
-                                    ui::playClick();
-                                    if (ref) ref->Tessel();
-                                  },
-                                  {170, 68});
+  buttons.quarrybtn =
+      &widgets::button(e, row, "Quarry", kQuarry.name, {-95, -12}, art::ButtonStyle::Secondary,
+                       [ref] {
+                         widgets::playClick();
+                         if (ref) ref->Quarry();
+                       },
+                       {170, 68});
+  buttons.Tesselbtn = &widgets::button(e, row, "Tessel", kTessel.name, {95, -12}, art::ButtonStyle::Secondary,
+                                       [ref] {
+                                         widgets::playClick();
+                                         if (ref) ref->Tessel();
+                                       },
+                                       {170, 68});
 }
 
 void buildPromotionStrip(engine::Engine& e, GameObject& panel, Vec2 pos) {
@@ -131,12 +134,12 @@ void buildPromotionStrip(engine::Engine& e, GameObject& panel, Vec2 pos) {
   engine::composed(label(e, shown, "Line", "", {0, 30}, kSmallSize, Palette::text(), false, 420),
                    [] { return trf("Try {}: {}", kPebble.name, tr(kPebble.line)); });
   engine::Ref<randomAds> ref(&strip);
-  GameObject& look = ui::button(e, shown, "Look", "", {0, -22}, art::ButtonStyle::Secondary,
-                                [ref] {
-                                  ui::playClick();
-                                  if (ref) ref->quarryLink();
-                                },
-                                {250, 68});
+  GameObject& look = widgets::button(e, shown, "Look", "", {0, -22}, art::ButtonStyle::Secondary,
+                                     [ref] {
+                                       widgets::playClick();
+                                       if (ref) ref->quarryLink();
+                                     },
+                                     {250, 68});
   engine::composed(*look.findChild("Label")->getComponent<engine::UIText>(),
                    [] { return trf("Get {}", kPebble.name); });
   strip.panelQuarry = &shown;

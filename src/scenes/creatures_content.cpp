@@ -30,7 +30,7 @@ constexpr float kLianaRing = 1.5f;
 constexpr float kLianaHeight = 1.6f;
 
 engine::SpritePtr sprite(engine::Engine& e, const std::string& name, float size) {
-  return ui::worldPicture(e, name, {size, size});
+  return widgets::worldPicture(e, name, {size, size});
 }
 
 GameObject& creature(engine::Engine& e, std::string name, const std::string& look, float size,

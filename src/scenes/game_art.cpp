@@ -58,9 +58,9 @@ void registerSwitchedPictures(engine::Engine& engine, bool symbols) {
   for (art::BallLook look : art::allBallLooks()) {
     if (!art::hasSymbol(look)) continue;
     std::string name = ballSpriteName(look);
-    lib.add(name, renamed(ui::worldPicture(engine, name + suffix, {kBallWorld, kBallWorld}), name));
+    lib.add(name, renamed(widgets::worldPicture(engine, name + suffix, {kBallWorld, kBallWorld}), name));
   }
-  for (const char* goal : kGoalPictures) lib.add(goal, ui::uiPicture(engine, goal + suffix, {320, 200}));
+  for (const char* goal : kGoalPictures) lib.add(goal, widgets::uiPicture(engine, goal + suffix, {320, 200}));
 }
 
 // The library's name for a picture that the switch changes, or empty.
@@ -86,10 +86,10 @@ void registerGameSprites(engine::Engine& engine) {
   if (!lib.has("ball_blue")) {
     // Each picture is drawn the first time a frame shows it, at the screen's real pixels.
     auto world = [&](const std::string& name, Vec2 size) {
-      lib.add(name, ui::worldPicture(engine, name, size));
+      lib.add(name, widgets::worldPicture(engine, name, size));
     };
     auto canvas = [&](const std::string& name, Vec2 size) {
-      lib.add(name, ui::uiPicture(engine, name, size));
+      lib.add(name, widgets::uiPicture(engine, name, size));
     };
     for (art::BallLook look : art::allBallLooks()) {
       float size = ballWorld(look);

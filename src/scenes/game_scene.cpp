@@ -207,7 +207,8 @@ void buildLauncher(engine::Engine& e) {
   spriteObject(e, "FireEffect", "fire_glow", kCatapult, {1.6f, 1.6f}, "Effects");
 }
 
-void buildPots(engine::Engine& e) {
+// The shelf and the five pot pictures; buildPots (pots_content.h) makes them pots.
+void buildPotsShelf(engine::Engine& e) {
   GameObject& pots = e.createObject("CanvasPots");
   pots.transform().setPosition({0, kPotsY});
   spriteObject(e, "Shelf", "shelf", {0, kPotsY + 0.1f}, layout::kShelf, "Default", -1, &pots);
@@ -227,9 +228,9 @@ GameObject& popup(engine::Engine& e, GameObject& canvas, std::string name, std::
   auto& dim = root.addComponent<engine::UIImage>();
   dim.color = art::palette::color(art::palette::kDim, 0.6f);
   dim.stretchToParent();
-  GameObject& panel = ui::panel(e, root, "Panel", {440, 300});
-  ui::label(e, panel, "Title", std::move(title), {0, 80}, ui::TextRole::Title);
-  ui::label(e, panel, "Text", std::move(body), {0, -10}, ui::TextRole::Body);
+  GameObject& panel = widgets::panel(e, root, "Panel", {440, 300});
+  widgets::label(e, panel, "Title", std::move(title), {0, 80}, widgets::TextRole::Title);
+  widgets::label(e, panel, "Text", std::move(body), {0, -10}, widgets::TextRole::Body);
   root.setActive(false);
   return root;
 }
@@ -237,20 +238,20 @@ GameObject& popup(engine::Engine& e, GameObject& canvas, std::string name, std::
 void buildPreTutorial(engine::Engine& e, GameObject& canvas) {
   GameObject& root = uiObject(e, "PreTutorial", canvas);
   constexpr Vec2 kPanel{460, 560};
-  auto& panel = root.addComponent<engine::UIImage>(ui::uiPicture(e, "panel", kPanel));
+  auto& panel = root.addComponent<engine::UIImage>(widgets::uiPicture(e, "panel", kPanel));
   panel.size = kPanel;
   GameObject& picture = uiObject(e, "Picture", root);
   picture.transform().setLocalPosition({0, 40});
   picture.addComponent<engine::UIImage>(sprite(e, "pre_vertical")).setNativeSize();
-  ui::label(e, root, "Title", N_("Ready?"), {0, 220}, ui::TextRole::Title);
+  widgets::label(e, root, "Title", N_("Ready?"), {0, 220}, widgets::TextRole::Title);
   // The goal, on up to two lines.
-  engine::UIText& goal = ui::label(e, root, "Text", "", {0, -110}, ui::TextRole::Body, 380);
+  engine::UIText& goal = widgets::label(e, root, "Text", "", {0, -110}, widgets::TextRole::Body, 380);
   goal.wrap = true;
   goal.size.y *= 2;
   auto& pre = root.addComponent<PreTutorial>();
   pre.pictures = {sprite(e, "pre_vertical"), sprite(e, "pre_animals"), sprite(e, "pre_rounded")};
   engine::Ref<PreTutorial> ref(&pre);
-  ui::button(e, root, "Play", N_("Play"), {0, -200}, art::ButtonStyle::Primary, [ref] {
+  widgets::button(e, root, "Play", N_("Play"), {0, -200}, art::ButtonStyle::Primary, [ref] {
     if (ref) ref->Stop();
   });
   root.setActive(false);
@@ -335,12 +336,12 @@ void buildGameScene(engine::Engine& e) {
   buildBottomBorder(e);
   buildField(e);
   buildLauncher(e);
-  buildPots(e);
+  buildPotsShelf(e);
   buildCanvas(e);
   buildSound(e);
   e.createObject("GamePlay").addComponent<GamePlay>();
   buildCamera(e);
-  ::buildPots(e);
+  buildPots(e);
   buildAimingLine(e);
   registerBoostTemplates(e);
   buildCreatures(e);

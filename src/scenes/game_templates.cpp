@@ -7,7 +7,7 @@
 #include "game/SmoothMove.h"
 #include "scenes/game_art.h"
 #include "scenes/game_scene.h"
-#include "ui/floating_score.h"
+#include "ui/FloatingScore.h"
 
 #include "engine/engine.h"
 #include "engine/physics/box_collider.h"

@@ -269,9 +269,9 @@ void buildCanvas(engine::Engine& e) {
   barRect.pivot = {0.5f, 1};
   barRect.size = {engine::Canvas::kReferenceWidth, 100};
 
-  GameObject& home =
-      ui::roundButton(e, bar, "Home", engine::Icon::Home, {-engine::Canvas::kReferenceWidth / 2 + 44, -54},
-                      art::ButtonStyle::Secondary, {}, 72);
+  GameObject& home = widgets::roundButton(e, bar, "Home", engine::Icon::Home,
+                                          {-engine::Canvas::kReferenceWidth / 2 + 44, -54},
+                                          art::ButtonStyle::Secondary, {}, 72);
   auto& onHome = home.addComponent<homemap>();
   engine::Ref<homemap> ref(&onHome);
   home.getComponent<engine::UIButton>()->onClick = [ref] {

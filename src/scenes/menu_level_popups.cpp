@@ -38,7 +38,7 @@ GameObject& buildMenuComplete(engine::Engine& e, GameObject& canvas) {
   label(e, inner, "Score", "0", {0, -145}, kTitleSize, Palette::title(), true);
   GameObject& next = button(e, p, "Next", N_("Next"), {0, -190}, {260, 88}, ButtonKind::Green,
                             call(m, &AnimationManager::Next));
-  ui::backKeyPresses(root(p), next);
+  widgets::backKeyPresses(root(p), next);
   return root(p);
 }
 
@@ -79,7 +79,7 @@ GameObject& buildMenuGameOver(engine::Engine& e, GameObject& canvas) {
   GameObject& map = button(e, p, "Map", N_("Map"), {0, -55}, {260, 84}, ButtonKind::Orange,
                            call(m, &AnimationManager::CloseMenu));
   buildPromotionStrip(e, p, {0, -185});
-  ui::backKeyPresses(root(p), map);
+  widgets::backKeyPresses(root(p), map);
   return root(p);
 }
 
@@ -148,7 +148,7 @@ GameObject& buildTutorial(engine::Engine& e, GameObject& canvas) {
     mref->PlayTutorial();
     mref->CloseMenu();
   });
-  ui::backKeyPresses(dialog, ok);
+  widgets::backKeyPresses(dialog, ok);
   return dialog;
 }
 
@@ -165,7 +165,7 @@ void closeButton(engine::Engine& e, GameObject& panel, AnimationManager& m) {
   Vec2 half = image ? image->size * 0.5f : Vec2{200, 200};
   GameObject& close = iconButton(e, panel, "Close", Icon::Close, {half.x - 20, half.y - 20}, 84,
                                  ButtonKind::Red, call(m, &AnimationManager::CloseMenu));
-  ui::backKeyPresses(root(panel), close);
+  widgets::backKeyPresses(root(panel), close);
 }
 
 GameObject& starRow(engine::Engine& e, GameObject& parent, std::string name, Vec2 pos, float size, int lit) {

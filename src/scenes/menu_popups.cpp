@@ -64,7 +64,7 @@ void zoneVideoButton(engine::Engine& e, GameObject& p, Vec2 pos, std::string cap
   auto& offer = image.addComponent<VideoOffer>();
   offer.button =
       &button(e, image, "Video", std::move(caption), {0, 0}, {360, 84}, ButtonKind::Orange, [reward] {
-        ui::playClick();
+        widgets::playClick();
         ui::showRewardedZoneVideo(reward);
       });
   offer.ready = ui::rewardedVideoReady;
@@ -149,15 +149,15 @@ GameObject& buildExitGame(engine::Engine& e, GameObject& canvas) {
     engine::Ref<Quit> q(&quit);
     button(e, p, "Leave", N_("Leave"), {-105, -90}, {190, 88}, ButtonKind::Red,
            call(m, &AnimationManager::GoHome));
-    ui::backKeyPresses(
+    widgets::backKeyPresses(
         dialog, button(e, p, "Stay", N_("Stay"), {105, -90}, {190, 88}, ButtonKind::Green, [q, dialogRef] {
           if (q && dialogRef) q->Quit_Close(*dialogRef);
         }));
   } else {
     button(e, p, "Quit", N_("Quit"), {-105, -90 + lift}, {190, 88}, ButtonKind::Red,
            call(m, &AnimationManager::Quit));
-    ui::backKeyPresses(dialog, button(e, p, "Stay", N_("Stay"), {105, -90 + lift}, {190, 88},
-                                      ButtonKind::Green, call(m, &AnimationManager::CloseMenu)));
+    widgets::backKeyPresses(dialog, button(e, p, "Stay", N_("Stay"), {105, -90 + lift}, {190, 88},
+                                           ButtonKind::Green, call(m, &AnimationManager::CloseMenu)));
   }
   return dialog;
 }
@@ -355,7 +355,7 @@ void buildSettings(engine::Engine& e, GameObject& canvas, float lift) {
     if (ref) ref->OnSettingBtn_click();
   };
   // "isOpen" means the next press opens: the strip is out while it is false.
-  ui::backKeyFolds(corner, gear, [ref] { return ref && !ref->isOpen; });
+  widgets::backKeyFolds(corner, gear, [ref] { return ref && !ref->isOpen; });
   captioned(pictureButton(e, setting, "ShareText", shareSprite(e, static_cast<int>(size * 0.5f)), next(),
                           size, ButtonKind::Green,
                           [ref] {
@@ -368,13 +368,13 @@ void buildSettings(engine::Engine& e, GameObject& canvas, float lift) {
   // Carrying progress to another machine; not offered inside a level, whose values are in play.
   captioned(iconButton(e, setting, "Export", Icon::ArrowUp, next(), size, ButtonKind::Blue,
                        [&e] {
-                         ui::playClick();
+                         widgets::playClick();
                          ui::exportProgress(e);
                        }),
             N_("Back up"));
   captioned(iconButton(e, setting, "Import", Icon::ArrowDown, next(), size, ButtonKind::Blue,
                        [&e] {
-                         ui::playClick();
+                         widgets::playClick();
                          ui::importProgress(e);
                        }),
             N_("Restore"));

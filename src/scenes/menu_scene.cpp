@@ -11,7 +11,7 @@
 #include "scenes/sound_corners.h"
 #include "ui/AnimationManager.h"
 #include "ui/Exit_first_Page.h"
-#include "ui/mode_backdrop.h"
+#include "ui/ModeBackdrop.h"
 #include "widgets/pictures.h"
 
 #include "engine/engine.h"
@@ -44,7 +44,7 @@ void buildBackdrop(engine::Engine& e) {
   GameObject& bg = e.createObject("Background");
   // The Vertical levels' dusk sky, the first scene a new player meets.
   auto& sr = bg.addComponent<engine::SpriteRenderer>(
-      ui::worldPicture(e, "bg_vertical", layout::kBackground, ModeBackdrop::kDetail));
+      widgets::worldPicture(e, "bg_vertical", layout::kBackground, ModeBackdrop::kDetail));
   sr.size = layout::kBackground;
   sr.sortingLayer = "Background";
 }

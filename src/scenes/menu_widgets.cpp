@@ -91,11 +91,11 @@ engine::UIText& label(engine::Engine& e, GameObject& parent, std::string name, s
 }
 
 engine::UIImage& panel(engine::Engine& e, GameObject& parent, std::string name, Vec2 size, Vec2 pos) {
-  return *ui::panel(e, parent, std::move(name), size, pos).getComponent<engine::UIImage>();
+  return *widgets::panel(e, parent, std::move(name), size, pos).getComponent<engine::UIImage>();
 }
 
 engine::UIImage& plate(engine::Engine& e, GameObject& parent, std::string name, Vec2 size, Vec2 pos) {
-  return *ui::plate(e, parent, std::move(name), size, pos).getComponent<engine::UIImage>();
+  return *widgets::plate(e, parent, std::move(name), size, pos).getComponent<engine::UIImage>();
 }
 
 engine::UIImage& picture(engine::Engine& e, GameObject& parent, std::string name, engine::SpritePtr sprite,
@@ -111,17 +111,17 @@ engine::UIImage& picture(engine::Engine& e, GameObject& parent, std::string name
 GameObject& button(engine::Engine& e, GameObject& parent, std::string name, std::string caption, Vec2 pos,
                    Vec2 size, ButtonKind kind, std::function<void()> onClick) {
   if (kind != ButtonKind::Dark)
-    return ui::button(e, parent, std::move(name), std::move(caption), pos, styleOf(kind), std::move(onClick),
-                      size);
+    return widgets::button(e, parent, std::move(name), std::move(caption), pos, styleOf(kind),
+                           std::move(onClick), size);
   GameObject& o = plate(e, parent, std::move(name), size, pos).gameObject();
-  ui::label(e, o, "Label", std::move(caption), {0, 0}, ui::TextRole::OnScene, size.x);
+  widgets::label(e, o, "Label", std::move(caption), {0, 0}, widgets::TextRole::OnScene, size.x);
   o.addComponent<engine::UIButton>(std::move(onClick));
   return o;
 }
 
 GameObject& iconButton(engine::Engine& e, GameObject& parent, std::string name, engine::Icon icon, Vec2 pos,
                        float size, ButtonKind kind, std::function<void()> onClick) {
-  return ui::roundButton(e, parent, std::move(name), icon, pos, styleOf(kind), std::move(onClick), size);
+  return widgets::roundButton(e, parent, std::move(name), icon, pos, styleOf(kind), std::move(onClick), size);
 }
 
 engine::SpritePtr iconSprite(engine::Engine& e, engine::Icon icon, int px, Color color) {
@@ -194,11 +194,11 @@ engine::SpritePtr starSprite(engine::Engine& e, bool lit, int px) {
 GameObject& popup(engine::Engine& e, GameObject& canvas, std::string name, std::string title,
                   Vec2 panelSize) {
   GameObject& root = node(e, canvas, std::move(name));
-  ui::dimmer(e, root);
-  GameObject& p = ui::panel(e, root, "Panel", panelSize);
+  widgets::dimmer(e, root);
+  GameObject& p = widgets::panel(e, root, "Panel", panelSize);
   // A long title may take two smaller lines, still clear of the frame.
-  ui::label(e, p, "Title", std::move(title), {0, panelSize.y / 2 - 58}, ui::TextRole::Title,
-            panelSize.x - 120)
+  widgets::label(e, p, "Title", std::move(title), {0, panelSize.y / 2 - 58}, widgets::TextRole::Title,
+                 panelSize.x - 120)
       .size.y = art::type::kTitle * 1.5f;
   root.setActive(false);
   return p;

@@ -81,8 +81,8 @@ GameObject& buildPanel(engine::Engine& e, GameObject& canvas) {
   // Leaving loses the life spent on the level: it asks first, with the back key's own question,
   // over this panel ("Stay" comes back here).
   button(e, p, "Map", N_("Leave level"), {0, -290}, {280, 80}, ButtonKind::Red, [] {
-    ui::playClick();
-    ui::showCanvasChild("ExitGame", true);
+    widgets::playClick();
+    widgets::showCanvasChild("ExitGame", true);
   });
   closeButton(e, p, m);
   return dialog;

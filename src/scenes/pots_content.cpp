@@ -7,7 +7,7 @@
 #include "ball/Pot.h"
 #include "game/mainscript.h"
 #include "scenes/game_art.h"
-#include "ui/pop_in.h"
+#include "ui/PopIn.h"
 #include "widgets/widgets.h"
 
 #include "engine/engine.h"
@@ -121,8 +121,9 @@ void buildBanner(engine::Engine& e) {
   // Under the field, where it hides no ball and no score.
   banner.transform().setLocalPosition({0, -110});
   banner.addComponent<engine::UIImage>().raycastTarget = false;
-  engine::UIText& word = ui::label(e, banner, "Word", "", {0, (0.5f - art::kRibbonTextY) * layout::kRibbon.y},
-                                   ui::TextRole::Hero, layout::kRibbon.x);
+  engine::UIText& word =
+      widgets::label(e, banner, "Word", "", {0, (0.5f - art::kRibbonTextY) * layout::kRibbon.y},
+                     widgets::TextRole::Hero, layout::kRibbon.x);
   word.fontSize = art::type::kHero * 0.8f;
   banner.addComponent<PopIn>();
   auto& perfect = banner.addComponent<Perfect>();

@@ -67,7 +67,7 @@ void comfortSwitch(engine::Engine& e, GameObject& sw, float size, bool (*isOn)(e
   engine::Ref<GameObject> offRef(&off);
   sw.getComponent<engine::UIButton>()->onClick = [engine, offRef, isOn, set] {
     if (!offRef) return;
-    ui::playClick();
+    widgets::playClick();
     bool on = !isOn(*engine);
     set(*engine, on);
     offRef->setActive(!on);
@@ -84,7 +84,7 @@ GameObject& audioSwitch(engine::Engine& e, GameObject& panel, const char* name, 
   engine::Ref<GameObject> offRef(&off);
   sw.getComponent<engine::UIButton>()->onClick = [ref, offRef, toggle] {
     if (!ref || !offRef) return;
-    ui::playClick();
+    widgets::playClick();
     (ref.get()->*toggle)(*offRef);
   };
   sw.addComponent<AudioSettingsUI>();

@@ -75,11 +75,11 @@ void buildMapSoundCorner(engine::Engine& e, GameObject& canvas) {
   GameObject& button = iconButton(e, corner, "SettingMap", Icon::Speaker, {0, 0}, kSize, ButtonKind::Orange,
                                   [toggleRef, back] {
                                     if (!toggleRef) return;
-                                    ui::playClick();
+                                    widgets::playClick();
                                     toggleRef->oncliclik();
                                     if (back) back->setActive(toggleRef->isOpen);
                                   });
-  ui::backKeyFolds(corner, button, [toggleRef] { return toggleRef && toggleRef->isOpen; });
+  widgets::backKeyFolds(corner, button, [toggleRef] { return toggleRef && toggleRef->isOpen; });
 }
 
 void buildMuteButton(engine::Engine& e, GameObject& canvas, float lift) {
@@ -97,7 +97,7 @@ void buildMuteButton(engine::Engine& e, GameObject& canvas, float lift) {
   engine::Ref<SounDMusic> ref(&mute);
   button.getComponent<engine::UIButton>()->onClick = [ref] {
     if (!ref) return;
-    ui::playClick();
+    widgets::playClick();
     ref->ToggleSound();
   };
 }

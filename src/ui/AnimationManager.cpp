@@ -38,11 +38,11 @@ const std::string& nameOf(const engine::Component& c) {
 }
 
 GamePlay* game() {
-  return ui::inScene("game") ? GamePlay::Instance : nullptr;
+  return widgets::inScene("game") ? GamePlay::Instance : nullptr;
 }
 
 int openLevel() {
-  return PlayedLevel::number(ui::store());
+  return PlayedLevel::number(widgets::store());
 }
 
 void loadScene(const std::string& name) {
@@ -58,8 +58,8 @@ void setLabel(std::string_view objectName, const std::string& text) {
 }
 
 engine::GameObject* completeInner() {
-  engine::GameObject* complete = ui::canvasChild("MenuComplete");
-  return complete ? ui::descendant(*complete, "MenuComplete_in") : nullptr;
+  engine::GameObject* complete = widgets::canvasChild("MenuComplete");
+  return complete ? widgets::descendant(*complete, "MenuComplete_in") : nullptr;
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ void AnimationManager::onEnable() {
   finishedThisShowing_ = false;
   if (PlayOnEnable) SoundBase::play(&SoundBase::swish, 0);
   if (nameOf(*this) == "MenuPlay") showMenuPlayStars();
-  if (engine::GameObject* image = ui::descendant(gameObject(), "Image"))
+  if (engine::GameObject* image = widgets::descendant(gameObject(), "Image"))
     if (engine::GameObject* video = image->findChild("Video")) {
       if (InitScript::Instance) InitScript::Instance->rewardedVideoZone = "rewardedVideo";
       video->setActive(ui::rewardedVideoReady());
@@ -110,37 +110,37 @@ void AnimationManager::update() {
 }
 
 void AnimationManager::start() {
-  totallevel = ui::storedInt("TotalLevel");
-  int open = ui::storedInt("OpenLevel");
+  totallevel = widgets::storedInt("TotalLevel");
+  int open = widgets::storedInt("OpenLevel");
   if (open >= totallevel) {
     totallevel = open;
-    ui::storeInt("TotalLevel", totallevel);
+    widgets::storeInt("TotalLevel", totallevel);
   }
-  if (ui::inScene("game")) {
+  if (widgets::inScene("game")) {
     OnFinished();
-  } else if (ui::inScene("map")) {
+  } else if (widgets::inScene("map")) {
     levelGift(177, "OnLevel_177", counterOne);
     levelGift(349, "OnLevel_349", counterTwo);
   }
-  if (totallevel <= open && isTap && ui::storedInt("Value_For_One") == 1 && (open == 1 || open % 7 == 0) &&
-      !NewPlayerGrace::holdsRateUs())
-    ui::showCanvasChild("RateUs", true);
+  if (totallevel <= open && isTap && widgets::storedInt("Value_For_One") == 1 &&
+      (open == 1 || open % 7 == 0) && !NewPlayerGrace::holdsRateUs())
+    widgets::showCanvasChild("RateUs", true);
 }
 
 void AnimationManager::levelGift(int level, const char* key, int& counter) {
-  if (ui::storedInt("OpenLevel") != level) return;
-  if (ui::storedInt(key) == 0 && InitScript::Instance) {
+  if (widgets::storedInt("OpenLevel") != level) return;
+  if (widgets::storedInt(key) == 0 && InitScript::Instance) {
     InitScript::Instance->AddGems(100);
     if (HideCoinText::instance) HideCoinText::instance->show(notice::levelGift(level));
   }
-  counter = ui::storedInt(key) + 1;
-  ui::storeInt(key, counter);
+  counter = widgets::storedInt(key) + 1;
+  widgets::storeInt(key, counter);
 }
 
 void AnimationManager::showMenuPlayStars() {
-  engine::GameObject* image = ui::descendant(gameObject(), "Image");
+  engine::GameObject* image = widgets::descendant(gameObject(), "Image");
   if (!image) return;
-  int stars = ui::storedInt(starsKey(ui::storedInt("OpenLevel", 1)));
+  int stars = widgets::storedInt(starsKey(widgets::storedInt("OpenLevel", 1)));
   for (int i = 1; i <= 3; ++i)
     if (engine::GameObject* star = image->findChild(fmt::format("Star{}", i))) star->setActive(i <= stars);
 }
@@ -152,7 +152,7 @@ void AnimationManager::OnFinished() {
     startRoutine(StarReveal());
     startRoutine(ScoreCountUp());
   } else if (name == "MenuPlay" && InitScript::Instance) {
-    int level = ui::storedInt("OpenLevel", 1);
+    int level = widgets::storedInt("OpenLevel", 1);
     auto& targets = InitScript::Instance->targets;
     InitScript::Instance->currentTarget = static_cast<size_t>(level) < targets.size()
                                               ? targets[static_cast<size_t>(level)]
@@ -173,7 +173,7 @@ engine::Routine AnimationManager::StarReveal() {
 
 engine::Routine AnimationManager::ScoreCountUp() {
   engine::GameObject* inner = completeInner();
-  engine::GameObject* scoreObject = inner ? ui::descendant(*inner, "Score") : nullptr;
+  engine::GameObject* scoreObject = inner ? widgets::descendant(*inner, "Score") : nullptr;
   engine::Ref<engine::UIText> label(scoreObject ? scoreObject->getComponent<engine::UIText>() : nullptr);
   int score = mainscript::Score();
   for (int i = 0; i <= score; i += 1000) {
@@ -187,7 +187,7 @@ engine::Routine AnimationManager::ScoreCountUp() {
 // --- Playing, continuing, leaving --------------------------------------------------------
 
 void AnimationManager::Play() {
-  ui::playClick();
+  widgets::playClick();
   const std::string& name = nameOf(*this);
   if (name == "MenuPreGameOver") {
     if (InitScript::Gems < kContinuePrice) {
@@ -211,7 +211,7 @@ void AnimationManager::Play() {
     // The coin is tossed during a new player's grace too, so a run plays the same either way.
     if (engine().random().range(1, 3) == 2 && ui::interstitialAllowed()) {
       ui::showInterstitial();
-      ui::storeInt("adsOpened", 1);
+      widgets::storeInt("adsOpened", 1);
     }
     loadScene("map");
   }
@@ -223,18 +223,18 @@ void AnimationManager::Next() {
       MapLevelEvents::NodeClicked.subscribe([](const void*, const LevelReachedEventArgs&) { isTap = false; });
   (void)clearOnNodeClick;
   isTap = true;
-  ui::playClick();
+  widgets::playClick();
   CloseMenu();
   loadScene("map");
   ++Value_For_One;
   ++Value_For_Two;
-  ui::storeInt("Value_For_One", Value_For_One);
+  widgets::storeInt("Value_For_One", Value_For_One);
   int open = openLevel();
-  if (open == 1 || open % 5 == 0 || open % 7 == 0) ui::storeInt("Value_For_One", 1);
+  if (open == 1 || open % 5 == 0 || open % 7 == 0) widgets::storeInt("Value_For_One", 1);
 }
 
 void AnimationManager::CloseMenu() {
-  ui::playClick();
+  widgets::playClick();
   const std::string& name = nameOf(*this);
   if (name == "MenuPreGameOver") ShowGameOver();
   if (name == "MenuGameOver") loadScene("map");
@@ -246,7 +246,7 @@ void AnimationManager::CloseMenu() {
 
 void AnimationManager::ShowGameOver() {
   SoundBase::play(&SoundBase::gameOver);
-  ui::showCanvasChild("MenuGameOver", true);
+  widgets::showCanvasChild("MenuGameOver", true);
   gameObject().setActive(false);
   ui::showInterstitial();
 }
@@ -258,7 +258,7 @@ void AnimationManager::GoOnFailed() {
 }
 
 void AnimationManager::Quit() {
-  if (!ui::inScene("game")) {
+  if (!widgets::inScene("game")) {
     if (engine::PlatformServices* p = engine().platform(); p && p->quit) p->quit->requestQuit();
     return;
   }
@@ -271,7 +271,8 @@ void AnimationManager::GoHome() {
 }
 
 void AnimationManager::Info() {
-  ui::showCanvasChild(ui::inScene("map") || ui::inScene("menu") ? "Tutorial" : "PreTutorial", true);
+  widgets::showCanvasChild(widgets::inScene("map") || widgets::inScene("menu") ? "Tutorial" : "PreTutorial",
+                           true);
 }
 
 void AnimationManager::PlayTutorial() {
@@ -281,17 +282,17 @@ void AnimationManager::PlayTutorial() {
 // --- Shops ------------------------------------------------------------------------------------
 
 void AnimationManager::BuyGems() {
-  ui::playClick();
-  ui::showCanvasChild("GemsShop", true);
+  widgets::playClick();
+  widgets::showCanvasChild("GemsShop", true);
 }
 
 void AnimationManager::BuyLifeShop() {
-  ui::playClick();
-  if (InitScript::Lifes < InitScript::CapOfLife) ui::showCanvasChild("LiveShop", true);
+  widgets::playClick();
+  if (InitScript::Lifes < InitScript::CapOfLife) widgets::showCanvasChild("LiveShop", true);
 }
 
 void AnimationManager::BuyLife(engine::GameObject& button) {
-  ui::playClick();
+  widgets::playClick();
   engine::UIText* priceLabel = labelOf(button.findChild("Price"));
   int price = 0;
   if (!priceLabel) {
@@ -305,7 +306,7 @@ void AnimationManager::BuyLife(engine::GameObject& button) {
     return;
   }
   if (InitScript::Gems < price) {
-    ui::showCanvasChild("GemsShop", true);
+    widgets::showCanvasChild("GemsShop", true);
     return;
   }
   if (!InitScript::Instance) return;
@@ -315,7 +316,7 @@ void AnimationManager::BuyLife(engine::GameObject& button) {
 }
 
 void AnimationManager::BuyGemsAddFree10Coin() {
-  ui::playClick();
+  widgets::playClick();
   // The ad network's video: its reward handler adds the gems, plays the coins and closes the shop.
   if (!ui::showRewardBasedVideo()) Notice::Show(notice::noVideo());
 }
@@ -323,7 +324,7 @@ void AnimationManager::BuyGemsAddFree10Coin() {
 // --- Settings and links --------------------------------------------------------------------------
 
 void AnimationManager::ShowSettings(engine::GameObject& menuSettings) {
-  ui::playClick();
+  widgets::playClick();
   menuSettings.setActive(!menuSettings.activeSelf());
   // Composed again if the language changes while the panel is open (it has the switch).
   if (engine::UIText* level = labelOf(engine::find("LevelTextPause"))) {
@@ -346,7 +347,7 @@ void AnimationManager::RateClick() {
   const LevelEditorBase* settings = LevelEditorBase::THIS;
   if (engine::PlatformServices* p = engine().platform(); p && p->urlOpener)
     p->urlOpener->open((settings ? settings->storeDetailsUrl : url) + p->applicationId);
-  ui::storeInt("Rated", 1);
+  widgets::storeInt("Rated", 1);
 }
 
 void AnimationManager::More_us() {
@@ -357,7 +358,7 @@ void AnimationManager::More_us() {
 }
 
 void AnimationManager::PlaySoundButton() {
-  ui::playClick();
+  widgets::playClick();
 }
 
 void AnimationManager::SoundOff(engine::GameObject& Off) {
@@ -365,7 +366,7 @@ void AnimationManager::SoundOff(engine::GameObject& Off) {
   if (SoundBase::Instance)
     if (engine::AudioSource* s = SoundBase::Instance->source()) s->setVolume(turnOn ? 1.0f : 0.0f);
   Off.setActive(!turnOn);
-  ui::storeInt("Sound", turnOn ? 1 : 0);
+  widgets::storeInt("Sound", turnOn ? 1 : 0);
 }
 
 void AnimationManager::MusicOff(engine::GameObject& Off) {
@@ -373,7 +374,7 @@ void AnimationManager::MusicOff(engine::GameObject& Off) {
   if (engine::GameObject* music = engine::find("Music"))
     if (auto* s = music->getComponent<engine::AudioSource>()) s->setVolume(turnOn ? 1.0f : 0.0f);
   Off.setActive(!turnOn);
-  ui::storeInt("Music", turnOn ? 1 : 0);
+  widgets::storeInt("Music", turnOn ? 1 : 0);
 }
 
 void AnimationManager::ShareClick() {
@@ -419,7 +420,7 @@ void AnimationManager::boostButton(BoostType type) {
   if (!GamePlay::is(GameState::Playing)) return;
   InitScript* profile = InitScript::Instance;
   if (!profile) return;
-  ui::playClick();
+  widgets::playClick();
   if (profile->boostCount(type) <= 0) {
     OpenBoostShop(type);
   } else if (BoostShop::canTake(type)) {
@@ -428,15 +429,15 @@ void AnimationManager::boostButton(BoostType type) {
 }
 
 void AnimationManager::OpenBoostShop(BoostType boosType) {
-  ui::playClick();
-  engine::GameObject* popup = ui::canvasChild("BoostShop");
+  widgets::playClick();
+  engine::GameObject* popup = widgets::canvasChild("BoostShop");
   if (auto* shop = popup ? popup->getComponent<BoostShop>() : nullptr) shop->SetBoost(boosType);
 }
 
 void AnimationManager::BuyBoost(BoostType boostType, int price) {
-  ui::playClick();
+  widgets::playClick();
   if (InitScript::Gems < price) {
-    ui::showCanvasChild("GemsShop", true);
+    widgets::showCanvasChild("GemsShop", true);
     return;
   }
   if (!InitScript::Instance || !BoostShop::canTake(boostType)) return;

@@ -11,5 +11,5 @@ void AudioSettingsUI::onEnable() {
   // The marker is the child "Off" (drawn over the icon), else the first child.
   engine::GameObject* marker = gameObject().findChild("Off");
   if (!marker) marker = gameObject().children().front();
-  marker->setActive(ui::storedInt(key, 1) == 0);
+  marker->setActive(widgets::storedInt(key, 1) == 0);
 }

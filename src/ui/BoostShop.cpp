@@ -49,7 +49,7 @@ void BoostShop::BuyBoost() {
 }
 
 void BoostShop::update() {
-  const int gems = ui::storedInt("Gems");
+  const int gems = widgets::storedInt("Gems");
   if (usersCoins) usersCoins->text = std::to_string(gems);
   // Too few gems: the shop says so, and its button leads to the gem shop instead of buying.
   const int missing = prices[indexOf(boostType)] - gems;

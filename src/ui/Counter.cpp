@@ -51,7 +51,7 @@ std::string Counter::GetPlus(int boostCount) {
 
 std::string Counter::GetTarget() {
   int kind = static_cast<int>(LevelData::mode);
-  if (ui::inScene("map") && InitScript::Instance)
+  if (widgets::inScene("map") && InitScript::Instance)
     kind = static_cast<int>(InitScript::Instance->currentTarget);
   return std::string(goalText(kind));
 }
@@ -64,7 +64,7 @@ bool Counter::textFor(const std::string& name, std::string& out) {
   } else if (name == "Level") {
     out = tr("You Win");
   } else if (name == "Level1") {
-    out = trf("Level: {}", PlayedLevel::number(ui::store()));
+    out = trf("Level: {}", PlayedLevel::number(widgets::store()));
   } else if (name == "Target") {
     out = targetText();
   } else if (name == "Lifes") {

@@ -1,6 +1,6 @@
 #include "ui/Exit_first_Page.h"
 
-#include "widgets/back_key.h"
+#include "widgets/BackKey.h"
 #include "widgets/ui_lookup.h"
 
 #include "engine/engine.h"
@@ -11,15 +11,15 @@ void Exit_first_Page::awake() {
 }
 
 void Exit_first_Page::update() {
-  if (engine().input().backPressed()) ui::onBackKey(Exit_Dialog.get());
+  if (engine().input().backPressed()) widgets::onBackKey(Exit_Dialog.get());
 }
 
 void Exit_first_Page::Close_Button(engine::GameObject& WantToClose) {
-  ui::playClick();
+  widgets::playClick();
   WantToClose.setActive(false);
 }
 
 void Exit_first_Page::Exit_Yes() {
-  ui::playClick();
+  widgets::playClick();
   if (engine::PlatformServices* p = engine().platform(); p && p->quit) p->quit->requestQuit();
 }

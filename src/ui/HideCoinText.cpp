@@ -1,6 +1,6 @@
 #include "ui/HideCoinText.h"
 
-#include "widgets/back_key.h"
+#include "widgets/BackKey.h"
 #include "widgets/ui_lookup.h"
 
 #include "engine/engine.h"
@@ -13,7 +13,7 @@ void HideCoinText::onDestroy() {
 void HideCoinText::update() {
   if (!engine().input().backPressed()) return;
   engine::Engine* e = &engine();
-  ui::onBackKey(ui::canvasChild("ExitGame"), [e] { e->loadScene("menu"); });
+  widgets::onBackKey(widgets::canvasChild("ExitGame"), [e] { e->loadScene("menu"); });
 }
 
 engine::Routine HideCoinText::hideTextCoin() {

@@ -12,11 +12,11 @@
 #include <fmt/format.h>
 
 void Level::start() {
-  if (number == 1 || ui::storedInt(scoreKey(number - 1)) >= 1) {
+  if (number == 1 || widgets::storedInt(scoreKey(number - 1)) >= 1) {
     if (lockimage) lockimage->setActive(false);
     if (label) label->text = std::to_string(number);
   }
-  int stars = ui::storedInt(starsKey(number));
+  int stars = widgets::storedInt(starsKey(number));
   for (int i = 1; i <= 3; ++i)
     if (engine::GameObject* star = gameObject().findChild(fmt::format("Star{}", i)))
       star->setActive(i <= stars);

@@ -10,7 +10,7 @@
 void Notice::Show(const std::string& text) {
   if (text.empty()) return;
   engine::log::debug("ui", "{}", text);
-  engine::GameObject* o = ui::canvasChild("Notice");
+  engine::GameObject* o = widgets::canvasChild("Notice");
   if (!o) return;
   if (auto* label = o->getComponentInChildren<engine::UIText>(true)) label->text = text;
   o->setActive(false);
@@ -30,7 +30,7 @@ void Notice::ShowShared(const std::filesystem::path& dataDir, const engine::Shar
 }
 
 std::string Notice::Shown() {
-  engine::GameObject* o = ui::canvasChild("Notice");
+  engine::GameObject* o = widgets::canvasChild("Notice");
   if (!o || !o->activeInHierarchy()) return {};
   auto* label = o->getComponentInChildren<engine::UIText>(true);
   return label ? label->text : std::string();

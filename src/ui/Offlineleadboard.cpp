@@ -15,7 +15,7 @@ engine::UIText* scoreLabel(engine::GameObject& board) {
 
 void Offlineleadboard::onEnable() {
   if (engine::UIText* label = scoreLabel(gameObject()))
-    label->text = std::to_string(ui::storedInt(scoreKey(ui::storedInt("OpenLevel", 1))));
+    label->text = std::to_string(widgets::storedInt(scoreKey(widgets::storedInt("OpenLevel", 1))));
 }
 
 void Offlineleadboard::onDisable() {

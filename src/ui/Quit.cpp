@@ -7,7 +7,7 @@
 #include "engine/engine.h"
 
 void Quit::Quit_Close(engine::GameObject& QuitPanel) {
-  ui::playClick();
+  widgets::playClick();
   QuitPanel.setActive(false);
   if (GamePlay::is(GameState::Pause)) GamePlay::Instance->setGameStatus(GameState::WaitAfterClose);
 }

@@ -5,8 +5,8 @@
 #include "engine/game_object.h"
 
 void SettingMap2::start() {
-  isopenSound = ui::storedInt("Sound", 1) == 0;
-  isopenMusic = ui::storedInt("Music", 1) == 0;
+  isopenSound = widgets::storedInt("Sound", 1) == 0;
+  isopenMusic = widgets::storedInt("Music", 1) == 0;
   if (soundoff) soundoff->setActive(isopenSound);
   if (musicoff) musicoff->setActive(isopenMusic);
 }

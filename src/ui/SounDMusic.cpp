@@ -11,23 +11,23 @@ void SounDMusic::apply(int muted) {
   // Loud again means what the sound switch says: a mute lifted never overrides "Sound" = 0.
   if (SoundBase::Instance)
     if (engine::AudioSource* s = SoundBase::Instance->source())
-      s->setVolume(loud && ui::storedInt("Sound", 1) != 0 ? 1.0f : 0.0f);
+      s->setVolume(loud && widgets::storedInt("Sound", 1) != 0 ? 1.0f : 0.0f);
   if (audioOnIcon) audioOnIcon->setActive(!loud);
   if (audioOffIcon) audioOffIcon->setActive(loud);
 }
 
 void SounDMusic::start() {
-  apply(ui::storedInt("Muted") == 0 ? 1 : 0);
+  apply(widgets::storedInt("Muted") == 0 ? 1 : 0);
 }
 
 void SounDMusic::ToggleSound() {
-  int was = ui::storedInt("Muted");
+  int was = widgets::storedInt("Muted");
   apply(was);
-  ui::storeInt("Muted", was != 0 ? 0 : 1);
+  widgets::storeInt("Muted", was != 0 ? 0 : 1);
 }
 
 void SounDMusic::ToggleMusic() {
-  int now = ui::storedInt("Muted") == 0 ? 1 : 0;
-  ui::storeInt("Muted", now);
+  int now = widgets::storedInt("Muted") == 0 ? 1 : 0;
+  widgets::storeInt("Muted", now);
   apply(now);
 }

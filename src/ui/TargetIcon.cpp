@@ -9,7 +9,7 @@
 
 void TargetIcon::refresh() {
   int kind = static_cast<int>(LevelData::mode);
-  if (ui::inScene("map") && InitScript::Instance)
+  if (widgets::inScene("map") && InitScript::Instance)
     kind = static_cast<int>(InitScript::Instance->currentTarget);
   auto* image = gameObject().getComponent<engine::UIImage>();
   if (!image || kind < 0 || static_cast<size_t>(kind) >= targets.size()) return;

@@ -27,7 +27,7 @@ int Tutorial::entryForLevel(int level) {
 
 void Tutorial::start() {
   int entry = entryForLevel(PlayedLevel::number(engine().store()));
-  bool inMenus = ui::inScene("map") || ui::inScene("menu");
+  bool inMenus = widgets::inScene("map") || widgets::inScene("menu");
   if (entry < 0 && inMenus) entry = 0;
   if (entry < 0 || static_cast<size_t>(entry) >= labels.size()) {
     GamePlay::request(GameState::Playing);
@@ -42,10 +42,10 @@ void Tutorial::showPage(int entry) {
   if (count == 0) return;
   page_ = (entry % count + count) % count;
   size_t e = static_cast<size_t>(page_);
-  if (engine::GameObject* t = ui::descendant(gameObject(), "Text"))
+  if (engine::GameObject* t = widgets::descendant(gameObject(), "Text"))
     if (auto* text = t->getComponent<engine::UIText>()) text->text = labels[e];
-  if (engine::GameObject* p = ui::descendant(gameObject(), "Picture"))
+  if (engine::GameObject* p = widgets::descendant(gameObject(), "Picture"))
     if (auto* image = p->getComponent<engine::UIImage>()) image->sprite = pictures[e];
-  if (engine::GameObject* n = ui::descendant(gameObject(), "Page"))
+  if (engine::GameObject* n = widgets::descendant(gameObject(), "Page"))
     if (auto* text = n->getComponent<engine::UIText>()) text->text = fmt::format("{} / {}", page_ + 1, count);
 }

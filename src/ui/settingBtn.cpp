@@ -13,7 +13,7 @@ void settingBtn::onDestroy() {
 }
 
 void settingBtn::OnSettingBtn_click() {
-  ui::playClick();
+  widgets::playClick();
   if (!Setting) return;
   float s = isOpen ? 1.0f : 0.0f;
   engine().tweens().cancelAll(*Setting);
@@ -22,7 +22,7 @@ void settingBtn::OnSettingBtn_click() {
 }
 
 void settingBtn::Share() {
-  ui::playClick();
+  widgets::playClick();
   engine::PlatformServices* p = engine().platform();
   if (!p || !p->share) return;
   if (p->share->shareText(tr(subject), share::withStoreLink(body)))

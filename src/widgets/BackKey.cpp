@@ -1,5 +1,7 @@
 #include "widgets/BackKey.h"
 
+#include "ball/PlayStatus.h"
+
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/canvas.h"
@@ -8,7 +10,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace ui {
+namespace widgets {
 
 void backKeyPresses(engine::GameObject& popup, engine::GameObject& button) {
   BackKey* key = popup.getComponent<BackKey>();
@@ -39,4 +41,37 @@ BackKey* topmostBackKey(engine::Engine& e) {
   return nullptr;
 }
 
-}  // namespace ui
+namespace {
+struct BackKeyFrame {
+  long frame = -1;
+};
+
+void showDialog(engine::GameObject& dialog) {
+  dialog.setActive(true);
+  if (PlayStatus::is(GameState::Playing)) PlayStatus::request(GameState::Pause);
+}
+}  // namespace
+
+void onBackKey(engine::GameObject* dialog, const std::function<void()>& otherwise) {
+  if (!engine::Engine::hasCurrent()) return;
+  engine::Engine& e = engine::current();
+  long& lastFrame = e.service<BackKeyFrame>().frame;
+  long frame = e.time().frameCount;
+  if (frame == lastFrame) return;
+  lastFrame = frame;
+  if (BackKey* top = topmostBackKey(e)) {
+    engine::GameObject* button = top->button.get();
+    auto* press = button && button->activeInHierarchy() ? button->getComponent<engine::UIButton>() : nullptr;
+    if (press && press->interactable && press->onClick) {
+      std::function<void()> click = press->onClick;  // the click may destroy the button
+      click();
+    }
+    return;
+  }
+  if (dialog)
+    showDialog(*dialog);
+  else if (otherwise)
+    otherwise();
+}
+
+}  // namespace widgets

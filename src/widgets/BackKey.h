@@ -1,7 +1,10 @@
 #pragma once
-// Marks a popup's way out for the back key: while the popup is the topmost one shown, the back key
-// presses that button, as a finger would. A panel that folds away instead of hiding (a settings
-// strip) says with `open` when it is out.
+// The back key (Escape on a desktop). A popup's way out is marked with a `BackKey`: while the popup
+// is the topmost one shown, the back key presses that button, as a finger would; a panel that folds
+// away instead of hiding (a settings strip) says with `open` when it is out. Several components
+// listen for the key; the first one to act in a frame wins, so they never undo each other. With no
+// popup open it opens the quit confirmation (and a second press closes that, the confirmation's
+// "Stay" being its way out).
 
 #include "engine/component.h"
 #include "engine/ref.h"
@@ -22,7 +25,7 @@ class BackKey final : public engine::Component {
   std::function<bool()> open;
 };
 
-namespace ui {
+namespace widgets {
 
 /// Gives `popup` (a child of a canvas) the way out `button` for the back key.
 void backKeyPresses(engine::GameObject& popup, engine::GameObject& button);
@@ -33,4 +36,8 @@ void backKeyFolds(engine::GameObject& holder, engine::GameObject& button, std::f
 /// The topmost popup shown with a way out, on the canvas drawn last; nullptr when none is open.
 BackKey* topmostBackKey(engine::Engine& e);
 
-}  // namespace ui
+/// At most once a frame: presses the way out of the topmost popup shown; with none, shows the
+/// dialog (a running level is paused meanwhile); with no dialog either, runs `otherwise`.
+void onBackKey(engine::GameObject* dialog, const std::function<void()>& otherwise = {});
+
+}  // namespace widgets

@@ -5,7 +5,7 @@
 #include "engine/engine.h"
 #include "engine/render/picture_library.h"
 
-namespace ui {
+namespace widgets {
 
 engine::PictureLibrary& pictures(engine::Engine& engine) {
   auto& library = engine.service<engine::PictureLibrary>();
@@ -23,4 +23,4 @@ engine::SpritePtr worldPicture(engine::Engine& engine, std::string_view name, en
   return pictures(engine).world(engine, name, worldSize, detail);
 }
 
-}  // namespace ui
+}  // namespace widgets

@@ -12,7 +12,7 @@ class Engine;
 class PictureLibrary;
 }  // namespace engine
 
-namespace ui {
+namespace widgets {
 
 /// The engine's picture library with every game picture defined (cheap after the first call).
 engine::PictureLibrary& pictures(engine::Engine& engine);
@@ -22,4 +22,4 @@ engine::SpritePtr uiPicture(engine::Engine& engine, std::string_view name, engin
 engine::SpritePtr worldPicture(engine::Engine& engine, std::string_view name, engine::Vec2 worldSize,
                                float detail = 1);
 
-}  // namespace ui
+}  // namespace widgets

@@ -6,7 +6,7 @@
 #include "engine/platform/log.h"
 #include "engine/store/settings_store.h"
 
-namespace ui {
+namespace widgets {
 
 engine::GameObject* canvasChild(std::string_view name) {
   if (!engine::Engine::hasCurrent()) return nullptr;
@@ -60,4 +60,4 @@ bool inScene(std::string_view name) {
   return engine::Engine::hasCurrent() && engine::current().sceneName() == name;
 }
 
-}  // namespace ui
+}  // namespace widgets

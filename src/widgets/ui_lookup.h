@@ -8,7 +8,7 @@ class GameObject;
 class SettingsStore;
 }  // namespace engine
 
-namespace ui {
+namespace widgets {
 
 /// The child `name` of the scene's "Canvas", shown or not; nullptr when there is none.
 engine::GameObject* canvasChild(std::string_view name);
@@ -30,4 +30,4 @@ void playClick();
 /// True when the running scene has this name.
 bool inScene(std::string_view name);
 
-}  // namespace ui
+}  // namespace widgets

@@ -7,7 +7,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 
-namespace ui {
+namespace widgets {
 
 namespace {
 
@@ -135,4 +135,4 @@ engine::UIText& label(engine::Engine& e, GameObject& parent, std::string name, s
   return t;
 }
 
-}  // namespace ui
+}  // namespace widgets

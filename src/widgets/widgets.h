@@ -16,7 +16,7 @@ class Engine;
 class UIText;
 }  // namespace engine
 
-namespace ui {
+namespace widgets {
 
 /// What a line of text is for: picks its size, weight and colours.
 enum class TextRole {
@@ -48,4 +48,4 @@ engine::GameObject& roundButton(engine::Engine& e, engine::GameObject& parent, s
 engine::UIText& label(engine::Engine& e, engine::GameObject& parent, std::string name, std::string text,
                       engine::Vec2 pos, TextRole role, float width = 0);
 
-}  // namespace ui
+}  // namespace widgets

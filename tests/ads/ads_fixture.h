@@ -7,8 +7,8 @@
 #include "ads/LevelEditorBase.h"
 #include "ads/ad_rewards.h"
 #include "game/LevelCounter.h"
-#include "menus/menus_fixture.h"
 #include "platform/log_capture.h"
+#include "support/menus_scene.h"
 
 #include "engine/platform/desktop_ad_network.h"
 #include "engine/ui/ui_layout.h"
@@ -66,11 +66,6 @@ class AdsScene : public Menus {
     ASSERT_TRUE(o && o->activeInHierarchy()) << path << " is not shown";
     auto frame = engine::uiFrame(*o);
     ASSERT_TRUE(frame) << path;
-    engine::Vec2 at = frame->screenRect().center();
-    e->input().pointerMoved(at);
-    e->input().buttonPressed(0, at);
-    frames(1);
-    e->input().buttonReleased(0, at);
-    frames(2);
+    testPointer::pressAndRelease(*e, frame->screenRect().center(), 2);
   }
 };

@@ -1,4 +1,5 @@
 #include "app/scenes_registry.h"
+#include "support/pointer.h"
 
 #include "engine/audio/null_audio_device.h"
 #include "engine/engine.h"
@@ -29,10 +30,7 @@ TEST(PlaceholderScene, ClickingTheButtonDropsABallWithAPop) {
   engine::GameObject* button = e.find("Canvas/DropButton");
   ASSERT_NE(button, nullptr);
   engine::Vec2 at = button->getComponent<engine::UIElement>()->screenRect().center();
-  e.input().buttonPressed(0, at);
-  e.frame(1.0f / 60);
-  e.input().buttonReleased(0, at);
-  e.frame(1.0f / 60);
+  testPointer::pressAndRelease(e, at, 1);
 
   EXPECT_EQ(ballCount(e), before + 1);
   ASSERT_EQ(audio->plays().size(), 1u);

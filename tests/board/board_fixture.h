@@ -1,58 +1,21 @@
 #pragma once
-// A game scene run headless from a level text, stepped frame by frame.
+// The game scene's field as the board builder lays it, read back ball by ball.
 
 #include "ball/Grid.h"
 #include "board/creatorBall.h"
-#include "game/GamePlay.h"
-#include "game/mainscript.h"
-#include "scenes/game_scene.h"
 #include "support/field_rows.h"
+#include "support/game_scene.h"
 
-#include "engine/audio/null_audio_device.h"
-#include "engine/engine.h"
-#include "engine/platform/log.h"
-#include "engine/store/settings_store.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <memory>
+#include <algorithm>
 #include <string>
-#include <unistd.h>
+#include <vector>
 
-class Board : public ::testing::Test {
+class Board : public GameScene {
  protected:
-  void SetUp() override {
-    engine::log::silence();
-    dir_ = std::filesystem::temp_directory_path() / ("hexpop-board-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-    engine_ = std::make_unique<engine::Engine>(7);
-    engine_->setStore(&store_);
-    engine_->resources().setAssetDir(HEXPOP_ASSET_DIR);
-    engine_->setAudio(std::make_unique<engine::NullAudioDevice>());
-  }
-  void TearDown() override {
-    engine_.reset();
-    std::filesystem::remove_all(dir_);
-    engine::log::setSink({});
-  }
-  void load(const std::string& levelText) {
-    GameSceneOptions options;
-    options.level = 1;
-    options.levelFile = (dir_ / "level.txt").string();
-    std::ofstream(options.levelFile) << levelText;
-    registerGameScene(*engine_, options);
-    ASSERT_TRUE(engine_->loadSceneNow("game"));
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine_->frame(1.0f / 60.0f);
-  }
-  GameState state() const { return GamePlay::Instance->GameStatus(); }
   /// World heights of the balls on the field.
   std::vector<float> ballHeights() const {
     std::vector<float> out;
-    for (engine::GameObject* b : engine_->find("-Meshes/-Ball")->children())
+    for (engine::GameObject* b : e.find("-Meshes/-Ball")->children())
       out.push_back(b->transform().position().y);
     return out;
   }
@@ -60,10 +23,6 @@ class Board : public ::testing::Test {
     auto h = ballHeights();
     return h.empty() ? 0 : *std::min_element(h.begin(), h.end());
   }
-
-  std::filesystem::path dir_;
-  engine::SettingsStore store_;
-  std::unique_ptr<engine::Engine> engine_;
 };
 
 /// A header for a level of `mode` and the rows given.

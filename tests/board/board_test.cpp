@@ -57,20 +57,20 @@ TEST_F(Board, VerticalTopRowBallsAreTargetsAndEmptyTopCellsGetStars) {
   frames(2);
   creatorBall* c = creatorBall::Instance;
   std::vector<engine::GameObject*> stars;
-  for (auto& o : engine_->objects())
+  for (auto& o : e.objects())
     if (o->name() == "TargetStar") stars.push_back(o.get());
   ASSERT_EQ(stars.size(), 3u);
-  for (engine::GameObject* s : stars) EXPECT_EQ(s->parent(), engine_->find("-Meshes"));
+  for (engine::GameObject* s : stars) EXPECT_EQ(s->parent(), e.find("-Meshes"));
   // Stars made while the field is prepared count at once.
   EXPECT_EQ(mainscript::Instance->TargetCounter, 3);
   int targets = 0;
-  for (engine::GameObject* b : engine_->find("-Meshes/-Ball")->children()) {
+  for (engine::GameObject* b : e.find("-Meshes/-Ball")->children()) {
     bool top = std::abs(b->transform().position().y - c->GetSquare(0, 0)->transform().position().y) < 1e-3f;
     EXPECT_EQ(b->getComponent<ball>()->isTarget, top);
     targets += top;
   }
   EXPECT_EQ(targets, 8);
-  EXPECT_EQ(engine_->find("-Meshes/-Ball")->children().front()->tag(), "blue");
+  EXPECT_EQ(e.find("-Meshes/-Ball")->children().front()->tag(), "blue");
 }
 
 TEST_F(Board, RoundedFieldSitsSixRowsLowerAndSkipsTheStartScroll) {
@@ -79,13 +79,13 @@ TEST_F(Board, RoundedFieldSitsSixRowsLowerAndSkipsTheStartScroll) {
   // The start order puts the builder last, so its PreTutorial is not undone by the controller.
   EXPECT_EQ(state(), GameState::PreTutorial);
   creatorBall* c = creatorBall::Instance;
-  engine::GameObject* meshes = engine_->find("-Meshes");
+  engine::GameObject* meshes = e.find("-Meshes");
   EXPECT_FLOAT_EQ(meshes->transform().position().y, 3.0f);
   EXPECT_NE(meshes->getComponent<LockLevelRounded>(), nullptr);
-  engine::GameObject* top = engine_->find("TopBorder");
+  engine::GameObject* top = e.find("TopBorder");
   EXPECT_EQ(top->parent(), nullptr);
   EXPECT_FALSE(top->getComponent<engine::SpriteRenderer>()->visible);
-  engine::GameObject* centre = engine_->findWithTag("centerball");
+  engine::GameObject* centre = e.findWithTag("centerball");
   ASSERT_NE(centre, nullptr);
   engine::Vec2 cell = c->GetSquare(7, 5)->transform().position();
   EXPECT_NEAR(centre->transform().position().x, cell.x, 1e-4f);
@@ -106,9 +106,9 @@ TEST_F(Board, StartScrollLiftsTheLowestBallToOnePointTwo) {
 TEST_F(Board, ShortFieldDoesNotScrollButStillReachesPreTutorial) {
   load(levelText(0, kThreeRows));
   frames(1);
-  float before = engine_->find("-Meshes")->transform().position().y;
+  float before = e.find("-Meshes")->transform().position().y;
   frames(20);
-  EXPECT_FLOAT_EQ(engine_->find("-Meshes")->transform().position().y, before);
+  EXPECT_FLOAT_EQ(e.find("-Meshes")->transform().position().y, before);
   EXPECT_EQ(state(), GameState::PreTutorial);
 }
 
@@ -137,21 +137,21 @@ TEST_F(Board, NewLauncherBallTakesAFieldColourInPlayAndAPaletteColourOtherwise) 
   frames(30);
   creatorBall* c = creatorBall::Instance;
   // Only red is left on the field once the blue balls are gone.
-  for (engine::GameObject* b : engine_->find("-Meshes/-Ball")->children())
+  for (engine::GameObject* b : e.find("-Meshes/-Ball")->children())
     if (b->compareTag("blue")) b->setTag("red");
   GamePlay::Instance->setGameStatus(GameState::Playing);
   for (int i = 0; i < 10; ++i) {
     engine::GameObject* b = c->createBall({0, -4.6f}, BallColor::random, true, 1);
     EXPECT_EQ(b->tag(), "red");
     EXPECT_EQ(b->layer(), 17);
-    engine_->destroy(b);
+    e.destroy(b);
   }
   GamePlay::Instance->setGameStatus(GameState::Pause);
   std::set<std::string> seen;
   for (int i = 0; i < 40; ++i) {
     engine::GameObject* b = c->createBall({0, -4.6f}, BallColor::random, true, 1);
     seen.insert(b->tag());
-    engine_->destroy(b);
+    e.destroy(b);
   }
   EXPECT_EQ(seen, (std::set<std::string>{"red", "blue"}));
 }
@@ -175,14 +175,14 @@ TEST_F(Board, GridCollidersAreOffAfterBuildingAndSwitchTogether) {
 TEST_F(Board, EmptyBallIsAColourlessFieldBall) {
   load(levelText(0, kThreeRows));
   frames(1);
-  engine::GameObject* e = creatorBall::Instance->CreateEmptyBall({0.5f, -1});
-  ASSERT_NE(e, nullptr);
-  EXPECT_EQ(e->tag(), "empty");
-  EXPECT_EQ(e->layer(), 9);
-  EXPECT_FALSE(e->getComponent<ball>()->enabled());
-  EXPECT_EQ(e->getComponent<engine::SpriteRenderer>()->sortingOrder, 20);
-  EXPECT_EQ(e->parent(), engine_->find("-Meshes/-Ball"));
-  EXPECT_EQ(e->transform().position(), (engine::Vec2{0.5f, -1}));
+  engine::GameObject* empty = creatorBall::Instance->CreateEmptyBall({0.5f, -1});
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty->tag(), "empty");
+  EXPECT_EQ(empty->layer(), 9);
+  EXPECT_FALSE(empty->getComponent<ball>()->enabled());
+  EXPECT_EQ(empty->getComponent<engine::SpriteRenderer>()->sortingOrder, 20);
+  EXPECT_EQ(empty->parent(), e.find("-Meshes/-Ball"));
+  EXPECT_EQ(empty->transform().position(), (engine::Vec2{0.5f, -1}));
 }
 
 TEST_F(Board, CodesEightAndNineBuildEmptyBallsThatLookEmpty) {
@@ -191,9 +191,9 @@ TEST_F(Board, CodesEightAndNineBuildEmptyBallsThatLookEmpty) {
   EXPECT_EQ(fieldRows(2),
             "1 8 2 0 0 0 0 0 0 0 0\n"
             " 8 1 1 0 0 0 0 0 0 0 0\n");
-  const engine::SpritePtr emptyLook = engine_->service<engine::SpriteLibrary>().get("ball_empty");
+  const engine::SpritePtr emptyLook = e.service<engine::SpriteLibrary>().get("ball_empty");
   int empty = 0;
-  for (engine::GameObject* b : engine_->find("-Meshes/-Ball")->children()) {
+  for (engine::GameObject* b : e.find("-Meshes/-Ball")->children()) {
     if (b->tag() != "empty") continue;
     ++empty;
     EXPECT_EQ(b->getComponent<engine::SpriteRenderer>()->sprite, emptyLook);

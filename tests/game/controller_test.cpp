@@ -3,11 +3,11 @@
 #include "ball/ball.h"
 #include "game/Button.h"
 #include "game/MissionManager.h"
-#include "game_fixture.h"
 #include "level/LevelData.h"
 #include "sound/SoundBase.h"
+#include "support/game_scene.h"
+#include "ui/FloatingScore.h"
 #include "ui/Tutorial.h"
-#include "ui/floating_score.h"
 
 #include "engine/render/text_renderer.h"
 
@@ -54,7 +54,7 @@ TEST_F(Controller, EndChecksFireInTheirOrderOncePerFrame) {
 TEST_F(Controller, NoMovesLeftLosesOnlyOnceTheShotHasEnded) {
   play(kVerticalLevel);
   LevelData::LimitAmount(0);
-  m->newBall = engine_->find("boxCatapult");
+  m->newBall = e.find("boxCatapult");
   frames(3);
   EXPECT_EQ(state(), GameState::Playing);
   m->newBall = nullptr;
@@ -87,7 +87,7 @@ TEST_F(Controller, AnimalsAreCountedIntoTotalTargets) {
 
 TEST_F(Controller, FreedCentreBallFliesAwayAndWinsTheRoundedLevel) {
   play(kRoundedCentreOnly);
-  engine::GameObject* centre = engine_->findWithTag("centerball");
+  engine::GameObject* centre = e.findWithTag("centerball");
   ASSERT_NE(centre, nullptr);
   engine::Ref<engine::GameObject> ref(centre);
   m->CheckFreeChicken();
@@ -121,22 +121,22 @@ TEST_F(Controller, StarsFollowTheThresholdsAndNeverDrop) {
 
 TEST_F(Controller, ComboPlaysRisingSoundsAndDoublesScoresFromSix) {
   play(kVerticalLevel);
-  audio_->clearPlays();
+  audio().clearPlays();
   for (int v = 1; v <= 5; ++v) m->setComboCount(v);
-  EXPECT_EQ(clipsPlayed(*audio_),
+  EXPECT_EQ(clipsPlayed(audio()),
             (std::vector<std::string>{"combo0", "combo1", "combo2", "combo3", "combo4"}));
   EXPECT_EQ(mainscript::doubleScore, 1);
   EXPECT_FALSE(m->FireEffect->activeSelf());
 
-  audio_->clearPlays();
+  audio().clearPlays();
   m->setComboCount(7);
-  EXPECT_EQ(clipsPlayed(*audio_), (std::vector<std::string>{"combo5", "combo5"}));
+  EXPECT_EQ(clipsPlayed(audio()), (std::vector<std::string>{"combo5", "combo5"}));
   EXPECT_EQ(mainscript::doubleScore, 2);
   EXPECT_TRUE(m->FireEffect->activeSelf());
 
-  audio_->clearPlays();
+  audio().clearPlays();
   m->setComboCount(0);
-  EXPECT_TRUE(clipsPlayed(*audio_).empty());
+  EXPECT_TRUE(clipsPlayed(audio()).empty());
   EXPECT_EQ(mainscript::doubleScore, 1);
   EXPECT_FALSE(m->FireEffect->activeSelf());
 }
@@ -146,7 +146,7 @@ TEST_F(Controller, PopupScoreAddsAndFloatsUnderCanvasScore) {
   mainscript::setScore(40);
   m->PopupScore(60, {1, 2});
   EXPECT_EQ(mainscript::Score(), 100);
-  engine::GameObject* holder = engine_->find("CanvasScore");
+  engine::GameObject* holder = e.find("CanvasScore");
   ASSERT_EQ(holder->children().size(), 1u);
   EXPECT_EQ(holder->children()[0]->getComponentInChildren<engine::TextRenderer>()->text, "60");
   frames(70);
@@ -159,7 +159,7 @@ TEST_F(Controller, ScoresLandingTogetherShowAsOneNumberThatFades) {
   auto shown = [&](float& faintest) {
     std::multiset<std::string> texts;
     faintest = 1;
-    for (auto* t : engine_->findComponents<engine::TextRenderer>()) {
+    for (auto* t : e.findComponents<engine::TextRenderer>()) {
       engine::GameObject* root = t->gameObject().parent();
       if (!t->enabled() || !root || !root->getComponent<FloatingScore>()) continue;
       texts.insert(t->text);
@@ -180,7 +180,7 @@ TEST_F(Controller, ScoresLandingTogetherShowAsOneNumberThatFades) {
   // number has risen; the pot's stays on its rim, under the buttons beside the launcher.
   frames(20);
   auto heightOf = [&](const std::string& value) {
-    for (auto* t : engine_->findComponents<engine::TextRenderer>())
+    for (auto* t : e.findComponents<engine::TextRenderer>())
       if (t->enabled() && t->text == value) return t->transform().position().y;
     return -100.0f;
   };
@@ -203,7 +203,7 @@ TEST_F(Controller, AFloatingScorePopsInAFewSizesOnly) {
   std::set<float> sizes;
   for (int i = 0; i < 50; ++i) {
     frames(1);
-    for (auto* t : engine_->findComponents<engine::TextRenderer>())
+    for (auto* t : e.findComponents<engine::TextRenderer>())
       if (t->enabled() && t->text == "60") sizes.insert(t->transform().lossyScale().y);
   }
   EXPECT_GE(sizes.size(), 2u) << "it pops";
@@ -215,7 +215,7 @@ TEST_F(Controller, CatapultBallTakesAColourStillOnTheField) {
   Grid* slot = mainscript::catapult();
   engine::GameObject* b = creatorBall::Instance->createBall({0, -4.6f}, BallColor::yellow, true, 1);
   b->getComponent<ColorBallScript>()->SetColor(BallColor::yellow);
-  if (engine::GameObject* old = slot->Busy()) engine_->destroy(old);
+  if (engine::GameObject* old = slot->Busy()) e.destroy(old);
   slot->setBusy(b);
   frames(1);
   EXPECT_TRUE(b->compareTag("red") || b->compareTag("blue")) << b->tag();
@@ -257,7 +257,7 @@ TEST_F(Controller, ColoursOnTheFieldSkipSpecialBallsInOrderOfDiscovery) {
 TEST_F(Controller, SettledShotSpendsAMove) {
   play(kVerticalLevel);
   float before = LevelData::LimitAmount();
-  m->checkBall = engine_->find("-Meshes/-Ball")->children().front();
+  m->checkBall = e.find("-Meshes/-Ball")->children().front();
   frames(1);
   EXPECT_EQ(LevelData::LimitAmount(), before - 1);
   EXPECT_FALSE(m->checkBall);
@@ -336,8 +336,8 @@ TEST_F(Controller, SoundHolderCarriesEveryClipAndTheMusicLoops) {
     EXPECT_FALSE(s->clipNamed(name)->empty()) << name;
   }
   EXPECT_EQ(s->clipNamed("combo6"), nullptr);
-  auto music = std::find_if(audio_->plays().begin(), audio_->plays().end(), [](auto& p) { return p.music; });
-  ASSERT_NE(music, audio_->plays().end());
+  auto music = std::find_if(audio().plays().begin(), audio().plays().end(), [](auto& p) { return p.music; });
+  ASSERT_NE(music, audio().plays().end());
   EXPECT_TRUE(music->loop);
 }
 
@@ -383,21 +383,21 @@ TEST_F(Controller, OneShotsOverlapAndTheSoundSwitchMutesThemButNotTheMusic) {
   for (const Case& c : cases) {
     TearDown();
     SetUp();
-    store_.setInt("Sound", c.sound);
-    store_.setInt("Music", 1);
+    store.setInt("Sound", c.sound);
+    store.setInt("Music", 1);
     play(kVerticalLevel);
-    audio_->clearPlays();
+    audio().clearPlays();
     SoundBase* s = SoundBase::Instance;
     s->PlayOneShot(s->pops);
     s->PlayOneShot(s->hit);
     s->PlayOneShot(s->pops);
-    ASSERT_EQ(audio_->plays().size(), 3u) << c.sound;
-    for (auto& p : audio_->plays()) EXPECT_FLOAT_EQ(p.volume, c.volume) << p.clip;
+    ASSERT_EQ(audio().plays().size(), 3u) << c.sound;
+    for (auto& p : audio().plays()) EXPECT_FLOAT_EQ(p.volume, c.volume) << p.clip;
     // The three clips sound together, over the music.
     if (c.volume > 0) {
-      EXPECT_GE(audio_->playingCount(), 4);
+      EXPECT_GE(audio().playingCount(), 4);
     }
-    EXPECT_FLOAT_EQ(audio_->musicVolume(), 1.0f) << c.sound;
+    EXPECT_FLOAT_EQ(audio().musicVolume(), 1.0f) << c.sound;
   }
 }
 

@@ -1,4 +1,4 @@
-#include "game_fixture.h"
+#include "support/game_scene.h"
 
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
@@ -14,7 +14,7 @@ TEST_F(GameScene, RendersAScreenshotWhenAsked) {
   if (std::getenv("HEXPOP_GAME_PLAY") && GamePlay::is(GameState::PreTutorial))
     popup("PreTutorial")->getComponent<PreTutorial>()->Stop();
   frames(180);
-  EXPECT_TRUE(engine::headless::saveScreenshot(*engine_, std::string(HEXPOP_ASSET_DIR) + "/fonts", path));
+  EXPECT_TRUE(engine::headless::saveScreenshot(e, std::string(HEXPOP_ASSET_DIR) + "/fonts", path));
 }
 
 TEST_F(GameScene, EveryPictureIsDrawnAtTheSizeItPromised) {
@@ -22,11 +22,11 @@ TEST_F(GameScene, EveryPictureIsDrawnAtTheSizeItPromised) {
   engine::sdl::installSvgRasterizer();
   load("", 1);
   frames(2);
-  engine_->setWindowSize({270, 480});
-  ASSERT_TRUE(engine::headless::saveScreenshot(*engine_, std::string(HEXPOP_ASSET_DIR) + "/fonts",
-                                               (dir_ / "shot.png").string()));
-  auto& lib = engine_->service<engine::SpriteLibrary>();
-  auto* scene = engine_->find("Background")->getComponent<engine::SpriteRenderer>();
+  e.setWindowSize({270, 480});
+  ASSERT_TRUE(engine::headless::saveScreenshot(e, std::string(HEXPOP_ASSET_DIR) + "/fonts",
+                                               (dir / "shot.png").string()));
+  auto& lib = e.service<engine::SpriteLibrary>();
+  auto* scene = e.find("Background")->getComponent<engine::SpriteRenderer>();
   ASSERT_TRUE(scene && scene->sprite);
   EXPECT_TRUE(scene->sprite->drawn()) << "the frame shown drew its mode's scene";
   int lines = 0;

@@ -1,5 +1,5 @@
-#include "game_fixture.h"
 #include "level/LevelData.h"
+#include "support/game_scene.h"
 
 #include <algorithm>
 
@@ -33,7 +33,7 @@ TEST_F(GameScene, WinRequestedTwiceStartsItsSequenceOnce) {
   frames(2);
   EXPECT_TRUE(GamePlay::Instance->winStarted);
   EXPECT_TRUE(popupShown("LevelCleared"));
-  EXPECT_EQ(playsOf(*audio_, "winSound"), 1);
+  EXPECT_EQ(playsOf(audio(), "winSound"), 1);
 }
 
 TEST_F(GameScene, WaitAfterCloseRequestedAgainRestartsTheOneSecondDelay) {
@@ -60,7 +60,7 @@ TEST_F(GameScene, ResumingAfterACloseKeepsAStateReachedMeanwhile) {
     frames(45);
     EXPECT_EQ(state(), reached) << static_cast<int>(reached);
   }
-  EXPECT_EQ(playsOf(*audio_, "OutOfMoves"), 1);
+  EXPECT_EQ(playsOf(audio(), "OutOfMoves"), 1);
 }
 
 TEST_F(GameScene, StateSetterRules) {
@@ -107,15 +107,15 @@ TEST_F(GameScene, LoseShowsOutOfMovesThenTheOfferToContinue) {
   frames(1);
   EXPECT_EQ(state(), GameState::GameOver);
   EXPECT_TRUE(popupShown("OutOfMoves"));
-  EXPECT_EQ(playsOf(*audio_, "OutOfMoves"), 1);
+  EXPECT_EQ(playsOf(audio(), "OutOfMoves"), 1);
   frames(95);
   EXPECT_FALSE(popupShown("OutOfMoves"));
   EXPECT_TRUE(popupShown("MenuPreGameOver"));
 }
 
 TEST_F(GameScene, QuittingDuringTheWinSequenceKeepsWhatTheLevelEarned) {
-  std::filesystem::path file = dir_ / "settings.db";
-  ASSERT_TRUE(store_.open(file));
+  std::filesystem::path file = dir / "settings.db";
+  ASSERT_TRUE(store.open(file));
   load(kVerticalLevel, 4);
   ASSERT_TRUE(runUntil(GameState::PreTutorial));
   GamePlay::Instance->setGameStatus(GameState::Playing);
@@ -123,17 +123,17 @@ TEST_F(GameScene, QuittingDuringTheWinSequenceKeepsWhatTheLevelEarned) {
   frames(1);
   GamePlay::Instance->setGameStatus(GameState::Win);
   frames(30);  // well inside the sequence: nothing stored yet
-  EXPECT_FALSE(store_.has("Level.004.StarsCount"));
-  engine_->notifyQuit();
-  EXPECT_EQ(store_.getInt("Level.004.StarsCount"), 2);
-  EXPECT_EQ(store_.getInt("Score4"), 250);
+  EXPECT_FALSE(store.has("Level.004.StarsCount"));
+  e.notifyQuit();
+  EXPECT_EQ(store.getInt("Level.004.StarsCount"), 2);
+  EXPECT_EQ(store.getInt("Score4"), 250);
 }
 
 TEST_F(GameScene, WinStoresStarsAndBestScoreOnlyWhenBetter) {
-  std::filesystem::path file = dir_ / "settings.db";
-  ASSERT_TRUE(store_.open(file));
-  store_.setInt("Level.012.StarsCount", 1);
-  store_.setInt("Score12", 5000);
+  std::filesystem::path file = dir / "settings.db";
+  ASSERT_TRUE(store.open(file));
+  store.setInt("Level.012.StarsCount", 1);
+  store.setInt("Score12", 5000);
   load(kVerticalLevel, 12);
   ASSERT_TRUE(runUntil(GameState::PreTutorial));
   GamePlay::Instance->setGameStatus(GameState::Playing);
@@ -142,15 +142,15 @@ TEST_F(GameScene, WinStoresStarsAndBestScoreOnlyWhenBetter) {
   EXPECT_EQ(mainscript::Instance->stars, 2);
   LevelData::LimitAmount(0);
   // The balls the win drops would score in the pots; keep the score where the test set it.
-  if (auto* pots = engine_->find("PotGroup")) pots->setActive(false);
+  if (auto* pots = e.find("PotGroup")) pots->setActive(false);
   GamePlay::Instance->setGameStatus(GameState::Win);
   frames(60 * 8);
   EXPECT_TRUE(popupShown("MenuComplete"));
   EXPECT_FALSE(popupShown("LevelCleared"));
-  EXPECT_EQ(playsOf(*audio_, "aplauds"), 1);
+  EXPECT_EQ(playsOf(audio(), "aplauds"), 1);
 
   engine::SettingsStore reopened;
-  store_.close();
+  store.close();
   reopened.open(file);
   EXPECT_EQ(reopened.getInt("Level.012.StarsCount"), 2);
   EXPECT_EQ(reopened.getInt("Score12"), 5000);

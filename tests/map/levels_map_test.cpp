@@ -6,6 +6,7 @@
 #include "platform/log_capture.h"
 #include "scenes/map_layout.h"
 #include "scenes/map_scene.h"
+#include "support/pointer.h"
 
 #include "engine/engine.h"
 #include "engine/render/camera.h"
@@ -62,14 +63,7 @@ class MapScene : public ::testing::Test {
     return out;
   }
   Vec2 screenOf(int n) { return engine::Camera::main(e)->worldToScreen(node(n).transform().position()); }
-  void tap(Vec2 s, Vec2 releaseAt) {
-    e.input().pointerMoved(s);
-    e.input().buttonPressed(0, s);
-    frames(1);
-    e.input().pointerMoved(releaseAt);
-    e.input().buttonReleased(0, releaseAt);
-    frames(1);
-  }
+  void tap(Vec2 s, Vec2 releaseAt) { testPointer::pressAndRelease(e, s, releaseAt, 1); }
   void tap(int n) { tap(screenOf(n), screenOf(n)); }
   bool shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); }
 };

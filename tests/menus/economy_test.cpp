@@ -1,8 +1,8 @@
 #include "ball/Grid.h"
 #include "game/mainscript.h"
 #include "level/LevelData.h"
-#include "menus_fixture.h"
 #include "profile/LIFESAddCounter.h"
+#include "support/menus_scene.h"
 
 #include "engine/ui/ui_text.h"
 

@@ -1,5 +1,5 @@
 #include "game/mainscript.h"
-#include "menus_fixture.h"
+#include "support/menus_scene.h"
 #include "widgets/BackKey.h"
 
 #include "engine/ui/ui_button.h"

@@ -1,6 +1,6 @@
 #include "game/mainscript.h"
 #include "level/LevelData.h"
-#include "menus_fixture.h"
+#include "support/menus_scene.h"
 
 #include "engine/headless/headless_backend.h"
 

@@ -4,10 +4,10 @@
 #include "ball/Grid.h"
 #include "ball/PlayField.h"
 #include "game/mainscript.h"
-#include "menus_fixture.h"
 #include "profile/progress_transfer.h"
 #include "scenes/game_art.h"
 #include "sound/SoundBase.h"
+#include "support/menus_scene.h"
 #include "ui/SounDMusic.h"
 #include "ui/notice_texts.h"
 #include "widgets/ui_lookup.h"
@@ -429,11 +429,7 @@ TEST_F(Settings, TheLeftHandedSwitchMovesTheSwapButtonAcrossAndItStillSwaps) {
   // A click on the swap button where it now is swaps the two balls.
   engine::GameObject* front = mainscript::catapult()->Busy();
   engine::Vec2 at = engine::Camera::main(*e)->worldToScreen(e->find("Change")->transform().position());
-  e->input().pointerMoved(at);
-  e->input().buttonPressed(0, at);
-  frames(1);
-  e->input().buttonReleased(0, at);
-  frames(3);
+  testPointer::pressAndRelease(*e, at, 3);
   ASSERT_TRUE(settledLauncher());
   EXPECT_EQ(mainscript::catapult()->Busy(), back);
   EXPECT_EQ(ms->boxSecond->getComponent<Grid>()->Busy(), front);
@@ -522,7 +518,7 @@ TEST_F(Settings, WithSymbolsOnTheAimingDotsAndTheHelpPicturesCarryThemToo) {
   engine::GameObject* page = e->find("Tutorial");
   ASSERT_NE(page, nullptr);
   auto shownPicture = [&] {
-    return ui::descendant(*page, "Picture")->getComponent<engine::UIImage>()->sprite;
+    return widgets::descendant(*page, "Picture")->getComponent<engine::UIImage>()->sprite;
   };
   ASSERT_TRUE(shownPicture());
   EXPECT_TRUE(shownPicture()->name.ends_with("_symbol")) << shownPicture()->name;

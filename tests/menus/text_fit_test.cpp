@@ -3,7 +3,7 @@
 // ship (and a pseudo-language 40 % longer than English, full of accents): none may leave its box,
 // the panel or button it is written on, or the screen, and the font has every letter of it.
 
-#include "menus/menus_fixture.h"
+#include "support/menus_scene.h"
 #include "ui/BoostShop.h"
 #include "ui/HideCoinText.h"
 #include "ui/Notice.h"

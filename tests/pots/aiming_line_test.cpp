@@ -1,5 +1,6 @@
 #include "ball/LinePoint.h"
-#include "pots_fixture.h"
+#include "scenes/pots_content.h"
+#include "support/played_scene.h"
 
 #include "engine/physics/box_collider.h"
 #include "engine/render/sprite_renderer.h"
@@ -9,7 +10,7 @@
 namespace {
 
 using engine::Vec2;
-using AimingLine = PotsScene;
+using AimingLine = PlayedScene;
 
 const std::string kField = verticalLevel(" 1 3 1 3 1 3 1 3 1 3 1\n");
 // Just inside the left wall, low enough that nothing but the wall is in the way.

@@ -1,6 +1,7 @@
 #include "ball/DebugBoostKeys.h"
 #include "ball/ball_physics.h"
-#include "pots_fixture.h"
+#include "scenes/pots_content.h"
+#include "support/played_scene.h"
 
 #include "engine/render/sprite_renderer.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec2;
-using Boosts = PotsScene;
+using Boosts = PlayedScene;
 
 // Rows 1-3 under the green top row; the lowest row is shifted, so a shot straight up meets two
 // balls at once.
@@ -51,7 +52,7 @@ bool burst(GameObject* o) {
 }
 
 // The two balls beside the rainbow's stop wear `tag`; `code` is what they leave in their cells.
-class RainbowNeighbour : public PotsScene,
+class RainbowNeighbour : public PlayedScene,
                          public ::testing::WithParamInterface<std::pair<const char*, char>> {};
 
 TEST_P(RainbowNeighbour, BurstsOrStays) {
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Tags, RainbowNeighbour,
                          ::testing::Values(std::pair{"red", '0'}, std::pair{"animal", '?'},
                                            std::pair{"empty", '8'}, std::pair{"centerball", '7'}));
 
-class FireBall : public PotsScene {
+class FireBall : public PlayedScene {
  protected:
   /// The catapult ball made a fire ball and marked as flying, without moving it.
   ball& armedFireBall() {

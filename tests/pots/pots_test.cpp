@@ -1,8 +1,9 @@
 #include "ball/Perfect.h"
 #include "ball/Pot.h"
 #include "ball/SoundParticle.h"
-#include "pots_fixture.h"
+#include "scenes/pots_content.h"
 #include "sound/SoundBase.h"
+#include "support/played_scene.h"
 
 #include "engine/render/text_renderer.h"
 #include "engine/ui/ui_image.h"
@@ -11,11 +12,11 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec2;
-using Pots = PotsScene;
+using Pots = PlayedScene;
 
 const std::string kField = verticalLevel(" 1 3 1 3 1 3 1 3 1 3 1\n");
 
-class PotCatch : public PotsScene {
+class PotCatch : public PlayedScene {
  protected:
   std::vector<Pot*> pots() { return e.findComponents<Pot>(); }
   Pot& potWorth(int score) {

@@ -117,7 +117,7 @@ TEST_F(Pictures, EveryCataloguedPictureDrawsWithoutAStandIn) {
   e.setScreenSize({270, 480});
   engine::LogCapture log;
   for (const art::NamedPicture& p : art::pictureCatalogue()) {
-    engine::SpritePtr sprite = ui::uiPicture(e, p.name, {64 * p.aspect, 64});
+    engine::SpritePtr sprite = widgets::uiPicture(e, p.name, {64 * p.aspect, 64});
     ASSERT_TRUE(sprite) << p.name;
     bool drawn = false;
     const Image& image = sprite->pixels();

@@ -1,9 +1,9 @@
 #include "ball/ball_physics.h"
-#include "game_fixture.h"
+#include "support/played_scene.h"
 
 namespace {
 
-using Matching = GameScene;
+using Matching = PlayedScene;
 
 const std::string kGreenRow = "2 2 2 2 2 2 2 2 2 2 2\n";
 const std::string kNoRow = "0 0 0 0 0 0 0 0 0 0 0\n";
@@ -23,7 +23,7 @@ struct GroupCase {
   int score;
   std::string rowAfter;  // row 1 once the group has burst
 };
-class GroupScore : public GameScene, public ::testing::WithParamInterface<GroupCase> {};
+class GroupScore : public PlayedScene, public ::testing::WithParamInterface<GroupCase> {};
 
 TEST_P(GroupScore, AGroupBurstsAndScoresInOneFloatingNumber) {
   load(verticalLevel(rowOfBlues(GetParam().blues)));

@@ -1,5 +1,5 @@
 #include "ball/ball_physics.h"
-#include "game_fixture.h"
+#include "support/played_scene.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec2;
-using CellPlacement = GameScene;
+using CellPlacement = PlayedScene;
 
 // Green and red rows in turn: a red shot under a green row bursts nothing.
 std::string stripedRows(int from, int to) {
@@ -28,7 +28,8 @@ TEST_F(CellPlacement, AShotTakenWhileTheFieldScrollsSettlesOnItsCellAndWobblesOn
   GameObject* meshes = e.find("-Meshes");
   setLauncherColor(BallColor::red);
   shootAt(cellPos(15, 2));
-  ASSERT_TRUE(runUntil([&] { return !ms().newBall && armed(); }));
+  // The next ball is armed while the clean-up still scrolls: shot now, before the launcher is ready.
+  ASSERT_TRUE(runUntil([&] { return catapultBall() && catapultBall()->newBall && !ms().newBall; }));
   float y0 = meshes->transform().position().y;
   ASSERT_TRUE(runUntil([&] { return meshes->transform().position().y != y0; }, 30)) << "no scroll";
 

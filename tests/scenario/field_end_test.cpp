@@ -1,10 +1,10 @@
-#include "game_fixture.h"
+#include "support/played_scene.h"
 
 #include <cmath>
 
 namespace {
 
-using FieldEnd = GameScene;
+using FieldEnd = PlayedScene;
 
 std::string fullRows(int from, int to) {
   std::string rows;
@@ -53,7 +53,7 @@ struct TargetCase {
   int targets;
   bool wins;
 };
-class VerticalTargets : public GameScene, public ::testing::WithParamInterface<TargetCase> {};
+class VerticalTargets : public PlayedScene, public ::testing::WithParamInterface<TargetCase> {};
 
 TEST_P(VerticalTargets, SixTargetsReachedWinTheLevel) {
   // Row 0 holds `targets` blue balls from the left; a blue shot under them bursts them all.

@@ -1,5 +1,5 @@
-#include "game_fixture.h"
-#include "ui/launcher_aim.h"
+#include "support/played_scene.h"
+#include "ui/LauncherAim.h"
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_text.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-using Look = GameScene;
+using Look = PlayedScene;
 
 TEST_F(Look, TheLauncherPointerTurnsToTheAimAndStaysAfterTheShotWithEitherAim) {
   for (bool precise : {false, true}) {

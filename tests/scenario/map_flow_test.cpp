@@ -2,7 +2,7 @@
 #include "app/replay.h"
 #include "map/LevelsMap.h"
 #include "map/MapLevel.h"
-#include "menus/menus_fixture.h"
+#include "support/menus_scene.h"
 
 #include "engine/render/camera.h"
 
@@ -22,11 +22,7 @@ class MapFlow : public Menus {
   }
   void tapNode(int n) {
     engine::Vec2 at = screenOf(n);
-    e->input().pointerMoved(at);
-    e->input().buttonPressed(0, at);
-    frames(1);
-    e->input().buttonReleased(0, at);
-    frames(3);
+    testPointer::pressAndRelease(*e, at, 3);
   }
   bool shownObject(const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); }
   /// Lets the built-in player win the running level, then waits for the won popup.

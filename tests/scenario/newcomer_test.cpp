@@ -16,7 +16,7 @@
 #include "level/LevelData.h"
 #include "map/LevelsMap.h"
 #include "map/MapLevel.h"
-#include "menus/menus_fixture.h"
+#include "support/menus_scene.h"
 
 #include "engine/platform/desktop_ad_network.h"
 #include "engine/render/camera.h"
@@ -84,19 +84,9 @@ class Newcomer : public Menus {
   void tapNode(int n) {
     MapLevel& node = *LevelsMap::Instance()->GetLevel(n);
     engine::Vec2 at = engine::Camera::main(*e)->worldToScreen(node.transform().position());
-    e->input().pointerMoved(at);
-    e->input().buttonPressed(0, at);
-    frames(1);
-    e->input().buttonReleased(0, at);
-    frames(3);
+    testPointer::pressAndRelease(*e, at, 3);
   }
-  void tapAt(engine::Vec2 at) {
-    e->input().pointerMoved(at);
-    e->input().buttonPressed(0, at);
-    frames(1);
-    e->input().buttonReleased(0, at);
-    frames(3);
-  }
+  void tapAt(engine::Vec2 at) { testPointer::pressAndRelease(*e, at, 3); }
   /// The level's "Ready?" popup closed with its own button.
   void closeReadyPopup() {
     ASSERT_TRUE(runUntil([&] {

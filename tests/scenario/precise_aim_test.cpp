@@ -1,8 +1,8 @@
 // Precise aim: the ghost ball sits in the very cell a shot then takes, through any number of wall
 // bounces, and a pointer where a release would not shoot shows grey dots and no ghost.
 
-#include "game_fixture.h"
 #include "recorded_run.h"
+#include "support/played_scene.h"
 
 #include "engine/render/sprite_renderer.h"
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-using PreciseAim = GameScene;
+using PreciseAim = PlayedScene;
 
 // Three rows under the green top row, with gaps, so shots land at different heights.
 const std::string kField = verticalLevel(

@@ -10,6 +10,7 @@
 #include "game/GamePlay.h"
 #include "game/mainscript.h"
 #include "scenes/game_scene.h"
+#include "support/pointer.h"
 
 #include "engine/engine.h"
 #include "engine/platform/log.h"
@@ -56,10 +57,7 @@ class RecordedRun {
   hexpop::GameResult keepTapping(engine::Vec2 screen) {
     for (long f = 0; f < kMaxFrames && !decided(); ++f) {
       if (ready()) {
-        e.input().pointerMoved(screen);
-        e.input().buttonPressed(0, screen);
-        e.frame(1 / 60.f);
-        e.input().buttonReleased(0, screen);
+        testPointer::pressAndRelease(e, screen, 0);
       }
       e.frame(1 / 60.f);
     }
@@ -69,11 +67,7 @@ class RecordedRun {
   /// One tap at `screen` as soon as the launcher is ready (at most 5 s of waiting).
   void tapWhenReady(engine::Vec2 screen) {
     for (int f = 0; f < 300 && !ready(); ++f) e.frame(1 / 60.f);
-    e.input().pointerMoved(screen);
-    e.input().buttonPressed(0, screen);
-    e.frame(1 / 60.f);
-    e.input().buttonReleased(0, screen);
-    frames(2);
+    testPointer::pressAndRelease(e, screen, 2);
   }
 
   /// The built-in player takes over until the level is decided or the game stalls.

@@ -1,4 +1,4 @@
-#include "game_fixture.h"
+#include "support/played_scene.h"
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
@@ -8,7 +8,7 @@ namespace {
 
 const std::string kField = verticalLevel(" 2 2 2 2 2 2 2 2 2 2 2\n");
 
-using ShotGuards = GameScene;
+using ShotGuards = PlayedScene;
 
 TEST_F(ShotGuards, AReleaseShootsAboveTheLauncherAndAFlatOneAtTheShallowestAngle) {
   // Rows below the green top one that no shot here can clear.
@@ -110,7 +110,7 @@ TEST_F(ShotGuards, AShotThatEndsWithoutACellStillSpendsAMoveAndIsAMiss) {
 TEST_F(ShotGuards, ASceneLeftDuringASwapDoesNotLockTheNextLauncher) {
   Grid::waitForAnim = true;
   load(kField);
-  EXPECT_TRUE(armed());
+  EXPECT_TRUE(ready());
 }
 
 TEST_F(ShotGuards, FlyingSpeedIsHeldBetweenFifteenAndTwenty) {

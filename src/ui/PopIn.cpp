@@ -1,4 +1,4 @@
-#include "ui/pop_in.h"
+#include "ui/PopIn.h"
 
 #include "engine/engine.h"
 

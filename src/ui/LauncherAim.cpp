@@ -1,4 +1,4 @@
-#include "ui/launcher_aim.h"
+#include "ui/LauncherAim.h"
 
 #include "ball/DrawLine.h"
 

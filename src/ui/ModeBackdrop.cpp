@@ -1,4 +1,4 @@
-#include "ui/mode_backdrop.h"
+#include "ui/ModeBackdrop.h"
 
 #include "level/LevelData.h"
 #include "widgets/pictures.h"
@@ -11,6 +11,6 @@ void ModeBackdrop::start() {
   auto mode = static_cast<size_t>(LevelData::mode);
   auto* renderer = gameObject().getComponent<engine::SpriteRenderer>();
   if (!renderer || mode >= scenes.size()) return;
-  renderer->sprite = ui::worldPicture(engine(), scenes[mode], size, kDetail);
+  renderer->sprite = widgets::worldPicture(engine(), scenes[mode], size, kDetail);
   renderer->size = size;
 }

@@ -1,4 +1,4 @@
-#include "ui/floating_score.h"
+#include "ui/FloatingScore.h"
 
 #include "ball/Pot.h"
 

@@ -10,6 +10,8 @@
 #include "profile/InitScript.h"
 #include "scenes/game_scene.h"
 #include "scenes/scene_state.h"
+#include "support/pointer.h"
+#include "support/seeds.h"
 #include "ui/AnimationManager.h"
 
 #include "engine/audio/null_audio_device.h"
@@ -51,7 +53,7 @@ class Menus : public ::testing::Test {
   void start() {
     e.reset();
     resetRunState();
-    e = std::make_unique<engine::Engine>(3);
+    e = std::make_unique<engine::Engine>(testSeed::kMenus);
     e->setStore(&store);
     // Menus are tested without adverts in the way (tests/ads turn them on).
     platform.services.adNetwork = std::make_unique<engine::DesktopAdNetwork>(engine::AdsMode::Off);
@@ -97,21 +99,12 @@ class Menus : public ::testing::Test {
   /// A click with the mouse on the middle of the object, then a few frames.
   void tap(std::string_view path) {
     ASSERT_TRUE(shown(path)) << path << " is not on screen";
-    engine::Vec2 at = centreOf(path);
-    e->input().pointerMoved(at);
-    e->input().buttonPressed(0, at);
-    frames(1);
-    e->input().buttonReleased(0, at);
-    frames(3);
+    testPointer::pressAndRelease(*e, centreOf(path), 3);
   }
   /// The same with a finger.
   void touch(std::string_view path) {
     ASSERT_TRUE(shown(path)) << path << " is not on screen";
-    engine::Vec2 at = centreOf(path);
-    e->input().touchEvent(1, engine::TouchPhase::Began, at);
-    frames(1);
-    e->input().touchEvent(1, engine::TouchPhase::Ended, at);
-    frames(3);
+    testPointer::touchAndLift(*e, centreOf(path), 3);
   }
   void back() {
     e->input().backKey();
@@ -122,7 +115,8 @@ class Menus : public ::testing::Test {
     MapLevelEvents::LevelSelected.raise(nullptr, LevelReachedEventArgs(number));
     frames(2);
   }
-  /// Plays the loaded game scene up to the point where shots can be made.
+  /// Plays the loaded game scene until it is Playing (the pre-level popup closed); the launcher
+  /// is ready a little later (mainscript::launcherReady).
   void untilPlaying() {
     ASSERT_TRUE(runUntil([&] {
       if (GamePlay::is(GameState::PreTutorial))

@@ -1,5 +1,0 @@
-#pragma once
-
-#include "support/played_scene.h"
-
-using GameScene = PlayedScene;
