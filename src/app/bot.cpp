@@ -6,6 +6,7 @@
 #include "ball/Grid.h"
 #include "ball/ball.h"
 #include "ball/ball_physics.h"
+#include "board/PlayedLevel.h"
 #include "board/creatorBall.h"
 #include "creatures/Bug.h"
 #include "creatures/creature_physics.h"
@@ -404,7 +405,7 @@ GameResult readGameResult(engine::Engine& engine) {
   GameResult r;
   auto* ms = mainscript::Instance;
   auto* gp = GamePlay::Instance;
-  r.level = ms ? ms->currentLevel : 0;
+  r.level = ms ? PlayedLevel::number() : 0;
   r.mode = modeName(LevelData::mode);
   r.result = "none";
   if (gp && (gp->winStarted || gp->GameStatus() == GameState::Win))

@@ -4,6 +4,7 @@
 #include "ball/PlayStatus.h"
 #include "ball/ball.h"
 #include "ball/ball_context.h"
+#include "ball/ball_physics.h"
 #include "ball/bouncer.h"
 #include "level/LevelData.h"
 
@@ -104,7 +105,7 @@ void Grid::release() {
   } else if (role == Slot::First) {
     if (d > 2) busy = nullptr;
   } else if (role == Slot::Second) {
-    if (d > 0.9f) busy = nullptr;
+    if (d > ballLayers::kNextTo) busy = nullptr;
   }
 }
 

@@ -30,6 +30,10 @@ void ball::setDestroyed(bool on) {
   if (auto* sr = gameObject().getComponent<engine::SpriteRenderer>()) sr->setEnabled(false);
 }
 
+ball* ballOf(GameObject* o) {
+  return o ? o->getComponent<ball>() : nullptr;
+}
+
 void ball::setHitBug1(int v) {
   if (v <= 2) HitBug_ = v;
 }
@@ -67,7 +71,7 @@ void ball::fixedUpdate() {
       newBall = false;
       shotPending_ = false;
       gameObject().setLayer(ballLayers::Ball);
-      if (ms) ms->checkBall = &gameObject();
+      if (ms) ms->shotSettled(gameObject());
       setEnabled(false);
       return;
     }
@@ -81,7 +85,7 @@ void ball::fixedUpdate() {
     launched = false;
     shotPending_ = false;
     DestroySingle(&gameObject());
-    if (ms) ms->checkBall = &gameObject();
+    if (ms) ms->shotSettled(gameObject());
   }
 }
 
@@ -207,7 +211,7 @@ void ball::endOffField() {
   if (!shotPending_) return;
   shotPending_ = false;
   newBall = false;
-  if (auto* ms = PlayField::Instance) ++ms->lostShots;
+  if (auto* ms = PlayField::Instance) ms->shotLost();
 }
 
 void ball::onDestroy() {

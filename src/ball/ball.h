@@ -76,34 +76,76 @@ class ball : public engine::Component {
   /// Counts ShowFirework calls across all balls.
   static inline int fireworks = 0;
 
+  // Who sets, reads and clears each field; docs/architecture.md, "The road of one shot", tells
+  // them in their order.
   /// Boost pictures: [0] the rainbow ball, [1] the fire ball.
   std::vector<engine::SpritePtr> boosts;
+  /// A target of the level (a star ball, an animal): set by the board builder; its burst or fall
+  /// shows the star or flies the animal home (explode, StartFall).
   bool isTarget = false;
+  /// The shot's unit direction: set by launch; nothing reads it (the body moves by force).
   engine::Vec2 speed{250, 250};
+  /// Where the shot aims: set by launch; read by flightStep and triggerEnter (which flip it at a
+  /// side wall for a fire ball); cleared by StopBall.
   engine::Vec2 target;
+  /// The release point in the world: set and read by shotStep for launch.
   engine::Vec2 worldPos;
+  /// In flight: set by launch; read by every contact (contact does nothing without it), the
+  /// catapult slot (Grid, which lets it go), the pots (a shot caught earns nothing) and
+  /// launcherReady; cleared by StopBall, or when a fire ball leaves the screen.
   bool setTarget = false;
+  /// Game time of the release: set by launch (bouncer keeps its own for the glide in).
   float startTime = 0;
+  /// The cell the ball rests on: set by Grid::setBusy (the cell search, the board builder); read
+  /// when it settles (fixedUpdate), bursts or falls (which frees the cell).
   engine::Ref<engine::GameObject> mesh;
+  /// The cell search is on: set by StopBall; pullToMesh searches while it lasts; cleared by
+  /// takeChoice once a cell (or a stray collider) was found.
   bool findMesh = false;
+  /// Where the shot started, then where the search left it: set by start, launch and pullToMesh.
   engine::Vec2 dropTarget;
+  /// Armed in the catapult: set by bouncer::newBall when the ball arrives there; read by shotStep
+  /// and launcherReady; cleared when the shot takes its cell (fixedUpdate), ends off the field
+  /// (endOffField) or is swapped back (mainscript::ChangeBoost).
   bool newBall = false;
+  /// launch's working values: the release relative to the ball, then the direction's cos and sin.
   float mTouchOffsetX = 0, mTouchOffsetY = 0, xOffset = 0, yOffset = 0;
+  /// A cell was chosen (takeChoice): the next fixedUpdate puts the ball on it, clears this and,
+  /// for a shot, hands it to the controller (PlayField::shotSettled). Grid reads it too (the
+  /// shot just placed occupies its cell).
   bool stopedBall = false;
+  /// Nothing in the game sets it; while set, Grid::setBusy leaves the ball's drawing order and
+  /// cell link alone.
   bool NotSorting = false;
+  /// What a fire shot bursts together when it stops (DestroyCor): the shot itself, put there when
+  /// the fire boost turns it into a fire ball (SetBoost).
   BallList fireballArray;
+  /// The balls touching this one: refilled by connectNearBalls (mainscript::connectNearBallsGlobal
+  /// after every settle); read by the clean-up's search (checkNearestBall, destroyAloneBall).
   BallList nearBalls;
-  int countNEarBalls = 0;
+  int countNEarBalls = 0;  ///< nearBalls.size(), kept with it
+  /// The "-Ball" parent a settled ball joins: found by start.
   engine::Ref<engine::GameObject> Meshes;
+  /// Copies of the controller's borders and flags, taken at start.
   float bottomBorder = -5.6f, topBorder = 5.5f, leftBorder = -3.5f, rightBorder = 3.5f, gameOverBorder = 0;
   bool gameOver = false, isPaused = false, dropedDown = false;
+  /// The chosen cell's position: set by takeChoice, refreshed from the cell when the ball settles.
   engine::Vec2 meshPos{-1000, -1000};
+  /// Let go of the field: set by StartFall; read by the cells, the wobble, the colour flood and the
+  /// built-in player, which all leave a falling ball alone.
   bool falling = false;
+  /// A fire shot (the fire boost sets it): it burns through up to fireBallLimit balls and
+  /// rebounds off the side walls by itself (triggerEnter).
   bool fireBall = false;
+  /// A Rounded shot has turned down at the top once (triggerEnter); a spider reads it too.
   bool touchedTop = false;
+  /// A fire ball has just flipped at a side wall: set by triggerEnter, cleared 0.1 s later.
   bool touchedSide = false;
   int fireBallLimit = 10;
+  /// Shot by the player (set by launch and StopBall): shotStep never shoots it again, the catapult
+  /// slot lets it go, launcherReady waits.
   bool launched = false;
+  /// In its knock wobble: set and cleared by the wobble (ball_wobble.cpp).
   bool animStarted = false;
 
   bool Destroyed() const { return destroyed_; }
@@ -178,3 +220,6 @@ class ball : public engine::Component {
   /// Shot by the player and not yet handed to the controller (settled or lost).
   bool shotPending_ = false;
 };
+
+/// The ball component of `o`; nullptr for none or no object.
+ball* ballOf(engine::GameObject* o);

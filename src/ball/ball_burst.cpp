@@ -1,7 +1,7 @@
 // The ball as a board ball: colour groups, bursts, falls and the special balls.
 
-#include "ball/AnimationCurve.h"
 #include "ball/ColorBallScript.h"
+#include "ball/FlyAwayPath.h"
 #include "ball/Grid.h"
 #include "ball/PlayField.h"
 #include "ball/PlayStatus.h"
@@ -23,14 +23,6 @@ using engine::GameObject;
 using engine::Vec2;
 using namespace ballContext;
 
-namespace {
-
-ball* ballOf(GameObject* o) {
-  return o ? o->getComponent<ball>() : nullptr;
-}
-
-}  // namespace
-
 void ball::checkNearestColor() {
   GameObject& self = gameObject();
   auto& e = engine();
@@ -42,7 +34,7 @@ void ball::checkNearestColor() {
     // A ball still bursting or already falling keeps its tag but is no longer on the board.
     if (ball* gb = ballOf(g); gb && (gb->Destroyed() || gb->falling)) continue;
     float d = engine::distance(p, g->transform().position());
-    if (d > 0 && d <= 0.9f) {
+    if (d > 0 && d <= ballLayers::kNextTo) {
       b->push_back(g);
       if (auto* bo = g->getComponent<bouncer>()) bo->checkNextNearestColor(*b, 0);
     }
@@ -159,7 +151,7 @@ bool ball::checkNearestBall(BallList& b) {
     GameObject* n = ref.get();
     if (!n || n == &x || n->layer() != ballLayers::Ball || findInArray(b, n)) continue;
     float d = engine::distance(p, n->transform().position());
-    if (d <= 0 || d > 0.9f) continue;
+    if (d <= 0 || d > ballLayers::kNextTo) continue;
     ball* nb = ballOf(n);
     if (!nb) continue;
     ms->arraycounter++;
@@ -198,17 +190,10 @@ void ball::StartFall() {
 engine::Routine ball::FlyToTarget() {
   if (auto* ms = PlayField::Instance)
     if (ms->TargetCounter < ms->TotalTargets) ms->TargetCounter++;
-  Vec2 p = transform().position();
-  AnimationCurve cx{{0, p.x}, {0.5f, 2.3f}};
-  AnimationCurve cy{{0, p.y}, {0.2f, p.y - 1}, {0.5f, 6}};
-  double t0 = engine().time().time;
-  for (;;) {
-    float t = static_cast<float>(engine().time().time - t0);
-    transform().setPosition({cx.evaluate(t), cy.evaluate(t)});
-    transform().setLocalRotation(transform().localRotation() - 10);
-    if (t >= 0.6f) break;
+  const FlyAwayPath path(transform().position());
+  const double t0 = engine().time().time;
+  while (!path.step(transform(), static_cast<float>(engine().time().time - t0)))
     co_await engine::wait::nextFrame();
-  }
   co_await engine::wait::nextFrame();
   engine().destroy(&gameObject());
 }

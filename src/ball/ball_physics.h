@@ -26,6 +26,10 @@ constexpr uint32_t mask(int layer) {
 /// Field balls at most this far apart (centre to centre) are neighbours: touching cells are 0.67
 /// apart, the next ring 1.16. The colour search and the bursts around a ball reach this far.
 constexpr float kNeighbourDistance = 1.0f;
+/// Two places at most this far apart are next to each other for the shot's first colour look, the
+/// clean-up's search, a ball's step down to the cell below and the waiting slot's hold: one cell
+/// away is 0.67, two 1.16.
+constexpr float kNextTo = 0.9f;
 /// The search radius that finds what touches a ball: the balls of the six cells around it, or
 /// the cells under it.
 constexpr float kTouchRadius = 0.5f;

@@ -59,7 +59,7 @@ void bouncer::dropDown() {
        engine().physics().overlapCircleAll(p, ballLayers::kTouchRadius, ballLayers::mask(ballLayers::Mesh))) {
     GameObject& cell = c->gameObject();
     Vec2 cp = cell.transform().position();
-    if (engine::distance(cp, probe) > 0.9f || cp.y + 0.1f >= p.y) continue;
+    if (engine::distance(cp, probe) > ballLayers::kNextTo || cp.y + 0.1f >= p.y) continue;
     auto* grid = cell.getComponent<Grid>();
     float cellOffset = grid ? grid->offset : 0;
     bounceTo(cellOffset > 0 ? Vec2{p.x + cellOffset, cp.y} : cp);

@@ -87,8 +87,8 @@ engine::GameObject* creatorBall::meshesObject() const {
 // --- Reading the level ------------------------------------------------------------
 
 bool creatorBall::LoadLevel() {
-  int level = PlayedLevel::number(engine().store());
-  if (PlayField::Instance) PlayField::Instance->currentLevel = level;
+  // The controller woke first and set its currentLevel from the same accessor.
+  int level = PlayedLevel::number();
   // A level named outside the map is played without becoming the stored choice.
   if (levelFile.empty()) return LoadDataFromLocal(level);
 

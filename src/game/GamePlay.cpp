@@ -66,7 +66,7 @@ void GamePlay::StoreLevelResult() {
   engine::SettingsStore* store = engine().store();
   // A level file of one's own is not the shipped level of that number.
   if (!store || !mainscript::Instance || !PlayedLevel::storesProgress) return;
-  int level = mainscript::Instance->currentLevel;
+  int level = PlayedLevel::number();
   // Raised in the store itself: another copy of the game on the same progress cannot lower them.
   store->raiseInt(starsKey(level), mainscript::Instance->stars);
   if (store->getInt(scoreKey(level), 0) < mainscript::Score()) {

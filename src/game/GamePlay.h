@@ -10,7 +10,7 @@
 
 class GamePlay : public engine::Component, public PlayStatus {
  public:
-  /// The holder of the running game scene; set at start, cleared when it goes.
+  /// The holder of the running game scene; set when it wakes, cleared when it goes.
   static inline GamePlay* Instance = nullptr;
 
   /// Told every state change before it takes effect (the advert rules listen here).
@@ -46,7 +46,7 @@ class GamePlay : public engine::Component, public PlayStatus {
   void StoreLevelResult();
 
   /// Development keys (debug builds): 'W' wins, 'L' loses, 'D' destroys all balls, 'M' sets one
-  /// move. The backend queues the keys it sees; they are handled in the next frame update.
+  /// move. The frame update takes the keys that went down (Input::keyDown) and those queued here.
   static void pressDevelopmentKey(char key);
   void handleDevelopmentKey(char key);
 

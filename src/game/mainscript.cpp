@@ -1,7 +1,7 @@
 #include "game/mainscript.h"
 
-#include "ball/AnimationCurve.h"
 #include "ball/ColorBallScript.h"
+#include "ball/FlyAwayPath.h"
 #include "ball/Grid.h"
 #include "ball/ball_physics.h"
 #include "ball/bouncer.h"
@@ -35,10 +35,6 @@ bool isBallName(const engine::GameObject& o) {
   return o.name().rfind("ball", 0) == 0;
 }
 
-ball* ballOf(engine::GameObject* o) {
-  return o ? o->getComponent<ball>() : nullptr;
-}
-
 BallList childrenOf(engine::GameObject* parent) {
   BallList out;
   if (parent)
@@ -61,7 +57,7 @@ void mainscript::awake() {
   PlayField::Instance = this;
   ++LevelCounter::levelsCounted;
   engine::SettingsStore* store = engine().store();
-  currentLevel = PlayedLevel::number(store);
+  currentLevel = PlayedLevel::number();
   animTable->clear();
   if (engine::GameObject* music = engine::find("Music"))
     if (auto* src = music->getComponent<engine::AudioSource>())
@@ -400,18 +396,11 @@ engine::Routine mainscript::FreeChicken() {
 engine::Routine mainscript::FlyCenterBall(engine::Ref<engine::GameObject> centre) {
   if (auto* sr = centre->getComponent<engine::SpriteRenderer>()) sr->sortingLayer = "UI layer";
   centre->setParent(nullptr, true);
-  engine::Vec2 p = centre->transform().position();
-  AnimationCurve x{{0, p.x}, {0.5f, 2.3f}};
-  AnimationCurve y{{0, p.y}, {0.5f, 6.0f}};
-  y.addKey(0.2f, p.y - 1);
-  double t0 = engine().time().time;
-  for (;;) {
-    if (!centre) co_return;
-    float t = static_cast<float>(engine().time().time - t0);
-    centre->transform().setPosition({x.evaluate(t), y.evaluate(t)});
-    centre->transform().setLocalRotation(centre->transform().localRotation() - 10);
-    if (t >= 0.6f) break;
+  const FlyAwayPath path(centre->transform().position());
+  const double t0 = engine().time().time;
+  while (!path.step(centre->transform(), static_cast<float>(engine().time().time - t0))) {
     co_await engine::wait::nextFrame();
+    if (!centre) co_return;
   }
   engine().destroy(centre.get());
 }
@@ -427,7 +416,7 @@ void mainscript::CheckLosing() {
 }
 
 bool mainscript::findInArray(const BallList& b, const engine::GameObject* destObj) {
-  return std::any_of(b.begin(), b.end(), [&](const auto& r) { return r.get() == destObj; });
+  return listHolds(b, destObj);
 }
 
 // --- Launcher -------------------------------------------------------------------------

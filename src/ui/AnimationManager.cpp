@@ -41,10 +41,6 @@ GamePlay* game() {
   return widgets::inScene("game") ? GamePlay::Instance : nullptr;
 }
 
-int openLevel() {
-  return PlayedLevel::number(widgets::store());
-}
-
 void loadScene(const std::string& name) {
   engine::current().loadScene(name);
 }
@@ -111,7 +107,7 @@ void AnimationManager::update() {
 
 void AnimationManager::start() {
   totallevel = widgets::storedInt("TotalLevel");
-  int open = widgets::storedInt("OpenLevel");
+  int open = PlayedLevel::chosenOnMap();
   if (open >= totallevel) {
     totallevel = open;
     widgets::storeInt("TotalLevel", totallevel);
@@ -128,7 +124,7 @@ void AnimationManager::start() {
 }
 
 void AnimationManager::levelGift(int level, const char* key, int& counter) {
-  if (widgets::storedInt("OpenLevel") != level) return;
+  if (PlayedLevel::chosenOnMap() != level) return;
   if (widgets::storedInt(key) == 0 && InitScript::Instance) {
     InitScript::Instance->AddGems(100);
     if (HideCoinText::instance) HideCoinText::instance->show(notice::levelGift(level));
@@ -140,7 +136,7 @@ void AnimationManager::levelGift(int level, const char* key, int& counter) {
 void AnimationManager::showMenuPlayStars() {
   engine::GameObject* image = widgets::descendant(gameObject(), "Image");
   if (!image) return;
-  int stars = widgets::storedInt(starsKey(widgets::storedInt("OpenLevel", 1)));
+  int stars = widgets::storedInt(starsKey(PlayedLevel::number()));
   for (int i = 1; i <= 3; ++i)
     if (engine::GameObject* star = image->findChild(fmt::format("Star{}", i))) star->setActive(i <= stars);
 }
@@ -152,7 +148,7 @@ void AnimationManager::OnFinished() {
     startRoutine(StarReveal());
     startRoutine(ScoreCountUp());
   } else if (name == "MenuPlay" && InitScript::Instance) {
-    int level = widgets::storedInt("OpenLevel", 1);
+    int level = PlayedLevel::number();
     auto& targets = InitScript::Instance->targets;
     InitScript::Instance->currentTarget = static_cast<size_t>(level) < targets.size()
                                               ? targets[static_cast<size_t>(level)]
@@ -229,7 +225,7 @@ void AnimationManager::Next() {
   ++Value_For_One;
   ++Value_For_Two;
   widgets::storeInt("Value_For_One", Value_For_One);
-  int open = openLevel();
+  int open = PlayedLevel::number();
   if (open == 1 || open % 5 == 0 || open % 7 == 0) widgets::storeInt("Value_For_One", 1);
 }
 
@@ -328,7 +324,7 @@ void AnimationManager::ShowSettings(engine::GameObject& menuSettings) {
   menuSettings.setActive(!menuSettings.activeSelf());
   // Composed again if the language changes while the panel is open (it has the switch).
   if (engine::UIText* level = labelOf(engine::find("LevelTextPause"))) {
-    const int number = openLevel();
+    const int number = PlayedLevel::number();
     engine::composed(*level, [number] { return trf("Level: {}", number); });
   }
   setLabel("Scor", std::to_string(mainscript::Score()));

@@ -64,7 +64,7 @@ bool Counter::textFor(const std::string& name, std::string& out) {
   } else if (name == "Level") {
     out = tr("You Win");
   } else if (name == "Level1") {
-    out = trf("Level: {}", PlayedLevel::number(widgets::store()));
+    out = trf("Level: {}", PlayedLevel::number());
   } else if (name == "Target") {
     out = targetText();
   } else if (name == "Lifes") {

@@ -1,5 +1,6 @@
 #include "ui/Offlineleadboard.h"
 
+#include "board/PlayedLevel.h"
 #include "game/GamePlay.h"
 #include "widgets/ui_lookup.h"
 
@@ -15,7 +16,7 @@ engine::UIText* scoreLabel(engine::GameObject& board) {
 
 void Offlineleadboard::onEnable() {
   if (engine::UIText* label = scoreLabel(gameObject()))
-    label->text = std::to_string(widgets::storedInt(scoreKey(widgets::storedInt("OpenLevel", 1))));
+    label->text = std::to_string(widgets::storedInt(scoreKey(PlayedLevel::number())));
 }
 
 void Offlineleadboard::onDisable() {

@@ -26,7 +26,7 @@ int Tutorial::entryForLevel(int level) {
 }
 
 void Tutorial::start() {
-  int entry = entryForLevel(PlayedLevel::number(engine().store()));
+  int entry = entryForLevel(PlayedLevel::number());
   bool inMenus = widgets::inScene("map") || widgets::inScene("menu");
   if (entry < 0 && inMenus) entry = 0;
   if (entry < 0 || static_cast<size_t>(entry) >= labels.size()) {
