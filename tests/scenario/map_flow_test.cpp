@@ -16,20 +16,7 @@ namespace {
 // The map scene as a player meets it: through the start screen, the nodes and the popups.
 class MapFlow : public Menus {
  protected:
-  MapLevel& node(int n) { return *LevelsMap::Instance()->GetLevel(n); }
-  engine::Vec2 screenOf(int n) {
-    return engine::Camera::main(*e)->worldToScreen(node(n).transform().position());
-  }
-  void tapNode(int n) {
-    engine::Vec2 at = screenOf(n);
-    testPointer::pressAndRelease(*e, at, 3);
-  }
   bool shownObject(const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); }
-  /// Lets the built-in player win the running level, then waits for the won popup.
-  void winWithTheBot() {
-    hexpop::attachBot(*e);
-    ASSERT_TRUE(runUntil([&] { return shown("MenuComplete/Panel/Next"); }, 60 * 60 * 5)) << "level not won";
-  }
 };
 
 TEST_F(MapFlow, AWonLevelShowsItsStarsOnTheMapAndUnlocksTheNext) {
@@ -163,7 +150,6 @@ class GoldenRun : public MapFlow {
 TEST_F(GoldenRun, MenuMapLevelOneWonAndBackOnTheMap) {
   const char* record = std::getenv("HEXPOP_RECORD_GOLDEN");
   hexpop::ReplayRecorder recorder;
-  hexpop::ReplayPlayer player;
   load("menu");
   if (record) {
     ASSERT_TRUE(recorder.open(record));
@@ -172,19 +158,10 @@ TEST_F(GoldenRun, MenuMapLevelOneWonAndBackOnTheMap) {
     tap("PlayMain");
     ASSERT_EQ(scene(), "map");
     frames(20);
-    tapNode(1);
-    frames(20);
-    tap("MenuPlay/Panel/Play");
-    ASSERT_EQ(scene(), "game");
-    winWithTheBot();
-    frames(20);
-    tap("MenuComplete/Panel/Next");
-    frames(30);
+    ASSERT_NO_FATAL_FAILURE(playFromTheMap(1));
+    ASSERT_NO_FATAL_FAILURE(winAndGoOn());
   } else {
-    ASSERT_TRUE(player.load(goldenFile()));
-    player.attach(*e);
-    for (long f = 0; f < kMaxFrames && !player.finished(); ++f) frames(1);
-    frames(30);
+    playRecorded(goldenFile(), kMaxFrames);
   }
   ASSERT_EQ(scene(), "map");
   if (!record) {

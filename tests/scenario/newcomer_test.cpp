@@ -81,11 +81,6 @@ class Newcomer : public Menus {
     w.met = &met;
     w.ads = platform.services.adNetwork.get();
   }
-  void tapNode(int n) {
-    MapLevel& node = *LevelsMap::Instance()->GetLevel(n);
-    engine::Vec2 at = engine::Camera::main(*e)->worldToScreen(node.transform().position());
-    testPointer::pressAndRelease(*e, at, 3);
-  }
   void tapAt(engine::Vec2 at) { testPointer::pressAndRelease(*e, at, 3); }
   /// The level's "Ready?" popup closed with its own button.
   void closeReadyPopup() {
@@ -114,18 +109,6 @@ class Newcomer : public Menus {
         60 * 60 * 3));
     ASSERT_TRUE(shown("MenuPreGameOver")) << "level 2 was won by the careless shots";
   }
-  /// The built-in player plays the level to a win; a continue offer on the way is taken.
-  void winWithTheBot() {
-    hexpop::attachBot(*e);
-    for (int continues = 0; continues < 4; ++continues) {
-      ASSERT_TRUE(runUntil([&] { return shown("MenuComplete/Panel/Next") || shown("MenuPreGameOver"); },
-                           60 * 60 * 5));
-      if (shown("MenuComplete/Panel/Next")) return;
-      frames(20);
-      tap("MenuPreGameOver/Panel/Continue");
-    }
-    FAIL() << "not won";
-  }
   /// Presses in the replay up to a frame.
   static int pressesUpTo(const std::string& file, long lastFrame) {
     std::ifstream in(file);
@@ -143,7 +126,6 @@ class Newcomer : public Menus {
 TEST_F(Newcomer, FromLaunchToLevelTwoWonWithNoAdvertInTheWay) {
   const char* record = std::getenv("HEXPOP_RECORD_NEWCOMER");
   hexpop::ReplayRecorder recorder;
-  hexpop::ReplayPlayer player;
   watch();
   load("menu");
   if (record) {
@@ -153,34 +135,19 @@ TEST_F(Newcomer, FromLaunchToLevelTwoWonWithNoAdvertInTheWay) {
     tap("PlayMain");
     ASSERT_EQ(scene(), "map");
     frames(20);
-    tapNode(1);
-    frames(20);
-    tap("MenuPlay/Panel/Play");
-    ASSERT_EQ(scene(), "game");
-    winWithTheBot();
-    frames(20);
-    tap("MenuComplete/Panel/Next");
-    frames(30);
+    ASSERT_NO_FATAL_FAILURE(playFromTheMap(1));
+    ASSERT_NO_FATAL_FAILURE(winAndGoOn());
     ASSERT_EQ(scene(), "map");
-    tapNode(2);
-    frames(20);
-    tap("MenuPlay/Panel/Play");
-    ASSERT_EQ(scene(), "game");
+    ASSERT_NO_FATAL_FAILURE(playFromTheMap(2));
     closeReadyPopup();
     loseByShooting();
     frames(20);
     ASSERT_TRUE(shown("MenuPreGameOver/Panel/Image/Video")) << "a video to continue is offered";
     tap("MenuPreGameOver/Panel/Image/Video");
     ASSERT_TRUE(runUntil([&] { return !platform.services.adNetwork->showing().fullScreen(); }, 600));
-    winWithTheBot();
-    frames(20);
-    tap("MenuComplete/Panel/Next");
-    frames(30);
+    ASSERT_NO_FATAL_FAILURE(winAndGoOn());
   } else {
-    ASSERT_TRUE(player.load(goldenFile()));
-    player.attach(*e);
-    for (long f = 0; f < kMaxFrames && !player.finished(); ++f) frames(1);
-    frames(30);
+    playRecorded(goldenFile(), kMaxFrames);
   }
   ASSERT_EQ(scene(), "map");
   if (!record) {

@@ -2,11 +2,15 @@
 // The program's scenes run headless with the real store, fake platform services and a fake clock;
 // buttons are pressed through the pointer (or a finger), as a player would.
 
+#include "app/bot.h"
+#include "app/replay.h"
 #include "app/scenes_registry.h"
 #include "board/PlayedLevel.h"
 #include "game/GamePlay.h"
 #include "game/PreTutorial.h"
 #include "map/LevelReachedEventArgs.h"
+#include "map/LevelsMap.h"
+#include "map/MapLevel.h"
 #include "profile/InitScript.h"
 #include "scenes/game_scene.h"
 #include "scenes/scene_state.h"
@@ -19,6 +23,7 @@
 #include "engine/platform/desktop_ad_network.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
+#include "engine/render/camera.h"
 #include "engine/store/settings_store.h"
 #include "engine/ui/ui_element.h"
 
@@ -110,6 +115,47 @@ class Menus : public ::testing::Test {
     e->input().backKey();
     frames(2);
   }
+  /// The map's node of level `n`, and a tap on it.
+  MapLevel& node(int n) { return *LevelsMap::Instance()->GetLevel(n); }
+  engine::Vec2 screenOf(int n) {
+    return engine::Camera::main(*e)->worldToScreen(node(n).transform().position());
+  }
+  void tapNode(int n) { testPointer::pressAndRelease(*e, screenOf(n), 3); }
+  /// The built-in player plays the running level to a win; a continue offer on the way is taken.
+  void winWithTheBot() {
+    hexpop::attachBot(*e);
+    for (int continues = 0; continues < 4; ++continues) {
+      ASSERT_TRUE(runUntil([&] { return shown("MenuComplete/Panel/Next") || shown("MenuPreGameOver"); },
+                           60 * 60 * 5));
+      if (shown("MenuComplete/Panel/Next")) return;
+      frames(20);
+      tap("MenuPreGameOver/Panel/Continue");
+    }
+    FAIL() << "not won";
+  }
+  /// From the map: level `n`'s node, then the play popup's button, into the game scene.
+  void playFromTheMap(int n) {
+    tapNode(n);
+    frames(20);
+    tap("MenuPlay/Panel/Play");
+    ASSERT_EQ(scene(), "game");
+  }
+  /// The built-in player wins the running level, and the won popup's "Next" leads to the map.
+  void winAndGoOn() {
+    ASSERT_NO_FATAL_FAILURE(winWithTheBot());
+    frames(20);
+    tap("MenuComplete/Panel/Next");
+    frames(30);
+  }
+  /// Plays a recorded run's pointer events from here to their end (at most `maxFrames`), then
+  /// half a second more.
+  void playRecorded(const std::string& file, long maxFrames) {
+    ASSERT_TRUE(replay.load(file)) << file;
+    replay.attach(*e);
+    for (long f = 0; f < maxFrames && !replay.finished(); ++f) frames(1);
+    frames(30);
+  }
+
   /// Chooses a level as the map does.
   void chooseLevel(int number) {
     MapLevelEvents::LevelSelected.raise(nullptr, LevelReachedEventArgs(number));
@@ -137,4 +183,5 @@ class Menus : public ::testing::Test {
   engine::TestServices platform = engine::makeTestServices();
   std::unique_ptr<engine::Engine> e;
   engine::NullAudioDevice* audio = nullptr;
+  hexpop::ReplayPlayer replay;
 };
