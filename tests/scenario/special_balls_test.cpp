@@ -1,13 +1,13 @@
 // The special balls of the shipped levels that first show them, played through the real launcher:
 // a shot straight at the one at the bottom middle of each field.
-#include "game_fixture.h"
+#include "support/played_scene.h"
 
 #include <fstream>
 #include <sstream>
 
 namespace {
 
-class SpecialBalls : public GameScene {
+class SpecialBalls : public PlayedScene {
  protected:
   /// Loads shipped level `number` and returns its special ball tagged `tag` in file row `row`,
   /// column 5 (the middle, straight above the launcher).
