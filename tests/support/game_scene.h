@@ -9,6 +9,7 @@
 #include "game/mainscript.h"
 #include "scenes/game_scene.h"
 #include "support/seeds.h"
+#include "support/test_dir.h"
 
 #include "engine/audio/null_audio_device.h"
 #include "engine/engine.h"
@@ -25,7 +26,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 class GameScene : public ::testing::Test {
  protected:
@@ -33,10 +33,7 @@ class GameScene : public ::testing::Test {
 
   void SetUp() override {
     engine::log::silence();
-    dir = std::filesystem::temp_directory_path() /
-          ("hexpop-scene-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir);
+    dir = freshTestDir("scene");
     e.setStore(&store);
     e.resources().setAssetDir(HEXPOP_ASSET_DIR);
     e.setAudio(std::make_unique<engine::NullAudioDevice>());

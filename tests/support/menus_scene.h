@@ -16,6 +16,7 @@
 #include "scenes/scene_state.h"
 #include "support/pointer.h"
 #include "support/seeds.h"
+#include "support/test_dir.h"
 #include "ui/AnimationManager.h"
 
 #include "engine/audio/null_audio_device.h"
@@ -33,17 +34,12 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 class Menus : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::log::silence();
-    dir = std::filesystem::temp_directory_path() /
-          ("hexpop-menus-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    dir = freshTestDir("menus");
     store.open(dir / "settings.db");
     start();
   }
