@@ -11,6 +11,8 @@ namespace testSeed {
 inline constexpr uint64_t kGameScene = 7;
 /// A game scene played up to the first shot (PlayedScene and the fixtures built on it).
 inline constexpr uint64_t kPlayedScene = 1;
+/// The map scene alone (MapScene).
+inline constexpr uint64_t kMapScene = 1;
 /// The program's scenes with the real store (Menus and the fixtures built on it).
 inline constexpr uint64_t kMenus = 3;
 
