@@ -26,8 +26,8 @@
 #include "scenes/scene_state.h"
 #include "sound/SoundBase.h"
 #include "ui/HandedPlacement.h"
-#include "ui/launcher_aim.h"
-#include "ui/mode_backdrop.h"
+#include "ui/LauncherAim.h"
+#include "ui/ModeBackdrop.h"
 #include "widgets/pictures.h"
 #include "widgets/widgets.h"
 

@@ -138,7 +138,7 @@ GameObject& languageSwitch(engine::Engine& e, GameObject& panel, Vec2 pos, float
   engine::composed(switchCaption(e, sw, "", size, captionWidth, captionColor), ui::languageName);
   engine::Engine* engine = &e;
   sw.getComponent<engine::UIButton>()->onClick = [engine] {
-    ui::playClick();
+    widgets::playClick();
     ui::switchToNextLanguage(*engine);
   };
   return sw;

@@ -29,10 +29,10 @@ void MapEnding::start() {
   LevelsMap* map = LevelsMap::Instance();
   if (!map || !everyLevelDone()) return;
   const int levels = static_cast<int>(map->GetMapLevels().size());
-  if (ui::storedInt(kSeenKey) >= levels) return;
-  ui::storeInt(kSeenKey, levels);
-  if (engine::GameObject* popup = ui::canvasChild("Ending"))
-    if (engine::GameObject* text = ui::descendant(*popup, "Text"))
+  if (widgets::storedInt(kSeenKey) >= levels) return;
+  widgets::storeInt(kSeenKey, levels);
+  if (engine::GameObject* popup = widgets::canvasChild("Ending"))
+    if (engine::GameObject* text = widgets::descendant(*popup, "Text"))
       if (auto* label = text->getComponent<engine::UIText>()) label->text = notice::everyLevelDone(levels);
-  ui::showCanvasChild("Ending", true);
+  widgets::showCanvasChild("Ending", true);
 }

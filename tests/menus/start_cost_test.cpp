@@ -1,5 +1,5 @@
-#include "menus_fixture.h"
 #include "scenes/scene_music.h"
+#include "support/menus_scene.h"
 
 #include "engine/headless/headless_backend.h"
 #include "engine/render/sprite_library.h"

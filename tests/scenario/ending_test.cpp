@@ -5,7 +5,7 @@
 #include "map/LevelsMap.h"
 #include "map/MapCamera.h"
 #include "map/MapLevel.h"
-#include "menus/menus_fixture.h"
+#include "support/menus_scene.h"
 #include "ui/MapEnding.h"
 
 #include "engine/render/camera.h"
@@ -22,24 +22,20 @@ class Ending : public Menus {
     store.setInt("Lauched", 1);
     for (int n = 1; n <= last; ++n) store.setInt(fmt::format("Level.{:03}.StarsCount", n), 2);
   }
-  void tapNode(int n) {
+  /// Menus::tapNode for a node anywhere on the map: the camera goes there first.
+  void tapFarNode(int n) {
     MapLevel* level = LevelsMap::Instance()->GetLevel(n);
     ASSERT_TRUE(level) << "no node " << n;
     // The map camera goes to the node first, as a player's drag would.
     engine::Camera* camera = engine::Camera::main(*e);
     if (auto* mapCamera = e->findComponent<MapCamera>())
       mapCamera->SetPosition(level->transform().position());
-    const engine::Vec2 at = camera->worldToScreen(level->transform().position());
-    e->input().pointerMoved(at);
-    e->input().buttonPressed(0, at);
-    frames(1);
-    e->input().buttonReleased(0, at);
-    frames(3);
+    testPointer::pressAndRelease(*e, camera->worldToScreen(level->transform().position()), 3);
   }
   /// Chooses level n on the map, plays it with the built-in player until it is won (a lost
   /// try is retried from the failed popup, which costs no life) and goes back to the map.
   void winOnTheMap(int n) {
-    tapNode(n);
+    tapFarNode(n);
     ASSERT_TRUE(shown("MenuPlay")) << "level " << n << " cannot be chosen";
     tap("MenuPlay/Panel/Play");
     ASSERT_EQ(scene(), "game");
@@ -83,7 +79,7 @@ TEST_F(Ending, TheLastLevelWonShowsTheFinishAndTheEndingOnceAndTheMapStillLeadsT
   tap("Ending/Panel/PlayOn");
   EXPECT_FALSE(shown("Ending"));
   // Any level can be played again.
-  tapNode(3);
+  tapFarNode(3);
   EXPECT_TRUE(shown("MenuPlay"));
   EXPECT_EQ(store.getInt("OpenLevel"), 3);
 
@@ -112,7 +108,7 @@ TEST_F(Ending, ThePopupComesOncePerLevelCountAndTheBackKeyClosesIt) {
     if (shown("Ending")) {
       back();
       EXPECT_FALSE(shown("Ending"));
-      tapNode(last);
+      tapFarNode(last);
       EXPECT_TRUE(shown("MenuPlay")) << "the last level can be played again";
     }
   }
@@ -134,7 +130,7 @@ TEST_F(Ending, TheGiftsOfLevels177And349AreGivenOnceOnTheWayThere) {
     winOnTheMap(gift - 1);
     EXPECT_FALSE(LevelsMap::IsLevelLocked(gift));
     const int gems = InitScript::Gems;
-    tapNode(gift);
+    tapFarNode(gift);
     ASSERT_TRUE(shown("MenuPlay"));
     EXPECT_EQ(InitScript::Gems, gems + 100);
     EXPECT_TRUE(shown("HideCoinText/CoinText"));
@@ -145,7 +141,7 @@ TEST_F(Ending, TheGiftsOfLevels177And349AreGivenOnceOnTheWayThere) {
     tap("MenuPlay/Panel/Close");
     winOnTheMap(gift - 1);
     const int again = InitScript::Gems;
-    tapNode(gift);
+    tapFarNode(gift);
     ASSERT_TRUE(shown("MenuPlay"));
     tap("MenuPlay/Panel/Close");
     start();
