@@ -2,7 +2,7 @@
 // table kept beside this file. A change that alters a value updates the table in
 // the same commit and says why:
 //
-//   build/release/hexpop --check-levels --seeds 1 --report tests/golden/levels.jsonl
+//   build/release/hexpop --check-levels assets/Levels --seeds 1 --report tests/golden/levels.jsonl
 
 #include "app/level_check.h"
 #include "app/level_play.h"
@@ -22,6 +22,14 @@ namespace fs = std::filesystem;
 
 /// Plays are shared out over this many tests, so the suite runs them side by side.
 constexpr int kShards = 8;
+
+/// The sanitizer build plays a third of the levels (one of each mode in every nine, so every idea
+/// comes round); the release build, which ./test runs too, plays them all.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kEvery = 3;
+#else
+constexpr int kEvery = 1;
+#endif
 
 struct Golden {
   std::string result;
@@ -67,6 +75,8 @@ TEST_P(GoldenShard, LevelsPlayAsTheTableSays) {
   std::vector<std::string> paths, names;
   std::vector<int> numbers;
   for (size_t i = GetParam(); i < files.size(); i += kShards) {
+    // Levels 1, 5, 9, 10, 14, 18 …: one of each mode in every nine.
+    if (kEvery > 1 && i % 9 % 4 != 0) continue;
     names.push_back(files[i]);
     paths.push_back((levelFolder() / files[i]).string());
     numbers.push_back(std::stoi(fs::path(files[i]).stem().string()));

@@ -139,3 +139,86 @@ TEST_F(ShippedLevelsTest, SpecialBallsSitWhereTheyCanBePlayed) {
     }
   }
 }
+
+namespace {
+
+struct ShippedLevel {
+  int number;
+  ModeGame mode;
+  int colours;
+  int emptyTop;
+  bool mirrored;
+  bool light, cloud, hole;
+};
+
+std::vector<ShippedLevel> shippedLevels() {
+  std::vector<ShippedLevel> out;
+  for (int n = 1; fs::exists(levelFolder() / (std::to_string(n) + ".txt")); ++n) {
+    LevelFileFields fields;
+    std::string error;
+    EXPECT_TRUE(readMainLevel(readFile(levelFolder() / (std::to_string(n) + ".txt")), "", fields, error))
+        << error;
+    ShippedLevel level{n, LevelData::mode, LevelData::colors, 0, true, false, false, false};
+    for (int c = 0; c < LevelData::mapColumns; ++c) level.emptyTop += code(0, c) == 0;
+    for (int r = 0; r < LevelData::mapRows; ++r) {
+      const int width = r % 2 == 1 ? LevelData::mapColumns - 1 : LevelData::mapColumns;
+      for (int c = 0; c < width; ++c) {
+        const int v = code(r, c);
+        level.mirrored = level.mirrored && v == code(r, width - 1 - c);
+        level.light |= v == static_cast<int>(BallColor::light);
+        level.cloud |= v == static_cast<int>(BallColor::cloud);
+        level.hole |= v == static_cast<int>(BallColor::black_hole);
+      }
+    }
+    out.push_back(level);
+  }
+  return out;
+}
+
+}  // namespace
+
+// The set of levels as a whole: colours grow as the game goes on, shapes are not all mirror
+// images, a star counted at once is a rare head start, and each special ball keeps coming back.
+TEST_F(ShippedLevelsTest, TheLevelsGrowAsTheGameGoesOn) {
+  const std::vector<ShippedLevel> levels = shippedLevels();
+  ASSERT_GE(levels.size(), 360u);
+  int mirrored = 0, vertical = 0, headStarts = 0;
+  for (const ShippedLevel& l : levels) {
+    SCOPED_TRACE(l.number);
+    const int colours = l.number <= 6 ? 3 : l.number <= 30 ? 4 : l.colours >= 4 ? l.colours : 4;
+    EXPECT_EQ(l.colours, colours);
+    mirrored += l.mirrored;
+    if (l.mode == ModeGame::Vertical) {
+      ++vertical;
+      headStarts += l.emptyTop > 0;
+    }
+  }
+  for (size_t ten = 30; ten < levels.size(); ten += 10) {
+    int four = 0;
+    for (size_t i = ten; i < ten + 10 && i < levels.size(); ++i) four += levels[i].colours == 4;
+    EXPECT_EQ(four, 1) << "levels " << ten + 1 << " to " << ten + 10 << " play five colours but one";
+  }
+  EXPECT_LT(mirrored, static_cast<int>(levels.size()) * 6 / 10);
+  EXPECT_LE(headStarts, vertical / 8) << "Vertical levels with an empty top cell";
+
+  struct Special {
+    const char* name;
+    int first;
+    bool ShippedLevel::*has;
+  };
+  for (const Special& s :
+       {Special{"light", 22, &ShippedLevel::light}, Special{"cloud", 32, &ShippedLevel::cloud},
+        Special{"black hole", 43, &ShippedLevel::hole}}) {
+    EXPECT_TRUE(levels[s.first - 1].*s.has) << s.name << " first shown at " << s.first;
+    int later = 0, with = 0;
+    for (const ShippedLevel& l : levels) {
+      if (l.number < s.first) {
+        EXPECT_FALSE(l.*s.has) << s.name << " in level " << l.number << " before its help page";
+        continue;
+      }
+      ++later;
+      with += l.*s.has;
+    }
+    EXPECT_GE(with * 5, later) << s.name << ": " << with << " of the " << later << " levels from " << s.first;
+  }
+}

@@ -22,6 +22,13 @@ struct Design {
   int gaps = 2;          ///< empty top cells (Vertical), each a target at once
   int animals = 2;       ///< Animals
   int lift = 0;          ///< rows the animals sit above the bottom of the field
+  bool mirrored = true;  ///< the same about the middle; otherwise each side is drawn on its own
+  int lights = 0;        ///< special balls placed on the field (L, C, H)
+  int clouds = 0;
+  int holes = 0;
+  bool leftRight = false;  ///< the left side plays one set of colours, the right side another
+  bool rising = false;     ///< few colours at the top (or the middle), more further down (out)
+  int lanes = 0;           ///< narrow empty lanes cut up through the field
   uint64_t seed = 1;
 };
 
@@ -32,5 +39,8 @@ inline constexpr int kPatternCount = 7;
 
 /// The field of a design; every ball hangs from the top row (or the centre ball).
 Field draw(const Design& design);
+
+/// Share of the balls that hold up a stem: removing one drops three or more others.
+double stemShare(const Field& field, bool rounded);
 
 }  // namespace level_maker
