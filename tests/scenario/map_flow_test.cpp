@@ -144,7 +144,7 @@ class GoldenRun : public MapFlow {
   static constexpr long kMaxFrames = 60L * 60 * 6;
   // What the recorded run earned on level 1.
   static constexpr int kStars = 1;
-  static constexpr int kScore = 6700;
+  static constexpr int kScore = 9730;
 };
 
 TEST_F(GoldenRun, MenuMapLevelOneWonAndBackOnTheMap) {

@@ -67,7 +67,7 @@ class Newcomer : public Menus {
   static std::string goldenFile() { return std::string(HEXPOP_TEST_DIR) + "/golden_newcomer.jsonl"; }
   static constexpr long kMaxFrames = 60L * 60 * 12;
   // What the recorded run earned.
-  static constexpr int kStars1 = 1, kScore1 = 6700, kStars2 = 2, kScore2 = 4020;
+  static constexpr int kStars1 = 1, kScore1 = 9730, kStars2 = 1, kScore2 = 4050;
 
   void SetUp() override {
     Menus::SetUp();

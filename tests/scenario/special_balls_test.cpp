@@ -30,18 +30,18 @@ class SpecialBalls : public PlayedScene {
 };
 
 TEST_F(SpecialBalls, ALightTakesItsRowDown) {
-  engine::GameObject* light = loadWith(22, "light", 6);
+  engine::GameObject* light = loadWith(22, "light", 8);
   ASSERT_TRUE(light);
-  ASSERT_EQ(ballsInRow(6), 9);
+  ASSERT_EQ(ballsInRow(8), 9);
   const int sparks = clipCount("spark");
   shootAt(light->transform().position());
   ASSERT_TRUE(settle());
-  ASSERT_TRUE(runUntil([&] { return !bursting(fieldRows(8)); }));
+  ASSERT_TRUE(runUntil([&] { return !bursting(fieldRows(10)); }));
   EXPECT_EQ(clipCount("spark"), sparks + 1);
   // The light, the shot beside it and every ball of its row are gone; the rows above stay.
-  EXPECT_EQ(ballsInRow(6), 0);
-  EXPECT_EQ(ballsInRow(7), 0);
-  EXPECT_EQ(ballsInRow(5), 10);
+  EXPECT_EQ(ballsInRow(8), 0);
+  EXPECT_EQ(ballsInRow(9), 0);
+  EXPECT_EQ(ballsInRow(7), 10);
 }
 
 TEST_F(SpecialBalls, ACloudTakesAColourWhenABallLandsBesideIt) {
