@@ -147,7 +147,7 @@ Image page(int n, bool symbols) {
       add(row({B, B, BallLook::Cloud, G, G, Y, Y}, 34, false));
       add(row({R, V, R, V, R, V}, 86, true));
       balls.push_back({BallLook::Cloud, 90, 170, 64});
-      img.blendImage(engine::icon(engine::Icon::ArrowUp, 50, Color::fromHex(0xdce3ea)), 175, 150);
+      aim(img, {130, 170}, {255, 170});
       balls.push_back({G, 290, 170, 64});
       break;
     case 15:  // a black hole swallows the shot

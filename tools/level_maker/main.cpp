@@ -6,8 +6,8 @@
 //   make_levels [--out DIR] [--from N] [--to N] [--seeds N] [--jobs N] [--retune]
 //   make_levels [--out DIR] --docs HUMAN.jsonl PERFECT.jsonl DOCS_DIR
 //
-// The hand-made levels (1 to 15 but 12, the first light, cloud and black hole, and the
-// puzzle ending every ten) keep their files and get only their moves and stars set again;
+// The hand-made levels (1 to 15 but 3, 6, 8 and 12, the first light, cloud and black
+// hole, and the puzzle ending every ten) keep their files and get only their moves and stars set again;
 // so does every level with --retune (after a change to the game that makes levels play
 // differently). --docs writes the measured tables, the win-rate chart and the contact
 // sheet of docs/levels.md from two --check-levels reports.
@@ -42,7 +42,8 @@ namespace {
 bool handMade(int n) {
   // The first levels, the ones that first show a light, a cloud and a black hole, and the puzzle
   // that ends every ten.
-  return (n >= 1 && n <= 15 && n != 12) || n == 22 || n == 32 || n == 43 || n % 10 == 0;
+  return (n >= 1 && n <= 15 && n != 3 && n != 6 && n != 8 && n != 12) || n == 22 || n == 32 || n == 43 ||
+         n % 10 == 0;
 }
 
 /// Moves while measuring: more than any level here needs.
@@ -130,7 +131,9 @@ Design designFor(int n, int attempt, int grow, int tighten) {
   d.shape = anyShape(n);
   if (n > 3 && d.shape == anyShape(n - 3))
     d.shape = (d.shape + 1 + static_cast<int>(mix(n, 5) % (shapes - 1))) % shapes;
-  if ((ideas & Stems) && step % 2 == 0 && named("chains") >= 0) d.shape = named("chains");
+  // A breather is not a field of chains: one cut near the centre would win it.
+  if (step == 0 && d.shape == named("chains")) d.shape = (d.shape + 1) % shapes;
+  if ((ideas & Stems) && step % 2 == 0 && step > 0 && named("chains") >= 0) d.shape = named("chains");
   if ((ideas & Banks) && step % 2 == 1) {
     if (named("umbrella") >= 0) d.shape = named("umbrella");
   }
