@@ -29,6 +29,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/composed_text.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 
@@ -212,7 +213,9 @@ void buildFinish(engine::Engine& e, Vec2 at, int levels) {
   // Over the flag, but kept in from the map's sides so the whole line is seen.
   banner.transform().setPosition({std::clamp(at.x, -kBannerReach, kBannerReach), at.y + 1.6f});
   auto& text = banner.addComponent<engine::TextRenderer>();
-  text.text = trnf("The level is done!", "All {} levels done!", levels, engine::number(levels));
+  engine::composed(text, [levels] {
+    return trnf("Level {} done!", "All {} levels done!", levels, engine::number(levels));
+  });
   text.height = 0.42f;
   text.bold = true;
   text.color = art::palette::color(art::palette::kGold);

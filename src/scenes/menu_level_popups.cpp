@@ -55,7 +55,7 @@ GameObject& buildMenuPreGameOver(engine::Engine& e, GameObject& canvas) {
       .outline = engine::Color::fromHex(0x1f5aa8);
   GameObject& buy =
       button(e, p, "Continue", "", {0, -60}, {300, 92}, ButtonKind::Green, call(m, &AnimationManager::Play));
-  label(e, buy, "Caption", N_("Continue"), {-45, 2}, kButtonTextSize, Palette::light(), true, 190);
+  label(e, buy, "Caption", N_("Continue"), {-45, 2}, kButtonTextSize, Palette::light(), true, 166);
   picture(e, buy, "Gem", iconSprite(e, Icon::Gem, 40, Palette::light()), {70, 2}, {40, 40});
   label(e, buy, "Price", std::to_string(AnimationManager::kContinuePrice), {114, 2}, kButtonTextSize,
         Palette::light(), true, 60);
@@ -111,7 +111,7 @@ GameObject& buildBoostShop(engine::Engine& e, GameObject& canvas) {
   });
   shop.buy = &buy;
   shop.buyCaption = &label(e, buy, "Caption", N_("Buy"), {BoostShop::kBuyCaptionX, 2}, kButtonTextSize,
-                           Palette::light(), true, 200);
+                           Palette::light(), true, BoostShop::kBuyCaptionWidth);
   shop.priceGem =
       &picture(e, buy, "Gem", iconSprite(e, Icon::Gem, 44, Palette::light()), {30, 2}, {44, 44}).gameObject();
   shop.price = &label(e, buy, "Price", "", {85, 2}, kButtonTextSize, Palette::light(), true, 70);

@@ -81,7 +81,8 @@ engine::UIText& label(engine::Engine& e, GameObject& parent, std::string name, s
                       float size, Color color, bool bold, float width) {
   GameObject& o = node(e, parent, std::move(name), pos);
   auto& t = o.addComponent<engine::UIText>(std::move(text));
-  t.size = {width, size * 1.5f};
+  // A sentence (not bold) may take two lines where a translation is longer than the English.
+  t.size = {width, size * (bold ? 1.5f : 2.6f)};
   t.fontSize = size;
   t.color = color;
   t.bold = bold;

@@ -65,6 +65,8 @@ void BoostShop::update() {
     buyCaption->text = tooFew ? N_("Get gems") : N_("Buy");
     buyCaption->transform().setLocalPosition(
         {tooFew ? 0.0f : kBuyCaptionX, buyCaption->transform().localPosition().y});
+    // Beside the price it ends before the gem; alone it has the button's width.
+    buyCaption->size.x = tooFew ? kWholeCaptionWidth : kBuyCaptionWidth;
   }
   if (priceGem) priceGem->setActive(!tooFew);
   if (price) price->gameObject().setActive(!tooFew);

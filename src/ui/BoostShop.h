@@ -39,6 +39,7 @@ class BoostShop : public engine::Component {
   BoostType boostType = BoostType::FiveBallsBoost;
   /// Where "Buy" stands on its button, left of the price; "Get gems" stands in the middle.
   static constexpr float kBuyCaptionX = -50;
+  static constexpr float kBuyCaptionWidth = 116, kWholeCaptionWidth = 250;
 
   /// Pauses the level and opens the popup on that boost.
   void SetBoost(BoostType _boostType);

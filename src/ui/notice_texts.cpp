@@ -71,7 +71,7 @@ std::string levelGift(int level) {
 }
 
 std::string everyLevelDone(int levels) {
-  return trnf("You have won the level. Play it again for more stars.",
+  return trnf("You have won level {}. Play it again for more stars.",
               "You have won all {} levels. Play any of them again for more stars.", levels,
               engine::number(levels));
 }

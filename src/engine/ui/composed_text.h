@@ -1,7 +1,7 @@
 #pragma once
 // A text made of words and numbers (trf("Keep playing with {} more moves?", 12)) written into the
-// UIText beside it when it is shown and again whenever the language changes, so a text composed
-// once, as a scene is built, never stays in the language it was built in.
+// UIText (or world TextRenderer) beside it when it is shown and again whenever the language changes, so a
+// text composed once, as a scene is built, never stays in the language it was built in.
 
 #include "engine/component.h"
 
@@ -23,8 +23,10 @@ class ComposedText final : public Component {
   unsigned writtenFor_ = 0;
 };
 
-/// Sets `text`'s object up to compose its text with `compose` (see ComposedText); returns `text`.
+class TextRenderer;
 class UIText;
+/// Sets `text`'s object up to compose its text with `compose` (see ComposedText); returns `text`.
 UIText& composed(UIText& text, std::function<std::string()> compose);
+TextRenderer& composed(TextRenderer& text, std::function<std::string()> compose);
 
 }  // namespace engine
