@@ -1,5 +1,6 @@
 #include "app/run_report.h"
 
+#include "engine/language/translation.h"
 #include "engine/platform/log.h"
 
 #include <algorithm>
@@ -58,6 +59,7 @@ nlohmann::json makeReport(const engine::RunStats& stats) {
       {"rss_mb", rounded(rssMb(), 1)},
       {"peak_rss_mb", rounded(peakRssMb(), 1)},
       {"renderer", stats.renderer},
+      {"language", engine::languageCode()},
   };
   if (stats.windowShownSeconds >= 0) report["window_shown_seconds"] = rounded(stats.windowShownSeconds, 3);
   if (stats.firstFrameSeconds >= 0) report["first_frame_seconds"] = rounded(stats.firstFrameSeconds, 3);

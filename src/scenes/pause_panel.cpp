@@ -25,7 +25,8 @@ using engine::Icon;
 using engine::Vec2;
 
 constexpr float kSwitch = 76;
-constexpr float kSwitchStep = 100;
+// Four switches a row; each caption takes its step but a little gap, so neighbours never touch.
+constexpr float kSwitchStep = 108, kCaptionWidth = kSwitchStep - 6;
 
 // A row of switches centred on the panel, `count` wide; returns the place of the i-th.
 Vec2 rowPlace(int i, int count, float y, float step = kSwitchStep) {
@@ -49,11 +50,11 @@ GameObject& buildPanel(engine::Engine& e, GameObject& canvas) {
   switchCaption(e,
                 audioSwitch(e, p, "SoundOff", Icon::Speaker, rowPlace(0, 4, soundRow), kSwitch, m,
                             &AnimationManager::SoundOff),
-                N_("Sound"), kSwitch);
+                N_("Sound"), kSwitch, kCaptionWidth);
   switchCaption(e,
                 audioSwitch(e, p, "MusicOff", Icon::MusicNote, rowPlace(1, 4, soundRow), kSwitch, m,
                             &AnimationManager::MusicOff),
-                N_("Music"), kSwitch);
+                N_("Music"), kSwitch, kCaptionWidth);
   engine::Ref<settingBtn> share(&texts);
   switchCaption(e,
                 pictureButton(e, p, "ShareText", shareSprite(e, static_cast<int>(kSwitch * 0.5f)),
@@ -61,20 +62,19 @@ GameObject& buildPanel(engine::Engine& e, GameObject& canvas) {
                               [share] {
                                 if (share) share->Share();
                               }),
-                N_("Share"), kSwitch);
+                N_("Share"), kSwitch, kCaptionWidth);
   switchCaption(e,
                 pictureButton(e, p, "ShareScreenshot", cameraSprite(e, static_cast<int>(kSwitch * 0.5f)),
                               rowPlace(3, 4, soundRow), kSwitch, ButtonKind::Green,
                               call(m, &AnimationManager::ShareClick)),
-                N_("Picture"), kSwitch);
-  const float comfortCaption = kSwitchStep - 6;
+                N_("Picture"), kSwitch, kCaptionWidth);
   switchCaption(e, symbolsSwitch(e, p, rowPlace(0, 4, comfortRow), kSwitch), N_("Symbols"), kSwitch,
-                comfortCaption);
+                kCaptionWidth);
   switchCaption(e, handSwitch(e, p, rowPlace(1, 4, comfortRow), kSwitch), N_("Left hand"), kSwitch,
-                comfortCaption);
+                kCaptionWidth);
   switchCaption(e, preciseAimSwitch(e, p, rowPlace(2, 4, comfortRow), kSwitch), N_("Precise aim"), kSwitch,
-                comfortCaption);
-  languageSwitch(e, p, rowPlace(3, 4, comfortRow), kSwitch, comfortCaption);
+                kCaptionWidth);
+  languageSwitch(e, p, rowPlace(3, 4, comfortRow), kSwitch, kCaptionWidth);
 
   button(e, p, "Resume", N_("Resume"), {0, -190}, {280, 88}, ButtonKind::Green,
          call(m, &AnimationManager::CloseMenu));

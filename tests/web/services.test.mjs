@@ -285,3 +285,17 @@ test('without a share sheet the text is copied and the picture downloaded, and t
     rmSync(downloads, { recursive: true, force: true });
   }
 });
+
+test('the page speaks the browser\'s language, and English where hexpop has none', async () => {
+  const context = await chromium.browser.createBrowserContext();
+  try {
+    for (const [languages, speaks] of [[['de-DE', 'de'], 'de'], [['ja-JP'], 'en']]) {
+      const g = await openGame(context, `Object.defineProperty(navigator, 'languages', { get: () => ${JSON.stringify(languages)} });`);
+      assert.equal((await g.game.report()).language, speaks, `navigator.languages ${languages}`);
+      await screenshot(g.page, `language-${speaks}`);
+      await g.page.close();
+    }
+  } finally {
+    await context.close();
+  }
+});
