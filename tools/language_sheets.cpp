@@ -10,7 +10,6 @@
 #include "scenes/scene_state.h"
 #include "ui/BoostShop.h"
 #include "ui/Tutorial.h"
-#include "widgets/ui_lookup.h"
 
 #include "engine/audio/null_audio_device.h"
 #include "engine/engine.h"
@@ -75,6 +74,9 @@ class Game {
   engine::GameObject* ui(std::string_view path) {
     engine::GameObject* canvas = e_->find("Canvas");
     return canvas ? canvas->findChild(path) : nullptr;
+  }
+  void show(std::string_view popup, bool on) {
+    if (engine::GameObject* o = ui(popup)) o->setActive(on);
   }
   void tap(std::string_view path) {
     engine::GameObject* o = ui(path);
@@ -153,15 +155,15 @@ bool drawSheet(const std::string& lang, const std::filesystem::path& out) {
   game.play(2);
   sheet.add(e);
 
-  ui::showCanvasChild("MenuComplete", true);
+  game.show("MenuComplete", true);
   game.frames(120);
   sheet.add(e);
-  ui::showCanvasChild("MenuComplete", false);
+  game.show("MenuComplete", false);
 
-  ui::showCanvasChild("MenuGameOver", true);
+  game.show("MenuGameOver", true);
   game.frames(30);
   sheet.add(e);
-  ui::showCanvasChild("MenuGameOver", false);
+  game.show("MenuGameOver", false);
 
   game.play(2);
   if (auto* shop = game.ui("BoostShop") ? game.ui("BoostShop")->getComponent<BoostShop>() : nullptr) {
@@ -171,7 +173,7 @@ bool drawSheet(const std::string& lang, const std::filesystem::path& out) {
   sheet.add(e);
 
   game.load("menu");
-  ui::showCanvasChild("Tutorial", true);
+  game.show("Tutorial", true);
   game.frames(5);
   if (auto* help = game.ui("Tutorial") ? game.ui("Tutorial")->getComponent<Tutorial>() : nullptr)
     help->showPage(1);
