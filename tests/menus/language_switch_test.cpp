@@ -1,7 +1,7 @@
 // The language switch and the start language: a press changes every text on screen at once and is
 // stored; the next start speaks the stored language, else the one asked for, else the system's.
 
-#include "menus/menus_fixture.h"
+#include "support/menus_scene.h"
 #include "ui/language_setting.h"
 
 #include "engine/language/translation.h"
