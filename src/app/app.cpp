@@ -8,6 +8,7 @@
 #include "app/run_report.h"
 #include "app/scenes_registry.h"
 #include "app/window_loop.h"
+#include "art/app_icon.h"
 #include "ball/DrawLine.h"
 #include "profile/progress_transfer.h"
 #include "scenes/game_art.h"
@@ -180,7 +181,7 @@ int runApp(const Options& options, const StoreHook& storeOpened) {
     auto& window = run->play->window;
     window = std::make_unique<engine::sdl::WindowBackend>(
         engine::sdl::WindowSettings{o.windowWidth, o.windowHeight, "hexpop", fontDir(engine),
-                                    session.livePointer(), rendererChoice(o.renderer)});
+                                    session.livePointer(), rendererChoice(o.renderer), art::appIcon(64)});
     if (!window->open()) return kFailed;
     // With a window there is a system clipboard for the text share (a page brings its own).
     if (!services.clipboard->system)

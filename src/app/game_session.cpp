@@ -114,7 +114,9 @@ int GameSession::begin(engine::Engine& engine) {
           .addComponent<BoostFirstBall>(options_.boost == "fire" ? BoostType::FireBallBoost
                                                                  : BoostType::ColorBallBoost);
   }
-  if ((options_.autoplay || !options_.replay.empty()) && !options_.framesGiven)
+  // The built-in player's run ends with its level, --frames or not (then at most that many); a
+  // replay given --frames runs them all, to show what came after its last event.
+  if (options_.autoplay || (!options_.replay.empty() && !options_.framesGiven))
     engine.createObject("StopWhenDecided").addComponent<StopWhenDecided>(options_.autoplay);
   return 0;
 }

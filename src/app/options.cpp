@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include "app/help_formatter.h"
+
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
@@ -42,6 +44,19 @@ CLI::Validator upTo(unsigned long long max) {
         return wholeNumber(v, max)
                    ? std::string()
                    : fmt::format("expected a whole number from 0 to {}, got '{}'", max, v.substr(0, 40));
+      },
+      "");
+}
+
+/// One of a few words; the help names them in the option's own line.
+CLI::Validator oneOf(std::vector<std::string> words) {
+  return CLI::Validator(
+      [words](std::string& v) {
+        if (std::find(words.begin(), words.end(), v) != words.end()) return std::string();
+        std::string expected;
+        for (size_t i = 0; i < words.size(); ++i)
+          expected += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + words[i];
+        return fmt::format("expected {}, got '{}'", expected, v.substr(0, 40));
       },
       "");
 }
@@ -115,115 +130,118 @@ bool parseWindowSize(const std::string& text, int& width, int& height) {
 
 std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   Options o;
-  CLI::App app{"hexpop: a bubble shooter", "hexpop"};
-  app.set_version_flag("--version", std::string("hexpop ") + kVersion);
+  CLI::App app{
+      "Usage: hexpop [OPTION]...\n"
+      "       hexpop --check-levels [DIR] [--seeds N] [--report FILE]\n"
+      "A portrait bubble shooter. With no options it opens in a window.",
+      "hexpop"};
+  app.formatter(std::make_shared<HelpFormatter>());
+  app.footer("Exit status: 0 done, 1 a file not read or written, 2 a bad command line.");
+  app.set_help_flag("-h,--help", "print this help and exit");
+  app.set_version_flag("--version", std::string("hexpop ") + kVersion, "print the version and exit");
   std::string dataDir, window, frames, seed;
-  app.add_option("--data-dir", dataDir, "Folder of the saved progress (default: the platform's data folder)")
-      ->type_name("DIR")
+
+  // What is played, and how.
+  app.option_defaults()->group("Play");
+  app.add_option("--scene", o.scene, "start in menu (default), map, game or placeholder")
+      ->option_text("NAME")
       ->check(notEmpty());
-  app.add_flag("--headless", o.headless, "No window and no sound; fixed 1/60 s frames");
-  app.add_option("--frames", frames, "Frames to run, 0 until quit (headless default 600)")
-      ->type_name("N")
-      ->check(upTo(kMaxFrames));
-  app.add_option("--seed", seed, "Seed of the random generator")
-      ->type_name("N")
+  app.add_flag("--autoplay", o.autoplay, "the built-in player plays the level to its end");
+  std::string player;
+  app.add_option("--player", player, "the built-in player's aim: perfect (default) or human")
+      ->option_text("KIND")
+      ->check(oneOf({"perfect", "human"}));
+  app.add_option("--boost", o.boost, "with --autoplay: a rainbow or fire ball comes first")
+      ->option_text("KIND")
+      ->check(oneOf({"rainbow", "fire"}));
+  app.add_option("--seed", seed, "seed of the random generator: same seed, same run")
+      ->option_text("N")
       ->check(upTo(std::numeric_limits<uint64_t>::max()));
-  app.add_option("--screenshot", o.screenshot, "Write the last frame as a PNG (also headless)")
-      ->type_name("FILE")
-      ->check(outputFile());
-  app.add_option("--art-sheet", o.artSheet,
-                 "Write every picture of the game on one PNG, with names, and exit")
-      ->type_name("FILE")
-      ->check(outputFile());
-  app.add_option("--report", o.report, "Write a one-line JSON report to FILE, or - for standard output")
-      ->type_name("FILE|-")
-      ->check(outputFile());
-  app.add_flag("--colour-blind", o.colourBlind,
-               "Colour balls carry a shape each (kept on, as the settings switch does)");
-  app.add_flag("--left-handed", o.leftHanded,
-               "Swap button, waiting ball, boosts and settings on the left (kept on)");
-  app.add_flag(
-      "--precise-aim", o.preciseAim,
-      "The aiming line follows the shot through every wall to where it stops, with a ghost ball in its "
-      "cell (stored, as the settings switch does)");
-  app.add_option("--language", o.language,
-                 "Play in the language LL (de, fr, pt_BR ...) this time; without it, the one chosen in the "
-                 "settings, else the system's, else English")
-      ->type_name("LL");
-  app.add_option(
-         "--window", window,
-         "Window size WxH in pixels (default 540x960); any shape shows the whole 9:16 game, letterboxed")
-      ->type_name("WxH")
+  app.add_flag("--colour-blind", o.colourBlind, "a shape on every colour ball (stored, as in settings)");
+  app.add_flag("--left-handed", o.leftHanded, "swap button, boosts and settings on the left (stored)");
+  app.add_flag("--precise-aim", o.preciseAim, "aim through every bounce, with a ghost ball (stored)");
+  app.add_option("--language", o.language, "this run in the language LL (de, pt_BR ...), not stored")
+      ->option_text("LL")
+      ->check(notEmpty());
+  app.add_option("--ads", o.ads, "desktop adverts: on (default), off, or fail to load")
+      ->option_text("MODE")
+      ->check(oneOf({"on", "off", "fail"}));
+  app.add_option("--online-check", o.onlineCheck, "ping for the online check: auto (default), on, off")
+      ->option_text("MODE")
+      ->check(oneOf({"auto", "on", "off"}));
+
+  app.option_defaults()->group("Levels");
+  app.add_option("--level", o.level, "play level N (1 to 9999); the map's choice stays")
+      ->option_text("N")
+      ->check(CLI::Range(1, 9999).description(""));
+  app.add_option("--level-file", o.levelFile, "play a level file from anywhere (result not stored)")
+      ->option_text("PATH")
+      ->check(CLI::ExistingFile.description(""));
+  auto* check = app.add_option("--check-levels", o.checkLevelsDir,
+                               "play every level of DIR (default: shipped), tabulate")
+                    ->option_text("[DIR]")
+                    ->expected(0, 1)
+                    ->check(CLI::ExistingDirectory.description(""));
+  auto* seeds = app.add_option("--seeds", o.seeds, "with --check-levels: plays per level (default 10)")
+                    ->option_text("N")
+                    ->check(CLI::Range(1, 1000).description(""));
+
+  app.option_defaults()->group("Replays");
+  auto* record = app.add_option("--record", o.record, "write every pointer event to FILE")
+                     ->option_text("FILE")
+                     ->check(outputFile());
+  app.add_option("--replay", o.replay, "play the pointer events of FILE instead")
+      ->option_text("FILE")
+      ->check(CLI::ExistingFile.description(""))
+      ->excludes(record);
+
+  app.option_defaults()->group("Progress");
+  app.add_option("--data-dir", dataDir, "folder of the progress (default ~/.local/share/hexpop)")
+      ->option_text("DIR")
+      ->check(notEmpty());
+  auto* exportTo =
+      app.add_option("--export-progress", o.exportProgress, "write the saved progress to FILE, then stop")
+          ->option_text("FILE")
+          ->check(outputFile());
+  app.add_option("--import-progress", o.importProgress, "read the progress of FILE into it, then stop")
+      ->option_text("FILE")
+      ->check(notEmpty())
+      ->excludes(exportTo);
+
+  app.option_defaults()->group("Display");
+  app.add_flag("--headless", o.headless, "no window, no sound; 1/60 s frames as fast as they run");
+  app.add_option("--window", window, "window size, default 540x960; the game keeps its 9:16")
+      ->option_text("WxH")
       ->check(CLI::Validator(
           [](std::string& v) {
             int w, h;
             return parseWindowSize(v, w, h) ? std::string() : "expected WxH, like 540x960, got '" + v + "'";
           },
           ""));
-  app.add_option("--scene", o.scene,
-                 "Scene to start in: menu, map, game or placeholder (default menu; game with "
-                 "--level, --level-file, --autoplay or --replay)")
-      ->type_name("NAME")
-      ->check(notEmpty());
-  app.add_option("--level", o.level, "Level to play in the game scene (default: the last level chosen)")
-      ->type_name("N")
-      ->check(CLI::Range(1, 9999));
-  app.add_option("--level-file", o.levelFile, "Play a level file from anywhere (for people who make levels)")
-      ->type_name("PATH")
-      ->check(CLI::ExistingFile);
-  app.add_flag("--autoplay", o.autoplay, "The built-in player plays the level to its end");
-  std::string player;
-  app.add_option("--player", player,
-                 "With --autoplay or --check-levels: perfect (default) or human, a careful person's aim")
-      ->type_name("perfect|human")
-      ->check(CLI::IsMember({"perfect", "human"}));
-  app.add_option("--boost", o.boost, "With --autoplay: the first ball is a rainbow or fire ball")
-      ->type_name("rainbow|fire")
-      ->check(CLI::IsMember({"rainbow", "fire"}));
-  app.add_option("--ads", o.ads, "Desktop adverts: on, off (none offered) or fail (every load fails)")
-      ->type_name("on|off|fail")
-      ->check(CLI::IsMember({"on", "off", "fail"}));
-  app.add_option("--ad-preview", o.adPreview,
-                 "Open an interstitial, a rewarded video, an ad rule's plain video or the rate-us popup at "
-                 "the start, to look at")
-      ->type_name("interstitial|video|advert|rateus")
-      ->check(CLI::IsMember({"interstitial", "video", "advert", "rateus"}));
-  app.add_option(
-         "--renderer", o.renderer,
-         "Renderer of the window: auto (the GPU unless its driver draws in software), gpu or software")
-      ->type_name("auto|gpu|software")
-      ->check(CLI::IsMember({"auto", "gpu", "software"}));
-  app.add_option("--online-check", o.onlineCheck,
-                 "Whether the online check pings its address: on, off (played as offline) or auto "
-                 "(default: on in a window, off headless)")
-      ->type_name("auto|on|off")
-      ->check(CLI::IsMember({"auto", "on", "off"}));
-  app.add_flag("--verbose", o.verbose, "Also print the log's debug lines (what the game is doing)");
-  auto* record = app.add_option("--record", o.record, "Write every pointer event to FILE")
-                     ->type_name("FILE")
-                     ->check(outputFile());
-  app.add_option("--replay", o.replay, "Play the pointer events of FILE instead of the live pointer")
-      ->type_name("FILE")
-      ->check(CLI::ExistingFile)
-      ->excludes(record);
-  auto* exportTo = app.add_option("--export-progress", o.exportProgress,
-                                  "Write the saved progress to FILE (JSON) and stop")
-                       ->type_name("FILE")
-                       ->check(outputFile());
-  app.add_option("--import-progress", o.importProgress,
-                 "Read progress from FILE into the saved progress and stop")
-      ->type_name("FILE")
-      ->check(notEmpty())
-      ->excludes(exportTo);
-  auto* check = app.add_option("--check-levels", o.checkLevelsDir,
-                               "Play every level file of DIR (default: the shipped levels) with the "
-                               "built-in player and print a table")
-                    ->type_name("[DIR]")
-                    ->expected(0, 1)
-                    ->check(CLI::ExistingDirectory);
-  auto* seeds = app.add_option("--seeds", o.seeds, "With --check-levels: plays per level (default 10)")
-                    ->type_name("N")
-                    ->check(CLI::Range(1, 1000));
+  app.add_option("--renderer", o.renderer, "what draws the window: auto (default), gpu or software")
+      ->option_text("KIND")
+      ->check(oneOf({"auto", "gpu", "software"}));
+
+  app.option_defaults()->group("Tools");
+  app.add_option("--frames", frames, "frames to run, at most; 0 until quit (headless: 600)")
+      ->option_text("N")
+      ->check(upTo(kMaxFrames));
+  app.add_option("--report", o.report, "write a one-line JSON report to FILE (- for stdout)")
+      ->option_text("FILE|-")
+      ->check(outputFile());
+  app.add_option("--screenshot", o.screenshot, "write the last frame as a PNG (also headless)")
+      ->option_text("FILE")
+      ->check(outputFile());
+  app.add_option("--art-sheet", o.artSheet, "write every picture on one PNG, with names, and exit")
+      ->option_text("FILE")
+      ->check(outputFile());
+  app.add_option("--ad-preview", o.adPreview, "show an interstitial, video, advert or rateus at once")
+      ->option_text("KIND")
+      ->check(oneOf({"interstitial", "video", "advert", "rateus"}));
+  app.add_flag("--verbose", o.verbose, "also print the log's debug lines");
+  // The help and version flags were made before the groups: they join the tools.
+  app.get_help_ptr()->group("Tools");
+  app.get_option("--version")->group("Tools");
   // One line per complaint, with the way to the help.
   app.failure_message([](const CLI::App*, const CLI::Error& e) {
     return std::string(e.what()) + " (hexpop --help lists the options)\n";

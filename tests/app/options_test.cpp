@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -146,6 +149,50 @@ TEST(Options, HelpAndVersionEndWell) {
   auto help = parseArgs({"--help"}, &output);
   EXPECT_EQ(std::get<int>(help), 0);
   EXPECT_NE(output.find("--screenshot"), std::string::npos);
+}
+
+/// The options README's command-line table describes (its first column), in its order.
+std::vector<std::string> readmeOptions() {
+  std::ifstream readme(std::string(HEXPOP_TEST_DIR) + "/../../README.md");
+  std::vector<std::string> names;
+  const std::regex option("`(--[a-z-]+)");
+  for (std::string line; std::getline(readme, line);) {
+    if (!line.starts_with("| `--")) continue;
+    const std::string cell = line.substr(0, line.find(" | "));
+    for (std::sregex_iterator it(cell.begin(), cell.end(), option), end; it != end; ++it)
+      names.push_back((*it)[1]);
+  }
+  return names;
+}
+
+// Written for a person: six groups, one line an option within 80 columns, each with its words,
+// none of the parser library's own notation, and the same options README describes.
+TEST(Options, TheHelpIsGroupedWithOneLineAnOptionWithinEightyColumns) {
+  std::string help;
+  ASSERT_EQ(std::get<int>(parseArgs({"--help"}, &help)), 0);
+  std::vector<std::string> groups, options;
+  std::istringstream lines(help);
+  const std::regex optionLine(R"(^  (?:-h, )?(--[a-z-]+)( [^ ]+)?  +(\S.*)$)");
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_LE(line.size(), 80u) << line;
+    std::smatch m;
+    if (std::regex_match(line, m, optionLine))
+      options.push_back(m[1]);
+    else if (std::regex_match(line, std::regex("^[A-Z][a-z]+:$")))
+      groups.push_back(line);
+    else
+      EXPECT_FALSE(line.starts_with("  -")) << "an option line without its words: " << line;
+  }
+  EXPECT_EQ(groups,
+            (std::vector<std::string>{"Play:", "Levels:", "Replays:", "Progress:", "Display:", "Tools:"}));
+  for (const char* notation : {":INT", "in [", ":FILE", ":DIR", "{", "Excludes", "TEXT"})
+    EXPECT_EQ(help.find(notation), std::string::npos) << notation << " in:\n" << help;
+  for (const std::string& name : readmeOptions())
+    EXPECT_EQ(std::count(options.begin(), options.end(), name), 1) << name << " is in README, once in --help";
+  const std::vector<std::string> documented = readmeOptions();
+  for (const std::string& name : options)
+    EXPECT_TRUE(name == "--help" || std::count(documented.begin(), documented.end(), name) == 1)
+        << name << " is in --help, so README describes it";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <filesystem>
@@ -168,16 +169,33 @@ TEST_F(RunAppTest, AStillWindowIsDrawnOnceAndItsScreenshotShowsIt) {
   SDL_FreeSurface(picture);
 }
 
-TEST_F(RunAppTest, WithoutADisplayAWindowedRunPointsToHeadlessAndEndsWithOne) {
-  ScopedEnv video("SDL_VIDEODRIVER", nullptr), x("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
-  std::vector<std::string> lines;
-  engine::log::setSink(
-      [&](engine::log::Level, std::string_view, std::string_view m) { lines.emplace_back(m); });
-  Options o = headless(5);
-  o.headless = false;
-  EXPECT_EQ(runApp(o), 1);
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("--headless"), std::string::npos) << lines[0];
+TEST_F(RunAppTest, WithoutADisplayAWindowedRunSaysWhichAndPointsToHeadless) {
+  const struct {
+    const char* display;  ///< nullptr: not set
+    const char* told;
+  } cases[] = {
+      {nullptr, "no display found (DISPLAY is not set)"},
+      {"", "no display found (DISPLAY is not set)"},
+      // No X server listens there: named as unreachable, not as missing.
+      {":1999", "cannot reach the display ':1999'"},
+  };
+  for (const auto& c : cases) {
+    ScopedEnv video("SDL_VIDEODRIVER", nullptr), x("DISPLAY", c.display), wayland("WAYLAND_DISPLAY", nullptr);
+    // In a child: SDL keeps the video driver it was told to try for the rest of the process.
+    const ChildResult run = runInChild(
+        [&] {
+          engine::log::setSink({});
+          Options o = headless(5);
+          o.headless = false;
+          return runApp(o);
+        },
+        std::chrono::seconds(30));
+    ASSERT_TRUE(run.exited) << run.output;
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.output.find(c.told), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << "one line:\n" << run.output;
+  }
 }
 
 bool quitHandlerInstalled() {
@@ -200,6 +218,14 @@ TEST_F(RunAppTest, AutoplayPlaysTheLevelToItsEndAndReportsIt) {
   EXPECT_GT(r["shots"].get<int>(), 0);
   for (const char* key : {"score", "stars", "moves_left"}) EXPECT_TRUE(r.contains(key)) << key;
   EXPECT_FALSE(r.contains("stalled")) << "a game that plays on is not stalled";
+
+  // --frames only bounds the run: it still ends with the level, on the same frame.
+  o.frames = 1'000'000;
+  o.framesGiven = true;
+  ASSERT_EQ(runApp(o), 0);
+  nlohmann::json bounded = readJson(o.report);
+  EXPECT_EQ(bounded["frames"], r["frames"]) << bounded.dump();
+  EXPECT_EQ(bounded["result"], r["result"]);
 }
 
 TEST_F(RunAppTest, AGameLeftPlayingWithoutAShotIsReportedStalledWithTheLauncherNamed) {

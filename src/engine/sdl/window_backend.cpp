@@ -65,10 +65,45 @@ class ProgressSignal {
 constexpr const char* kNoDisplay =
     "no display found (DISPLAY is not set); to run without a window use --headless";
 
+/// The display the environment names, for the line that says it cannot be reached.
+std::string namedDisplay() {
+  if (const char* wayland = SDL_getenv("WAYLAND_DISPLAY"); wayland && *wayland)
+    return fmt::format("the Wayland display '{}'", wayland);
+  const char* x = SDL_getenv("DISPLAY");
+  return fmt::format("the display '{}'", x ? x : "");
+}
+
+/// With only DISPLAY set, X11 is what the environment names: SDL's Wayland probe, tried first,
+/// would print a stray line of its own, and a display that cannot be reached would end in the
+/// offscreen driver instead of saying so.
+void preferNamedDisplay() {
+#ifdef __linux__
+  const char* x = SDL_getenv("DISPLAY");
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  if (!SDL_getenv("SDL_VIDEODRIVER") && x && *x && !(wayland && *wayland))
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
+}
+
+void setIcon(SDL_Window* window, const Image& icon) {
+  if (icon.empty()) return;
+  // SDL copies the pixels, so wrapping the picture's own bytes is safe.
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.data()), icon.width(), icon.height(), 32,
+                                         icon.pitch(), SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
 /// Checked before SDL starts: its Wayland probe would print a stray line of its own.
 bool noDisplayNamed() {
 #ifdef __linux__
-  return !SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY");
+  auto unset = [](const char* name) {
+    const char* value = SDL_getenv(name);
+    return !value || !*value;
+  };
+  return unset("SDL_VIDEODRIVER") && unset("DISPLAY") && unset("WAYLAND_DISPLAY");
 #else
   return false;
 #endif
@@ -129,13 +164,15 @@ bool WindowBackend::open() {
     log::error("window", kNoDisplay);
     return false;
   }
+  preferNamedDisplay();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    log::error("window", "cannot start the video system: {}", SDL_GetError());
+    log::error("window", "cannot reach {} ({}); to run without a window use --headless", namedDisplay(),
+               SDL_GetError());
     return false;
   }
   videoStarted_ = true;
   if (onlyDrawsOffscreen()) {
-    log::error("window", kNoDisplay);
+    log::error("window", "cannot reach {}; to run without a window use --headless", namedDisplay());
     return false;
   }
   // Hidden until the first frame is drawn, so the window never shows black.
@@ -146,6 +183,7 @@ bool WindowBackend::open() {
     log::error("window", "cannot open a window: {}", SDL_GetError());
     return false;
   }
+  setIcon(window_, settings_.icon);
   if (!makeRenderer()) return false;
   scene_ = std::make_unique<SceneRenderer>(renderer_, settings_.fontDir);
   SDL_GetRendererOutputSize(renderer_, &pixelW_, &pixelH_);

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "engine/art/image.h"
 // The desktop window: a resizable, high-DPI aware SDL window. Feeds mouse, touch and the back
 // key (Escape, AC Back) to the engine's input in the play area's pixels, keeps the engine's
 // window size equal to the renderer's output in pixels (the play area letterboxed in it,
@@ -42,6 +44,8 @@ struct WindowSettings {
   /// Off while a replay drives the pointer, so the live mouse cannot disturb it.
   bool livePointer = true;
   RendererChoice renderer = RendererChoice::Auto;
+  /// The window's icon in the title bar and the task switcher; empty for SDL's own.
+  Image icon{};
 };
 
 class WindowBackend {
