@@ -160,7 +160,7 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
   app.add_flag("--colour-blind", o.colourBlind, "a shape on every colour ball (stored, as in settings)");
   app.add_flag("--left-handed", o.leftHanded, "swap button, boosts and settings on the left (stored)");
   app.add_flag("--precise-aim", o.preciseAim, "aim through every bounce, with a ghost ball (stored)");
-  app.add_option("--language", o.language, "this run in the language LL (de, pt_BR ...), not stored")
+  app.add_option("--language", o.language, "this run in language LL (de, pt_BR ...), not stored")
       ->option_text("LL")
       ->check(notEmpty());
   app.add_option("--ads", o.ads, "desktop adverts: on (default), off, or fail to load")
