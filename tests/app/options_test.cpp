@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hexpop {
@@ -151,18 +152,35 @@ TEST(Options, HelpAndVersionEndWell) {
   EXPECT_NE(output.find("--screenshot"), std::string::npos);
 }
 
+/// The option names of a text: every "--" followed by lower-case letters and dashes.
+std::vector<std::string> optionNames(const std::string& text) {
+  std::vector<std::string> names;
+  for (size_t at = text.find("`--"); at != std::string::npos; at = text.find("`--", at + 1)) {
+    const size_t end = text.find_first_not_of("abcdefghijklmnopqrstuvwxyz-", at + 3);
+    names.push_back(text.substr(at + 1, end - at - 1));
+  }
+  return names;
+}
+
 /// The options README's command-line table describes (its first column), in its order.
 std::vector<std::string> readmeOptions() {
   std::ifstream readme(std::string(HEXPOP_TEST_DIR) + "/../../README.md");
   std::vector<std::string> names;
-  const std::regex option("`(--[a-z-]+)");
-  for (std::string line; std::getline(readme, line);) {
-    if (!line.starts_with("| `--")) continue;
-    const std::string cell = line.substr(0, line.find(" | "));
-    for (std::sregex_iterator it(cell.begin(), cell.end(), option), end; it != end; ++it)
-      names.push_back((*it)[1]);
-  }
+  for (std::string line; std::getline(readme, line);)
+    if (line.starts_with("| `--"))
+      for (const std::string& name : optionNames(line.substr(0, line.find(" | ")))) names.push_back(name);
   return names;
+}
+
+/// "  --level N     play level N …" gives "--level"; a line that is not an option with its words,
+/// nothing.
+std::string optionOfLine(std::string_view line) {
+  if (!line.starts_with("  -")) return {};
+  line.remove_prefix(2);
+  if (line.starts_with("-h, ")) line.remove_prefix(4);
+  const size_t gap = line.find("  ");
+  if (gap == std::string_view::npos || line.find_first_not_of(' ', gap) == std::string_view::npos) return {};
+  return std::string(line.substr(0, line.find(' ')));
 }
 
 // Written for a person: six groups, one line an option within 80 columns, each with its words,
@@ -172,13 +190,11 @@ TEST(Options, TheHelpIsGroupedWithOneLineAnOptionWithinEightyColumns) {
   ASSERT_EQ(std::get<int>(parseArgs({"--help"}, &help)), 0);
   std::vector<std::string> groups, options;
   std::istringstream lines(help);
-  const std::regex optionLine(R"(^  (?:-h, )?(--[a-z-]+)( [^ ]+)?  +(\S.*)$)");
   for (std::string line; std::getline(lines, line);) {
     EXPECT_LE(line.size(), 80u) << line;
-    std::smatch m;
-    if (std::regex_match(line, m, optionLine))
-      options.push_back(m[1]);
-    else if (std::regex_match(line, std::regex("^[A-Z][a-z]+:$")))
+    if (std::string option = optionOfLine(line); !option.empty())
+      options.push_back(option);
+    else if (!line.empty() && line.back() == ':' && std::isupper(static_cast<unsigned char>(line[0])))
       groups.push_back(line);
     else
       EXPECT_FALSE(line.starts_with("  -")) << "an option line without its words: " << line;
