@@ -19,6 +19,7 @@
 #include "engine/platform/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
+#include "engine/saturating.h"
 #include "engine/store/settings_store.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
@@ -186,7 +187,7 @@ void mainscript::setComboCount(int v) {
 }
 
 void mainscript::PopupScore(int value, engine::Vec2 pos) {
-  score += value;
+  score = engine::addSaturating(score, value);
   engine::GameObject* popup = engine().instantiate(popupScore, pos);
   if (!popup) return;
   std::string text = std::to_string(value);

@@ -17,6 +17,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
+#include "engine/saturating.h"
 #include "engine/store/settings_store.h"
 #include "engine/ui/ui_raycast.h"
 
@@ -35,17 +36,24 @@ engine::AudioSource* musicSource() {
 
 // --- Time ---------------------------------------------------------------------
 
-engine::DateTime InitScript::now() {
+engine::LocalMoment InitScript::now() {
   if (engine::Engine::hasCurrent())
-    if (engine::PlatformServices* p = engine::current().platform(); p && p->clock) return p->clock->now();
-  return engine::SystemClock().now();
+    if (engine::PlatformServices* p = engine::current().platform(); p && p->clock) return p->clock->moment();
+  return engine::SystemClock().moment();
 }
 
-bool InitScript::exitTime(engine::DateTime& out) {
-  std::optional<engine::DateTime> t = engine::DateTime::parse(DateOfExit);
-  if (!t || *t == engine::DateTime{}) return false;
+bool InitScript::exitTime(engine::LocalMoment& out) {
+  std::optional<engine::LocalMoment> t = engine::LocalMoment::parse(DateOfExit, now().utcOffsetSeconds);
+  if (!t || t->local == engine::DateTime{}) return false;
   out = *t;
   return true;
+}
+
+void InitScript::NoteExitTime() {
+  const engine::LocalMoment moment = now();
+  engine::LocalMoment seen;
+  if (exitTime(seen) && seen.utcSeconds() > moment.utcSeconds()) return;
+  DateOfExit = moment.toText();
 }
 
 // --- Storage ------------------------------------------------------------------
@@ -106,7 +114,7 @@ void InitScript::save(bool withExitDate) {
   s->setFloat("RestLifeTimer", RestLifeTimer);
   s->setInt("Lifes", Lifes);
   if (withExitDate) {
-    DateOfExit = now().toText();
+    NoteExitTime();
     s->setString("DateOfExit", DateOfExit);
   }
   s->setInt("Gems", Gems);
@@ -116,13 +124,13 @@ void InitScript::save(bool withExitDate) {
 // --- Gems, lives, boosts -----------------------------------------------------------
 
 void InitScript::AddGems(int count) {
-  Gems += count;
+  Gems = engine::addSaturating(Gems, count);
   widgets::storeInt("Gems", Gems);
 }
 
 void InitScript::SpendGems(int count) {
   SoundBase::play(&SoundBase::coins);
-  Gems -= count;
+  Gems = engine::subtractSaturating(Gems, count);
   widgets::storeInt("Gems", Gems);
 }
 
@@ -132,7 +140,7 @@ void InitScript::RestoreLifes() {
 }
 
 void InitScript::AddLife(int count) {
-  Lifes = std::min(Lifes + count, CapOfLife);
+  Lifes = std::min(engine::addSaturating(Lifes, count), CapOfLife);
   widgets::storeInt("Lifes", Lifes);
 }
 
@@ -146,8 +154,20 @@ int InitScript::GetLife() {
 
 void InitScript::SpendLife(int count) {
   if (Lifes < 1) return;
-  Lifes = std::max(Lifes - count, 0);
+  Lifes = std::max(engine::subtractSaturating(Lifes, count), 0);
   widgets::storeInt("Lifes", Lifes);
+}
+
+void InitScript::SpendLifeOnLevel() {
+  if (Lifes < 1) return;
+  SpendLife(1);
+  lifeInPlay = true;
+}
+
+void InitScript::GiveBackLevelLife() {
+  if (!lifeInPlay) return;
+  lifeInPlay = false;
+  AddLife(1);
 }
 
 void InitScript::BuyBoost(BoostType boostType, int count, int price) {
@@ -165,7 +185,7 @@ void InitScript::SpendBoost(BoostType boostType) {
     engine::GameObject* waiting = slot ? slot->Busy() : nullptr;
     if (ball* b = waiting ? waiting->getComponent<ball>() : nullptr) b->SetBoost(boostType);
   }
-  widgets::storeInt(boostKey(boostType), boostCount(boostType) - 1);
+  widgets::storeInt(boostKey(boostType), engine::subtractSaturating(boostCount(boostType), 1));
   ReloadBoosts();
 }
 
@@ -192,8 +212,9 @@ void InitScript::OnLevelClicked(const void*, const LevelReachedEventArgs& args) 
 
 void InitScript::awake() {
   Instance = this;
-  if (widgets::inScene("map") && widgets::canvasChildShown("MenuPlay"))
-    widgets::showCanvasChild("MenuPlay", false);
+  // Outside a level (a retry reloads the game scene) a life taken and not given back is spent.
+  if (!widgets::inScene("game")) lifeInPlay = false;
+  if (widgets::inScene("map") && widgets::canvasChildShown("MenuPlay")) widgets::showCanvasChild("MenuPlay", false);
   engine::SettingsStore* s = store();
   if (s) {
     LoadSaved(*s);
@@ -221,8 +242,8 @@ void InitScript::awake() {
   ReloadBoosts();
   // The game scene reports a win and a shot; the profile answers with a life and the boost flag.
   mainscript::boostsLeft = [](BoostType type) { return Instance ? Instance->boostCount(type) : 0; };
-  GamePlay::onAddLife = [](int count) {
-    if (Instance) Instance->AddLife(count);
+  GamePlay::onAddLife = [](int) {
+    if (Instance) Instance->GiveBackLevelLife();
   };
   ball::onShot = [] {
     if (Instance) Instance->BoostActivated = false;
@@ -246,7 +267,7 @@ void InitScript::start() {
       if (widgets::storedInt(boostKey(t)) == 0) widgets::storeInt(boostKey(t), 3);
     ReloadBoosts();
   }
-  counterForSetPowerOnceTime += 1;
+  counterForSetPowerOnceTime = engine::addSaturating(counterForSetPowerOnceTime, 1);
   widgets::storeInt("OnTimeSetPower", counterForSetPowerOnceTime);
 }
 
@@ -260,7 +281,7 @@ void InitScript::onApplicationPause(bool paused) {
   if (!s) return;
   if (RestLifeTimer > 0) s->setFloat("RestLifeTimer", RestLifeTimer);
   s->setInt("Lifes", Lifes);
-  DateOfExit = now().toText();
+  NoteExitTime();
   s->setString("DateOfExit", DateOfExit);
   s->setInt("Gems", Gems);
   s->flush();

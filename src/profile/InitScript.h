@@ -13,7 +13,7 @@
 class LevelReachedEventArgs;
 namespace engine {
 class SettingsStore;
-struct DateTime;
+struct LocalMoment;
 }  // namespace engine
 
 class InitScript : public engine::Component {
@@ -26,10 +26,15 @@ class InitScript : public engine::Component {
   static inline int Gems = 0;
   /// Seconds left until the next life.
   static inline float RestLifeTimer = 0;
-  /// When the player last left the game or the map, as DateTime text; empty: never.
+  /// The latest moment the refill has seen (when the player last left the game or the map), as
+  /// LocalMoment text; the plain DateTime text of before is still read. Empty: never. It only moves
+  /// forward (NoteExitTime), so a clock set back earns nothing until it passes this moment again.
   static inline std::string DateOfExit;
   /// This run of the game began on a fresh install (the first-launch values were written in it).
   static inline bool firstStart = false;
+  /// The level being played took a life from its play popup. Only that life goes back (a win, leaving
+  /// through the quit confirmation); a level started another way (the command line, a test) took none.
+  static inline bool lifeInPlay = false;
 
   // --- This scene's copy --------------------------------------------------
   int FiveBallsBoost = 0;
@@ -51,6 +56,10 @@ class InitScript : public engine::Component {
   int GetLife();
   /// Does nothing without a life left.
   void SpendLife(int count);
+  /// The play popup's price of a level: one life, held by the level until it gives it back.
+  void SpendLifeOnLevel();
+  /// Gives back the life the level being played took, if it took one.
+  void GiveBackLevelLife();
   /// Spends `price` gems and sets the stored count of the boost to `count` (it replaces it).
   void BuyBoost(BoostType boostType, int count, int price);
   /// Uses one boost: five more moves, or the boost on the ball in the catapult.
@@ -77,9 +86,12 @@ class InitScript : public engine::Component {
   /// The storage key of a boost count ("FiveBallsBoost", "ColorBallBoost", "FireBallBoost").
   static const char* boostKey(BoostType type);
   /// Now, on the platform's clock (the system's when the program gave none).
-  static engine::DateTime now();
-  /// DateOfExit read back; nothing when it is empty, the zero date-time or unreadable.
-  static bool exitTime(engine::DateTime& out);
+  static engine::LocalMoment now();
+  /// DateOfExit read back; false when it is empty, the zero date-time or unreadable. A plain text of
+  /// before is taken in the time zone of now.
+  static bool exitTime(engine::LocalMoment& out);
+  /// DateOfExit = now, unless it already holds a later moment (a clock that was set back).
+  static void NoteExitTime();
 
  private:
   engine::SettingsStore* store() const;

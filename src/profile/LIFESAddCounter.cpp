@@ -16,14 +16,13 @@ void LIFESAddCounter::awake() {
 }
 
 bool LIFESAddCounter::CheckOfflineTime() {
-  engine::DateTime now = InitScript::now();
-  engine::DateTime left;
-  if (!InitScript::exitTime(left)) {
-    InitScript::DateOfExit = now.toText();
-    left = now;
-  }
-  // A clock set back since then gives nothing, rather than a countdown longer than a life.
-  float passed = static_cast<float>(std::max<std::int64_t>(engine::secondsBetween(left, now), 0));
+  const engine::LocalMoment now = InitScript::now();
+  engine::LocalMoment left = now;
+  if (!InitScript::exitTime(left)) InitScript::DateOfExit = now.toText();
+  // Only time after the latest moment seen counts, on UTC seconds: a clock set back gives nothing
+  // (and the same minutes never count twice), a new time zone or daylight saving time changes nothing.
+  const float passed = static_cast<float>(std::max<std::int64_t>(now.utcSeconds() - left.utcSeconds(), 0));
+  InitScript::NoteExitTime();
   if (passed > TotalTimeForRestLife * static_cast<float>(InitScript::CapOfLife - InitScript::Lifes)) {
     if (InitScript::Instance) {
       InitScript::Instance->RestoreLifes();
@@ -40,16 +39,20 @@ bool LIFESAddCounter::CheckOfflineTime() {
 void LIFESAddCounter::Advance(float seconds) {
   if (InitScript::RestLifeTimer <= 0) InitScript::RestLifeTimer = TotalTimeForRestLife;
   InitScript::RestLifeTimer -= seconds;
-  if (InitScript::RestLifeTimer <= 1 && InitScript::Lifes < InitScript::CapOfLife) {
+  // What is left of a long absence after one life counts toward the next.
+  while (InitScript::RestLifeTimer <= 1 && InitScript::Lifes < InitScript::CapOfLife) {
+    const int before = InitScript::Lifes;
     if (InitScript::Instance) InitScript::Instance->AddLife(1);
-    InitScript::RestLifeTimer = TotalTimeForRestLife;
+    InitScript::RestLifeTimer += TotalTimeForRestLife;
+    if (InitScript::Lifes == before) break;  // no profile to take the life
   }
+  if (InitScript::Lifes >= InitScript::CapOfLife) InitScript::RestLifeTimer = TotalTimeForRestLife;
 }
 
 void LIFESAddCounter::update() {
   if (InitScript::Lifes >= InitScript::CapOfLife) {
     // Time spent with full lives earns nothing: the refill counts from the moment one is spent.
-    InitScript::DateOfExit = InitScript::now().toText();
+    InitScript::NoteExitTime();
     InitScript::RestLifeTimer = 0;
     startTimer = false;
   }
@@ -72,12 +75,12 @@ void LIFESAddCounter::showLabel() {
 }
 
 void LIFESAddCounter::onDisable() {
-  InitScript::DateOfExit = InitScript::now().toText();
+  InitScript::NoteExitTime();
 }
 
 void LIFESAddCounter::onApplicationPause(bool paused) {
   if (paused) {
-    InitScript::DateOfExit = InitScript::now().toText();
+    InitScript::NoteExitTime();
   } else {
     startTimer = false;
   }

@@ -1,5 +1,6 @@
 #include "profile/progress_transfer.h"
 
+#include "engine/platform/clock.h"
 #include "engine/platform/safe_file_writer.h"
 #include "engine/store/settings_store.h"
 
@@ -40,6 +41,9 @@ struct KeyRule {
   double max = 1;
   /// A best value (stars, best score, the level reached): an import never lowers it.
   bool best = false;
+  /// A moment (LocalMoment text): an import never moves it back, or the refill of lives would count
+  /// the same time again.
+  bool latest = false;
 };
 
 constexpr std::array kRules{
@@ -47,7 +51,7 @@ constexpr std::array kRules{
     KeyRule{"Gems", {}, false, Kind::Int, 0, kMaxCount},
     KeyRule{"Lifes", {}, false, Kind::Int, 0, 5},
     KeyRule{"RestLifeTimer", {}, false, Kind::Float, 0, 900},
-    KeyRule{"DateOfExit", {}, false, Kind::Text},
+    KeyRule{"DateOfExit", {}, false, Kind::Text, 0, 1, false, true},
     KeyRule{"Music"},
     KeyRule{"Sound"},
     KeyRule{"Muted"},
@@ -255,6 +259,15 @@ engine::SettingsStore::Write writeOf(const std::string& key, const nlohmann::jso
   return {key, 0};
 }
 
+/// False when the store holds a later moment than `text` under `key` (or `text` is none).
+bool movesForward(const engine::SettingsStore& store, const std::string& key, const std::string& text) {
+  const int offset = engine::SystemClock().moment().utcOffsetSeconds;
+  const auto stored = engine::LocalMoment::parse(store.getString(key), offset);
+  const auto given = engine::LocalMoment::parse(text, offset);
+  if (!stored || stored->local == engine::DateTime{}) return true;
+  return given && given->utcSeconds() > stored->utcSeconds();
+}
+
 bool importChecked(engine::SettingsStore& store, const std::filesystem::path& file, std::string& problem) {
   auto text = readSmallFile(file, problem);
   auto values = text ? checkedValues(*text, problem) : std::nullopt;
@@ -263,7 +276,11 @@ bool importChecked(engine::SettingsStore& store, const std::filesystem::path& fi
     return false;
   }
   std::vector<engine::SettingsStore::Write> writes;
-  for (const auto& [key, value] : values->items()) writes.push_back(writeOf(key, value, *ruleFor(key)));
+  for (const auto& [key, value] : values->items()) {
+    const KeyRule& rule = *ruleFor(key);
+    if (rule.latest && !movesForward(store, key, value.get<std::string>())) continue;
+    writes.push_back(writeOf(key, value, rule));
+  }
   // All of it or none: a kill or a full disk halfway must not leave half of another machine's progress.
   std::string refused;
   if (!store.apply(writes, refused)) {

@@ -47,6 +47,7 @@ void resetRunState() {
   InitScript::RestLifeTimer = 0;
   InitScript::DateOfExit.clear();
   InitScript::firstStart = false;
+  InitScript::lifeInPlay = false;
   LevelCounter::levelsCounted = 0;
   AnimationManager::isTap = false;
   Notice::ShowInNextScene({});

@@ -22,6 +22,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
 #include "engine/render/screen_capture.h"
+#include "engine/saturating.h"
 #include "engine/ui/composed_text.h"
 #include "engine/ui/ui_text.h"
 
@@ -129,7 +130,7 @@ void AnimationManager::levelGift(int level, const char* key, int& counter) {
     InitScript::Instance->AddGems(100);
     if (HideCoinText::instance) HideCoinText::instance->show(notice::levelGift(level));
   }
-  counter = widgets::storedInt(key) + 1;
+  counter = engine::addSaturating(widgets::storedInt(key), 1);
   widgets::storeInt(key, counter);
 }
 
@@ -201,7 +202,7 @@ void AnimationManager::Play() {
       BuyLifeShop();
       return;
     }
-    if (InitScript::Instance) InitScript::Instance->SpendLife(1);
+    if (InitScript::Instance) InitScript::Instance->SpendLifeOnLevel();
     loadScene("game");
   } else if (name == "PlayMain") {
     // The coin is tossed during a new player's grace too, so a run plays the same either way.
@@ -258,7 +259,7 @@ void AnimationManager::Quit() {
     if (engine::PlatformServices* p = engine().platform(); p && p->quit) p->quit->requestQuit();
     return;
   }
-  if (InitScript::Instance) InitScript::Instance->AddLife(1);
+  if (InitScript::Instance) InitScript::Instance->GiveBackLevelLife();
   loadScene("map");
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/game_object.h"
 #include "engine/language/translation.h"
+#include "engine/saturating.h"
 #include "engine/transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -52,7 +53,7 @@ void BoostShop::update() {
   const int gems = widgets::storedInt("Gems");
   if (usersCoins) usersCoins->text = std::to_string(gems);
   // Too few gems: the shop says so, and its button leads to the gem shop instead of buying.
-  const int missing = prices[indexOf(boostType)] - gems;
+  const int missing = engine::subtractSaturating(prices[indexOf(boostType)], gems);
   // Nothing to say about gems while the boost is not for sale (a boosted ball waits).
   const bool tooFew = missing > 0 && (!buy || buy->activeSelf());
   if (shortOfGems) {

@@ -6,6 +6,8 @@
 
 #include "engine/ui/ui_text.h"
 
+#include <limits>
+
 namespace {
 
 std::string textOf(engine::GameObject* o) {
@@ -84,6 +86,8 @@ struct Absence {
   int seconds;
   int livesAfter;
   std::string label;
+  /// Seconds left to the next life when the game was left (0: a fresh period).
+  float timer = 0;
 };
 
 class LifeRefill : public Menus, public ::testing::WithParamInterface<Absence> {};
@@ -91,6 +95,7 @@ class LifeRefill : public Menus, public ::testing::WithParamInterface<Absence> {
 TEST_P(LifeRefill, CountsTheTimeTheGameWasClosed) {
   const Absence& a = GetParam();
   returningPlayer(store, a.lives, 100);
+  store.setFloat("RestLifeTimer", a.timer);
   store.setString("DateOfExit", platform.clock.now().plusSeconds(-a.seconds).toText());
   load("menu");
   EXPECT_EQ(InitScript::Lifes, a.livesAfter);
@@ -99,8 +104,57 @@ TEST_P(LifeRefill, CountsTheTimeTheGameWasClosed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Absences, LifeRefill,
-                         ::testing::Values(Absence{4, 901, 5, "FULL"}, Absence{3, 901, 4, "14:59"},
-                                           Absence{3, 1801, 5, "FULL"}, Absence{2, 60, 2, "13:59"}));
+                         ::testing::Values(Absence{4, 901, 5, "FULL"}, Absence{3, 901, 4, "14:58"},
+                                           Absence{3, 1801, 5, "FULL"}, Absence{2, 60, 2, "13:59"},
+                                           // the rest of an absence counts toward the next life (above: the
+                                           // second past the first life)
+                                           Absence{3, 1000, 5, "FULL", 100}, Absence{3, 950, 4, "00:49", 100},
+                                           Absence{1, 1800, 3, "00:49", 50}));
+
+// The clock set 14 minutes ahead and back again, run after run: only time after the latest moment
+// the game has seen counts, so the same 14 minutes never count twice.
+TEST_F(Menus, AClockSetAheadAndBackEarnsItsMinutesOnce) {
+  returningPlayer(store, 0, 100);
+  engine::DateTime real = platform.clock.now();
+  store.setString("DateOfExit", platform.clock.moment().toText());
+  for (int run = 0; run < 12; ++run) {
+    real = real.plusSeconds(2);  // between two runs
+    platform.clock.set(run % 2 == 0 ? real.plusSeconds(14 * 60) : real);
+    start();
+    load("map");
+    frames(60);
+    real = real.plusSeconds(1);  // the second the run played (the fake clock stands still meanwhile)
+  }
+  e.reset();
+  EXPECT_EQ(store.getInt("Lifes"), 0) << "14 minutes and the 36 s of the runs are not yet 15 minutes";
+  // Once the clock passes the latest moment seen, what is new counts.
+  platform.clock.set(real.plusSeconds(15 * 60));
+  start();
+  load("map");
+  EXPECT_EQ(InitScript::Lifes, 1);
+}
+
+// The refill counts on UTC: a move to another time zone, or in or out of daylight saving time, is no
+// time passed, forward or back.
+TEST_F(Menus, ATimeZoneOrDaylightSavingChangeIsNoTimePassed) {
+  for (int change : {3600, 9 * 3600, -3600, -6 * 3600}) {
+    SCOPED_TRACE(change);
+    e.reset();  // the last run's profile saves its timer as it ends
+    returningPlayer(store, 3, 100);
+    store.setFloat("RestLifeTimer", 0);
+    store.deleteKey("DateOfExit");
+    platform.clock.setUtcOffset(3600);
+    start();
+    load("map");
+    e.reset();  // the game is left; the moment is stored with its offset
+    platform.clock.setUtcOffset(3600 + change);
+    platform.clock.advance(60);
+    start();
+    load("map");
+    EXPECT_EQ(InitScript::Lifes, 3);
+    EXPECT_NEAR(InitScript::RestLifeTimer, 840, 1) << store.getString("DateOfExit");
+  }
+}
 
 TEST_F(Menus, TheCountdownGivesALifeEveryFifteenMinutesOfPlay) {
   returningPlayer(store, 3, 100);
@@ -162,6 +216,27 @@ TEST_F(Menus, TheGiftOfLevel177IsGivenOncePerInstall) {
   load("map");
   frames(5);
   EXPECT_EQ(InitScript::Gems, 200) << "not again after a restart";
+}
+
+// Counters at the ends of int (an edited or imported store) stay there instead of wrapping round:
+// the level-177 gift on 2^31 - 1 gems, the gift's own visit counter, a spend from the lowest balance.
+TEST_F(Menus, StoredCountersAtTheEndsOfIntDoNotWrap) {
+  constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+  returningPlayer(store, 5, kMost);
+  store.setInt("OpenLevel", 177);
+  store.setInt("OnLevel_349", kMost);
+  load("map");
+  frames(5);
+  EXPECT_EQ(InitScript::Gems, kMost);
+  EXPECT_EQ(store.getInt("Gems"), kMost);
+  EXPECT_GT(store.getInt("OnLevel_177"), 0) << "the gift was given";
+  store.setInt("OpenLevel", 349);
+  load("map");
+  frames(5);
+  EXPECT_EQ(store.getInt("OnLevel_349"), kMost);
+  InitScript::Gems = kLeast;
+  InitScript::Instance->SpendGems(12);
+  EXPECT_EQ(store.getInt("Gems"), kLeast);
 }
 
 // A damaged or hand-edited store: lives no play can reach are put right when the profile loads

@@ -101,6 +101,31 @@ TEST_F(Menus, LeavingALevelFromTheQuitDialogGoesToTheMap) {
   EXPECT_EQ(scene(), "map");
 }
 
+// Only a life the play popup took goes back: a level started another way (the command line, a
+// replay) gives none when won, and the popup's life goes back once, also over a second play.
+TEST_F(Menus, OnlyALifeTheLevelTookGoesBack) {
+  store.setInt("Lauched", 1);
+  store.setInt("Lifes", 3);
+  const auto win = [&] {
+    untilPlaying();
+    GamePlay::Instance->setGameStatus(GameState::Win);
+    frames(1);
+  };
+  load("game");  // as --level does
+  win();
+  EXPECT_EQ(InitScript::Lifes, 3) << "a win gives back no life that was never spent";
+  load("map");
+  chooseLevel(1);
+  touch("MenuPlay/Panel/Play");
+  EXPECT_EQ(InitScript::Lifes, 2);
+  win();
+  EXPECT_EQ(InitScript::Lifes, 3) << "the popup's life goes back";
+  load("game");  // played again without the popup
+  win();
+  EXPECT_EQ(InitScript::Lifes, 3) << "and only once";
+  EXPECT_EQ(store.getInt("Lifes"), 3);
+}
+
 TEST_F(Menus, ALevelNamedOnTheCommandLineLeavesTheMapsChoiceAlone) {
   store.setInt("OpenLevel", 4);
   registerGameScene(*e, {3, ""});

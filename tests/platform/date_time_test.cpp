@@ -71,6 +71,35 @@ TEST(DateTime, SecondsArithmeticFollowsTheCalendar) {
   }
 }
 
+TEST(LocalMoment, KeepsItsOffsetAndReadsThePlainTextOfBefore) {
+  const struct {
+    const char* text;
+    DateTime local;
+    int offset;
+  } cases[] = {
+      {"2024-03-31 03:30:00+02:00", {2024, 3, 31, 3, 30, 0}, 7200},
+      {"2024-11-03 01:30:00-05:00", {2024, 11, 3, 1, 30, 0}, -18000},
+      {"2024-01-01 12:00:00+05:45", {2024, 1, 1, 12, 0, 0}, 20700},
+      {"0001-01-01 00:00:00+00:00", {}, 0},
+  };
+  for (const auto& c : cases) {
+    const auto read = LocalMoment::parse(c.text, 0);
+    ASSERT_TRUE(read) << c.text;
+    EXPECT_EQ(read->local, c.local) << c.text;
+    EXPECT_EQ(read->utcOffsetSeconds, c.offset) << c.text;
+    EXPECT_EQ(read->toText(), c.text);
+  }
+  // One moment seen from two zones is one moment.
+  EXPECT_EQ(LocalMoment::parse("2024-03-31 01:59:59+01:00", 0)->utcSeconds() + 1,
+            LocalMoment::parse("2024-03-31 03:00:00+02:00", 0)->utcSeconds());
+  // The text of before has no offset: it is taken in the zone given.
+  EXPECT_EQ(LocalMoment::parse("2024-03-09 07:05:00", 3600)->utcOffsetSeconds, 3600);
+  for (const char* text : {"2024-03-09 07:05:00+1:00", "2024-03-09 07:05:00 +01:00",
+                           "2024-03-09 07:05:00+19:00", "2024-03-09 07:05:00+01:60", "2024-03-09 07:05:00Z",
+                           "2024-03-09 07:05:00+01:00 ", "2024-02-30 07:05:00+01:00", "+01:00"})
+    EXPECT_EQ(LocalMoment::parse(text, 0), std::nullopt) << text;
+}
+
 TEST(FakeClock, StandsStillUntilAdvanced) {
   FakeClock clock({2024, 12, 31, 23, 50, 0});
   EXPECT_EQ(clock.now(), clock.now());
@@ -78,6 +107,11 @@ TEST(FakeClock, StandsStillUntilAdvanced) {
   EXPECT_EQ(clock.now(), (DateTime{2025, 1, 1, 0, 5, 0}));
   clock.set({});
   EXPECT_EQ(clock.now(), DateTime{});
+  clock.set({2024, 3, 31, 1, 0, 0});
+  const std::int64_t moment = clock.moment().utcSeconds();
+  clock.setUtcOffset(3600);
+  EXPECT_EQ(clock.now(), (DateTime{2024, 3, 31, 2, 0, 0})) << "another zone, another local time";
+  EXPECT_EQ(clock.moment().utcSeconds(), moment) << "the same moment";
 }
 
 TEST(SystemClock, GivesAValidLocalTime) {

@@ -156,9 +156,10 @@ TEST_F(ProgressTransfer, AnImportNeverLowersABestValue) {
   ASSERT_TRUE(store.open(dir / "settings.db"));
   fillPlayer(store);
   store.setInt("TotalLevel", 3);
-  write(dir / "older.json", progressFile(R"({"Level.001.StarsCount":1,"Score1":900,"OpenLevel":1,)"
-                                         R"("TotalLevel":2,"Level.002.StarsCount":2,"Score2":2000,)"
-                                         R"("Score9":50,"Gems":40})"));
+  write(dir / "older.json",
+        progressFile(R"({"Level.001.StarsCount":1,"Score1":900,"OpenLevel":1,)"
+                     R"("TotalLevel":2,"Level.002.StarsCount":2,"Score2":2000,)"
+                     R"("Score9":50,"Gems":40,"DateOfExit":"2026-12-01 10:00:00+00:00"})"));
   std::string problem;
   ASSERT_TRUE(progress::importFrom(store, dir / "older.json", problem)) << problem;
   EXPECT_EQ(store.getInt("Level.001.StarsCount"), 3);  // kept
@@ -169,6 +170,10 @@ TEST_F(ProgressTransfer, AnImportNeverLowersABestValue) {
   EXPECT_EQ(store.getInt("OpenLevel"), 3);             // kept
   EXPECT_EQ(store.getInt("TotalLevel"), 3);            // kept
   EXPECT_EQ(store.getInt("Gems"), 40);                 // a balance is not a best: it moves as it is
+  EXPECT_EQ(store.getString("DateOfExit"), "2026-12-24 18:05:00") << "the refill would count it again";
+  write(dir / "newer.json", progressFile(R"({"DateOfExit":"2027-01-02 10:00:00+01:00"})"));
+  ASSERT_TRUE(progress::importFrom(store, dir / "newer.json", problem)) << problem;
+  EXPECT_EQ(store.getString("DateOfExit"), "2027-01-02 10:00:00+01:00");
 }
 
 // An import is one transaction: a write the file refuses halfway, or a kill right after any value

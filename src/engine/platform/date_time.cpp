@@ -97,4 +97,25 @@ DateTime DateTime::fromSeconds(std::int64_t seconds) {
   return result;
 }
 
+std::string LocalMoment::toText() const {
+  const int offset = utcOffsetSeconds < 0 ? -utcOffsetSeconds : utcOffsetSeconds;
+  return fmt::format("{}{}{:02}:{:02}", local.toText(), utcOffsetSeconds < 0 ? '-' : '+', offset / 3600,
+                     offset / 60 % 60);
+}
+
+std::optional<LocalMoment> LocalMoment::parse(std::string_view text, int offsetOfPlainText) {
+  constexpr size_t kPlain = 19;
+  constexpr int kMaxOffsetHours = 18;
+  const std::optional<DateTime> local = DateTime::parse(text.substr(0, kPlain));
+  if (!local) return std::nullopt;
+  if (text.size() == kPlain) return LocalMoment{*local, offsetOfPlainText};
+  const std::string_view zone = text.substr(kPlain);
+  if (zone.size() != 6 || (zone[0] != '+' && zone[0] != '-') || zone[3] != ':') return std::nullopt;
+  const auto hours = fixedNumber(zone, 1, 2), minutes = fixedNumber(zone, 4, 2);
+  if (!hours || !minutes || *minutes > 59 || *hours * 60 + *minutes > kMaxOffsetHours * 60)
+    return std::nullopt;
+  const int offset = (*hours * 3600 + *minutes * 60) * (zone[0] == '-' ? -1 : 1);
+  return LocalMoment{*local, offset};
+}
+
 }  // namespace engine

@@ -37,6 +37,24 @@ struct DateTime {
   DateTime plusSeconds(std::int64_t seconds) const { return fromSeconds(toSeconds() + seconds); }
 };
 
+/// A moment as the device showed it: its local date and time with the offset of that local time from
+/// UTC. Two moments compare by `utcSeconds`, which a change of time zone or of daylight saving time
+/// does not move.
+struct LocalMoment {
+  DateTime local;
+  /// Local time − UTC in seconds (3600 for Central European winter time, −18000 for New York's).
+  int utcOffsetSeconds = 0;
+
+  bool operator==(const LocalMoment&) const = default;
+  /// Seconds since 0001-01-01 00:00:00 UTC.
+  std::int64_t utcSeconds() const { return local.toSeconds() - utcOffsetSeconds; }
+  /// "yyyy-MM-dd HH:mm:ss+hh:mm" (or "-hh:mm"): the local text form of DateTime and the offset.
+  std::string toText() const;
+  /// Reads the form of `toText`, and the plain DateTime text of before, which has no offset and is
+  /// taken at `offsetOfPlainText`. Anything else, and an offset beyond ±18:00, gives nothing.
+  static std::optional<LocalMoment> parse(std::string_view text, int offsetOfPlainText);
+};
+
 /// `to` − `from` in seconds.
 inline std::int64_t secondsBetween(const DateTime& from, const DateTime& to) {
   return to.toSeconds() - from.toSeconds();
