@@ -21,6 +21,8 @@
 #include "engine/audio/audio_device.h"
 #include "engine/engine.h"
 #include "engine/headless/headless_backend.h"
+#include "engine/platform/headless_share_service.h"
+#include "engine/platform/headless_url_opener.h"
 #include "engine/platform/log.h"
 #include "engine/platform/no_network.h"
 #include "engine/platform/platform_services.h"
@@ -154,6 +156,11 @@ int runApp(const Options& options, const StoreHook& storeOpened) {
   if (!o.artSheet.empty()) return writeArtSheet(o.artSheet) ? 0 : kFailed;
   engine::PlatformServices& services = run->services;
   services = makePlatform(o);
+  // Nothing headless reaches the desktop: no browser, no clipboard, no shared copies; a line says what.
+  if (o.headless) {
+    services.urlOpener = std::make_unique<engine::HeadlessUrlOpener>();
+    services.share = std::make_unique<engine::HeadlessShareService>();
+  }
   // Headless runs reach no other machine unless asked; when asked, a replay or a screenshot must
   // see the online check's answer on the same frame every time.
   if (!o.pingsTheNetwork())

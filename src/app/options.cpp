@@ -166,7 +166,7 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
   app.add_option("--ads", o.ads, "desktop adverts: on (default), off, or fail to load")
       ->option_text("MODE")
       ->check(oneOf({"on", "off", "fail"}));
-  app.add_option("--online-check", o.onlineCheck, "ping for the online check: auto (default), on, off")
+  app.add_option("--online-check,--online", o.onlineCheck, "ping for the online check: auto (default), on, off")
       ->option_text("MODE")
       ->check(oneOf({"auto", "on", "off"}));
 

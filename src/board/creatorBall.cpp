@@ -128,6 +128,12 @@ bool creatorBall::ProcessGameDataFromString(std::string_view mapText, std::strin
   counter = fields.counter;
   if (PlayField::Instance && LevelData::mode == ModeGame::Animals)
     PlayField::Instance->TotalTargets = counter;
+  if (ok) {
+    if (std::string why = LevelData::Unplayable(); !why.empty()) {
+      error = fmt::format("while loading '{}': {}", resourceName, why);
+      ok = false;
+    }
+  }
   if (!ok) {
     loadError = error;
     engine::log::error(kTag, "{}", error);

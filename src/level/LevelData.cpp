@@ -56,6 +56,12 @@ std::string LevelData::UnknownMode(int number) {
   return fmt::format("MODE {} is not 0 (Vertical), 1 (Animals) or 2 (Rounded)", number);
 }
 
+std::string LevelData::Unplayable() {
+  if (std::all_of(map.begin(), map.end(), [](int code) { return code == 0; }))
+    return "the field holds no ball; a level needs at least one";
+  return {};
+}
+
 bool LevelData::ProcesDataFromString(std::string_view mapText, std::string_view resourceName,
                                      std::string& error) {
   colorsDict.clear();

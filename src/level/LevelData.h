@@ -38,6 +38,9 @@ class LevelData {
   static std::optional<ModeGame> ModeFromNumber(int number);
   /// The message that refuses such a number: "MODE 99 is not 0 (Vertical), 1 (Animals) or 2 (Rounded)".
   static std::string UnknownMode(int number);
+  /// Why the field just read cannot be played, or empty: it holds no ball at all (it would be won
+  /// with no shot). A Rounded level without its centre ball is played: its first clean-up clears it.
+  static std::string Unplayable();
 
   /// Cell codes of the field, index = column + row × 11. One array for the whole run.
   static inline std::array<int, mapSize> map{};

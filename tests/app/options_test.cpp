@@ -139,6 +139,9 @@ TEST(Options, DefaultsDependOnHeadless) {
   EXPECT_FALSE(built.pingsTheNetwork()) << "also when built by a test";
   EXPECT_TRUE(std::get<Options>(parseArgs({"--headless", "--online-check", "on"})).pingsTheNetwork());
   EXPECT_FALSE(std::get<Options>(parseArgs({"--online-check", "off"})).pingsTheNetwork());
+  EXPECT_TRUE(std::get<Options>(parseArgs({"--headless", "--online", "on"})).pingsTheNetwork())
+      << "its short name";
+  EXPECT_FALSE(std::get<Options>(parseArgs({"--online", "off"})).pingsTheNetwork());
 }
 
 TEST(Options, HelpAndVersionEndWell) {

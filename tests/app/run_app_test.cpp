@@ -228,6 +228,61 @@ TEST_F(RunAppTest, AutoplayPlaysTheLevelToItsEndAndReportsIt) {
   EXPECT_EQ(bounded["result"], r["result"]);
 }
 
+// --level N --autoplay took no life, so its win gives none back.
+TEST_F(RunAppTest, AnAutoplayWinGivesBackNoLifeThatWasNeverSpent) {
+  Options o = headless(0);
+  o.level = 1;
+  o.autoplay = true;
+  o.report = (dir / "report.json").string();
+  ASSERT_EQ(runApp(o,
+                   [](engine::SettingsStore& store) {
+                     store.setInt("Lauched", 1);
+                     store.setInt("Lifes", 3);
+                   }),
+            0);
+  ASSERT_EQ(readJson(o.report)["result"], "win");
+  engine::SettingsStore store;
+  ASSERT_TRUE(store.open(dir / "data" / "settings.db"));
+  EXPECT_EQ(store.getInt("Lifes"), 3);
+}
+
+// A Rounded level without its centre ball ends (nothing anchors its field: the first shot clears it
+// and wins), and on a Rounded level every shot spends a move, also one that leaves the field.
+TEST_F(RunAppTest, ARoundedLevelWithoutItsCentreBallEndsAndEveryShotSpendsAMove) {
+  std::ofstream(dir / "no_centre_ball.txt") << "MODE 2\nSIZE 11/70\nLIMIT 0/16\n1 2 3 1 2 3 1 2 3 1 2\n";
+  Options o = headless(0);
+  o.levelFile = (dir / "no_centre_ball.txt").string();
+  o.autoplay = true;
+  o.report = (dir / "report.json").string();
+  ASSERT_EQ(runApp(o), 0);
+  nlohmann::json r = readJson(o.report);
+  EXPECT_TRUE(r["result"] == "win" || r["result"] == "lose") << r.dump();
+  EXPECT_GT(r["shots"].get<int>(), 0) << r.dump();
+
+  // Shots steep into the top left corner: each bounces off the top and leaves the field.
+  std::ofstream replay(dir / "corner.jsonl");
+  const auto tap = [&](int frame, int x, int y) {
+    replay << fmt::format(R"({{"frame":{},"type":"move","button":0,"x":{},"y":{}}})", frame, x, y) << "\n"
+           << fmt::format(R"({{"frame":{},"type":"press","button":0,"x":{},"y":{}}})", frame, x, y) << "\n"
+           << fmt::format(R"({{"frame":{},"type":"release","button":0,"x":{},"y":{}}})", frame + 1, x, y)
+           << "\n";
+  };
+  tap(2, 270, 280);  // closes the pre-level popup
+  for (int shot = 0; shot < 6; ++shot) tap(60 + 120 * shot, 20, 900);
+  replay.close();
+  o = headless(60 + 120 * 6 + 60);
+  o.framesGiven = true;
+  o.level = 3;  // Rounded, 15 moves
+  o.replay = (dir / "corner.jsonl").string();
+  o.report = (dir / "report.json").string();
+  ASSERT_EQ(runApp(o), 0);
+  r = readJson(o.report);
+  EXPECT_EQ(r["mode"], "Rounded");
+  EXPECT_EQ(r["result"], "none") << r.dump();
+  EXPECT_GT(r["shots"].get<int>(), 0) << r.dump();
+  EXPECT_EQ(r["shots"].get<int>() + r["moves_left"].get<int>(), 15) << r.dump();
+}
+
 TEST_F(RunAppTest, AGameLeftPlayingWithoutAShotIsReportedStalledWithTheLauncherNamed) {
   // The recording closes the pre-level popup, then nothing: 40 s of Playing with no shot.
   fs::path replay = dir / "tap.jsonl";
@@ -265,11 +320,15 @@ TEST_F(RunAppTest, ABrokenOrMissingLevelEndsAHeadlessRunWithOneAndKeepsProgress)
     store.setInt("Level.001.StarsCount", 3);
   }
   std::ofstream(dir / "broken.txt") << "MODE 0\nSIZE 11/70\nLIMIT 0/20\n1 2 x 3\n";
+  // Read well but unplayable: it would be won with no shot.
+  std::ofstream(dir / "no_ball.txt")
+      << "MODE 0\nSIZE 11/70\nLIMIT 0/16\nSTARS 1/2/3\n0 0 0 0 0 0 0 0 0 0 0\n";
   struct Case {
     int level;
     std::string file;
   };
-  for (const Case& c : {Case{0, (dir / "broken.txt").string()}, Case{9999, ""}}) {
+  for (const Case& c :
+       {Case{0, (dir / "broken.txt").string()}, Case{9999, ""}, Case{0, (dir / "no_ball.txt").string()}}) {
     Options o = headless(0);
     o.level = c.level;
     o.levelFile = c.file;
