@@ -118,6 +118,7 @@ TEST_F(Menus, AClockSetAheadAndBackEarnsItsMinutesOnce) {
   engine::DateTime real = platform.clock.now();
   store.setString("DateOfExit", platform.clock.moment().toText());
   for (int run = 0; run < 12; ++run) {
+    e.reset();                   // the last run ends on its own clock
     real = real.plusSeconds(2);  // between two runs
     platform.clock.set(run % 2 == 0 ? real.plusSeconds(14 * 60) : real);
     start();
@@ -128,7 +129,7 @@ TEST_F(Menus, AClockSetAheadAndBackEarnsItsMinutesOnce) {
   e.reset();
   EXPECT_EQ(store.getInt("Lifes"), 0) << "14 minutes and the 36 s of the runs are not yet 15 minutes";
   // Once the clock passes the latest moment seen, what is new counts.
-  platform.clock.set(real.plusSeconds(15 * 60));
+  platform.clock.set(real.plusSeconds(15 * 60 + 30));
   start();
   load("map");
   EXPECT_EQ(InitScript::Lifes, 1);

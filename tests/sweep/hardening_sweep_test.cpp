@@ -161,11 +161,13 @@ TEST_F(ClockSweep, NoClockTrickEarnsMoreThanTheTimeSeen) {
     store.setInt("Lifes", 0);
     platform.clock.set({2027, 1, 2, 12, 0, 0});
     platform.clock.setUtcOffset(0);
+    store.setString("DateOfExit", platform.clock.moment().toText());  // the game was left now
     const std::int64_t origin = platform.clock.moment().utcSeconds();
     std::int64_t real = origin, latest = origin;
     double played = 0;
     std::uniform_int_distribution<int> jump(-86400, 86400), pause(1, 30), zone(-12, 14), coin(0, 3);
     for (int run = 0; run < 16; ++run) {
+      e.reset();  // the last run ends on its own clock
       real += pause(random);
       const int offset = zone(random) * 3600;
       const std::int64_t shown = coin(random) == 0 ? real : real + jump(random);
