@@ -166,9 +166,11 @@ std::variant<Options, int> parse(int argc, const char* const* argv, std::ostream
   app.add_option("--ads", o.ads, "desktop adverts: on (default), off, or fail to load")
       ->option_text("MODE")
       ->check(oneOf({"on", "off", "fail"}));
-  app.add_option("--online-check,--online", o.onlineCheck, "ping for the online check: auto (default), on, off")
+  app.add_option("--online-check", o.onlineCheck, "ping for the online check: auto (default), on, off")
       ->option_text("MODE")
       ->check(oneOf({"auto", "on", "off"}));
+  // The same by its short name, kept out of the help's one line per option.
+  app.add_option("--online", o.onlineCheck)->group("")->check(oneOf({"auto", "on", "off"}));
 
   app.option_defaults()->group("Levels");
   app.add_option("--level", o.level, "play level N (1 to 9999); the map's choice stays")

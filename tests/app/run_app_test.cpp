@@ -272,7 +272,7 @@ TEST_F(RunAppTest, ARoundedLevelWithoutItsCentreBallEndsAndEveryShotSpendsAMove)
   replay.close();
   o = headless(60 + 120 * 6 + 60);
   o.framesGiven = true;
-  o.level = 3;  // Rounded, 15 moves
+  o.level = 3;  // Rounded
   o.replay = (dir / "corner.jsonl").string();
   o.report = (dir / "report.json").string();
   ASSERT_EQ(runApp(o), 0);
@@ -280,7 +280,12 @@ TEST_F(RunAppTest, ARoundedLevelWithoutItsCentreBallEndsAndEveryShotSpendsAMove)
   EXPECT_EQ(r["mode"], "Rounded");
   EXPECT_EQ(r["result"], "none") << r.dump();
   EXPECT_GT(r["shots"].get<int>(), 0) << r.dump();
-  EXPECT_EQ(r["shots"].get<int>() + r["moves_left"].get<int>(), 15) << r.dump();
+  std::ifstream level(std::string(HEXPOP_ASSET_DIR) + "/Levels/3.txt");
+  std::string line;
+  int moves = 0;
+  while (std::getline(level, line))
+    if (line.starts_with("LIMIT 0/")) moves = std::stoi(line.substr(8));
+  EXPECT_EQ(r["shots"].get<int>() + r["moves_left"].get<int>(), moves) << r.dump();
 }
 
 TEST_F(RunAppTest, AGameLeftPlayingWithoutAShotIsReportedStalledWithTheLauncherNamed) {
