@@ -214,7 +214,8 @@ void InitScript::awake() {
   Instance = this;
   // Outside a level (a retry reloads the game scene) a life taken and not given back is spent.
   if (!widgets::inScene("game")) lifeInPlay = false;
-  if (widgets::inScene("map") && widgets::canvasChildShown("MenuPlay")) widgets::showCanvasChild("MenuPlay", false);
+  if (widgets::inScene("map") && widgets::canvasChildShown("MenuPlay"))
+    widgets::showCanvasChild("MenuPlay", false);
   engine::SettingsStore* s = store();
   if (s) {
     LoadSaved(*s);
