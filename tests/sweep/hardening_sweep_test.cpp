@@ -5,9 +5,9 @@
 // has seen, and a level file is played to its end or refused with one line.
 
 #include "app/app.h"
-#include "menus/menus_fixture.h"
 #include "profile/LIFESAddCounter.h"
 #include "profile/progress_transfer.h"
+#include "support/menus_scene.h"
 
 #include "engine/platform/log.h"
 #include "engine/store/settings_store.h"
