@@ -105,17 +105,19 @@ void MapCamera::PointerDown(engine::Vec2 screen) {
 }
 
 void MapCamera::PointerMoved(engine::Vec2 screen) {
-  Drag(_prevPosition, screen);
-  deltaV = _prevPosition - screen;
+  // Only a step that moved the map carries it on after the finger lifts: a flick on a popup
+  // leaves the map under it where it was.
+  deltaV = Drag(_prevPosition, screen) ? _prevPosition - screen : engine::Vec2{};
   _prevPosition = screen;
 }
 
-void MapCamera::Drag(engine::Vec2 fromScreen, engine::Vec2 toScreen) {
-  if (engine::ui::pointerOverUI(engine())) return;
+bool MapCamera::Drag(engine::Vec2 fromScreen, engine::Vec2 toScreen) {
+  if (engine::ui::pointerOverUI(engine())) return false;
   const engine::Camera* cam = camera();
-  if (!cam) return;
+  if (!cam) return false;
   engine::Vec2 step = cam->screenToWorld(fromScreen) - cam->screenToWorld(toScreen);
   SetPosition(transform().position() + step);
+  return true;
 }
 
 void MapCamera::Glide(float dt) {

@@ -52,7 +52,8 @@ class MapCamera final : public engine::Component {
   void HandleWheel();
   void PointerDown(engine::Vec2 screen);
   void PointerMoved(engine::Vec2 screen);
-  void Drag(engine::Vec2 fromScreen, engine::Vec2 toScreen);
+  /// Moves the view by a pointer's step; false when the step was over the interface.
+  bool Drag(engine::Vec2 fromScreen, engine::Vec2 toScreen);
   void Glide(float dt);
 
   engine::Vec2 _prevPosition;

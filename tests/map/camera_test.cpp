@@ -130,18 +130,28 @@ TEST_F(MapCameraTest, OneFingerDragsTheMapAndTheGlideShrinksBySixthsAFrame) {
   EXPECT_EQ(mc->deltaV, Vec2{});
 }
 
-TEST_F(MapCameraTest, DragOverTheInterfaceDoesNotMoveButItsGlideStillRuns) {
+// A step over the interface neither moves the map nor leaves a glide for after the lift; once the
+// finger is off the interface the same drag moves the map again.
+TEST_F(MapCameraTest, DragOverTheInterfaceNeitherMovesNorGlides) {
   engine::GameObject& canvas = e.createObject("Canvas");
   canvas.addComponent<engine::Canvas>();
   e.createObject("Panel", &canvas).addComponent<engine::UIImage>().size = {540, 960};
   touch(engine::TouchPhase::Began, {270, 400});
   touch(engine::TouchPhase::Moved, {270, 340});
   EXPECT_FLOAT_EQ(at().y, 10);
-  EXPECT_EQ(mc->deltaV, (Vec2{0, 60}));
+  EXPECT_EQ(mc->deltaV, Vec2{});
   canvas.setActive(false);
   touch(engine::TouchPhase::Ended, {270, 340});
   e.frame(1 / 60.f);
-  EXPECT_GT(at().y, 10);
+  EXPECT_FLOAT_EQ(at().y, 10);
+
+  canvas.setActive(true);
+  touch(engine::TouchPhase::Began, {270, 400});
+  touch(engine::TouchPhase::Moved, {270, 370});
+  canvas.setActive(false);
+  touch(engine::TouchPhase::Moved, {270, 340});
+  EXPECT_NEAR(at().y, 10 + 30 * 14.0f / 960, 1e-4f);
+  EXPECT_EQ(mc->deltaV, (Vec2{0, 30}));
 }
 
 TEST_F(MapCameraTest, MouseDragAndWheelScrollTheMapOnTheDesktop) {

@@ -27,7 +27,7 @@ class PathScene : public ::testing::Test {
     path = &p.addComponent<Path>();
     path->IsCurved = curved;
     for (int i = 0; i < points; ++i) {
-      engine::GameObject& w = e.createObject("W" + std::to_string(i), &p);
+      engine::GameObject& w = e.createObject(std::to_string(i).insert(0, "W"), &p);
       w.transform().setPosition({i % 2 == 0 ? 0.0f : 1.0f, static_cast<float>(i)});
       path->Waypoints.emplace_back(&w);
     }

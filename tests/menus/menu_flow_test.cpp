@@ -185,3 +185,52 @@ TEST_F(Menus, TheMapsPlayPopupAndTheReadyPopupSayTheSameGoalForEveryMode) {
     EXPECT_EQ(textOf("PreTutorial/Text"), c.goal);
   }
 }
+
+// A drag that starts on an open popup's shade belongs to the popup: the map under it neither
+// scrolls nor glides on after the release. Without the popup the same drag scrolls.
+TEST_F(Menus, ADragOnAnOpenPopupLeavesTheMapWhereItWas) {
+  load("menu");
+  tap("PlayMain");
+  ASSERT_EQ(scene(), "map");
+  const engine::Vec2 screen = e->screenSize();
+  const engine::Camera* cam = engine::Camera::main(*e);
+  auto drag = [&](engine::Vec2 from, bool finger) {
+    // Towards the middle, so the pointer stays on the screen (and on the popup's shade).
+    const engine::Vec2 step{0, (from.y > screen.y / 2 ? -screen.y : screen.y) / 40};
+    if (finger) {
+      e->input().touchEvent(1, engine::TouchPhase::Began, from);
+    } else {
+      e->input().pointerMoved(from);
+      e->input().buttonPressed(0, from);
+    }
+    frames(1);
+    for (int i = 1; i <= 20; ++i) {
+      if (finger)
+        e->input().touchEvent(1, engine::TouchPhase::Moved, from + step * static_cast<float>(i));
+      else
+        e->input().pointerMoved(from + step * static_cast<float>(i));
+      frames(1);
+    }
+    if (finger)
+      e->input().touchEvent(1, engine::TouchPhase::Ended, from + step * 20.0f);
+    else
+      e->input().buttonReleased(0, from + step * 20.0f);
+    frames(60);  // the glide after a flick has ended by then
+  };
+  const engine::Vec2 nearTop{screen.x / 2, screen.y * 0.95f}, nearBottom{screen.x / 2, screen.y * 0.1f};
+
+  drag(nearTop, false);
+  const engine::Vec2 scrolled = cam->transform().position();
+  ASSERT_NE(scrolled.y, 0) << "a drag on the bare map scrolls it";
+
+  chooseLevel(1);
+  ASSERT_TRUE(shown("MenuPlay"));
+  for (engine::Vec2 from : {nearTop, nearBottom})
+    for (bool finger : {false, true}) {
+      SCOPED_TRACE(testing::Message()
+                   << "from y " << from.y << (finger ? " with a finger" : " with the mouse"));
+      drag(from, finger);
+      EXPECT_EQ(cam->transform().position(), scrolled);
+      EXPECT_TRUE(shown("MenuPlay"));
+    }
+}
