@@ -49,6 +49,8 @@ constexpr float kGroundTile = 4.5f;
 constexpr float kZoneFade = 3;
 // How far from the middle the finish's banner may stand and still be read whole on a narrow screen.
 constexpr float kBannerReach = 1.2f;
+// What the banner's line keeps clear of the map's sides.
+constexpr float kBannerMargin = 0.2f;
 
 engine::SpritePtr sprite(engine::Engine& e, std::string_view name) {
   return e.service<engine::SpriteLibrary>().get(name);
@@ -217,6 +219,8 @@ void buildFinish(engine::Engine& e, Vec2 at, int levels) {
     return trnf("Level {} done!", "All {} levels done!", levels, engine::number(levels));
   });
   text.height = 0.42f;
+  // Kept inside the map's sides wherever the banner stands (longer languages take two lines).
+  text.maxWidth = 2 * (maplayout::mapBounds(levels).max.x - kBannerReach - kBannerMargin);
   text.bold = true;
   text.color = art::palette::color(art::palette::kGold);
   text.outline = art::palette::color(art::palette::kOutline);

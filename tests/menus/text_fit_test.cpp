@@ -196,8 +196,34 @@ class TextFit : public Menus {
     }
   }
 
+  // The map once every level is won: the banner over the finish stays whole on the screen.
+  void expectEndingBannerFits(Screen s) {
+    start();
+    load("map");
+    const int levels = static_cast<int>(LevelsMap::Instance()->GetMapLevels().size());
+    for (int won = 1; won <= levels; ++won) store.setInt(fmt::format("Level.{:03}.StarsCount", won), 3);
+    store.setInt("OpenLevel", levels);
+    store.setInt("EndingSeen", levels);  // its popup was seen: the map alone
+    start();
+    e->setScreenSize({static_cast<float>(s.w), static_cast<float>(s.h)});
+    load("map");
+    const Rect screen{{0, 0}, e->screenSize()};
+    int banners = 0;
+    for (const DrawCommand& c : engine::buildDrawList(*e)) {
+      if (c.kind != engine::DrawKind::Text || !c.source || c.source->gameObject().name() != "Banner")
+        continue;
+      ++banners;
+      const engine::TextLayout layout = engine::layoutText(c, fonts.scene.textMetrics());
+      const std::string name = fmt::format("the finish's banner at {}x{}: '{}'", s.w, s.h, c.text);
+      EXPECT_TRUE(layout.fits) << name << " is wider than the map even at its smallest size";
+      EXPECT_TRUE(inside(engine::textInk(c, layout), screen)) << name << " leaves the screen";
+    }
+    EXPECT_EQ(banners, 1) << "the finish is in view with every level won";
+  }
+
   // Every scene, its settings open, each popup, help page and notice, and each mode's goal.
   void expectEveryScreenFits(Screen s) {
+    expectEndingBannerFits(s);
     for (const char* scene : {"menu", "map", "game"}) {
       start();
       e->setScreenSize({static_cast<float>(s.w), static_cast<float>(s.h)});

@@ -79,6 +79,11 @@ struct WorldPass {
     d.text = tr(r.text);
     d.center = cam.worldToScreen(r.transform().position());
     d.fontPx = r.height * std::abs(r.transform().lossyScale().y) * ppu;
+    if (r.maxWidth > 0) {
+      d.wrapPx = r.maxWidth * std::abs(r.transform().lossyScale().x) * ppu;
+      d.boxPx = {d.wrapPx, 0};
+      d.shrink = true;
+    }
     d.align = r.align;
     d.bold = r.bold;
     d.outline = r.outline;

@@ -23,6 +23,9 @@ class TextRenderer : public Component {
   TextAlign align = TextAlign::Center;
   bool bold = false;
   std::optional<Color> outline;
+  /// Widest a line may be, in world units (scaled as `height`): a longer text takes more lines,
+  /// then a smaller size. 0: one line of any width.
+  float maxWidth = 0;
   std::string sortingLayer = "Default";
   int sortingOrder = 0;
 };
