@@ -3,6 +3,7 @@
 #include "ads/LevelEditorBase.h"
 #include "ads/Rate_DontDestroy.h"
 #include "ads/store_links.h"
+#include "art/style.h"
 #include "widgets/BackKey.h"
 #include "widgets/widgets.h"
 
@@ -11,6 +12,9 @@
 #include "engine/platform/platform_services.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_element.h"
+#include "engine/ui/ui_text.h"
+
+#include <tuple>
 
 void RateUsOpen::awake() {
   instance = this;
@@ -37,8 +41,11 @@ engine::GameObject& buildRateUs(engine::Engine& e, engine::GameObject& canvas) {
   widgets::dimmer(e, root);
   engine::GameObject& card = widgets::panel(e, root, "Panel", {460, 600});
   widgets::label(e, card, "Title", N_("Rate hexpop"), {0, 225}, widgets::TextRole::Title);
-  widgets::label(e, card, "Text", N_("A few stars in the store"), {0, 150}, widgets::TextRole::Body);
-  widgets::label(e, card, "Text2", N_("help us make more levels"), {0, 115}, widgets::TextRole::Body);
+  // One sentence on two lines: each keeps to its own line, smaller if it must, so a long
+  // translation cannot run into the other half.
+  for (auto [name, text, y] : {std::tuple{"Text", N_("A few stars in the store"), 150.0f},
+                               std::tuple{"Text2", N_("help us make more levels"), 115.0f}})
+    widgets::label(e, card, name, text, {0, y}, widgets::TextRole::Body).size.y = art::type::kBody * 1.3f;
   auto& rate = root.addComponent<RateUsOpen>();
   root.addComponent<RateDialog>();
   engine::Ref<RateUsOpen> ref(&rate);

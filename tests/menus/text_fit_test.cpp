@@ -77,6 +77,14 @@ bool inside(const Rect& inner, const Rect& outer) {
          inner.max.x <= outer.max.x + kSlack && inner.max.y <= outer.max.y + kSlack;
 }
 
+// Lines laid out as boxes of the font's line height overlap by a quarter of it where two labels are
+// stacked closely and their letters stay clear (ascent and descent leave that much room).
+bool overlaps(const Rect& a, const Rect& b) {
+  const float across = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
+  const float up = std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y);
+  return across > 1 && up > 0.25f * std::min(a.height(), b.height());
+}
+
 std::string pathOf(const GameObject& o) {
   return o.parent() ? pathOf(*o.parent()) + "/" + o.name() : o.name();
 }
@@ -104,6 +112,12 @@ class TextFit : public Menus {
   // Every text on screen now: in its box at no less than the smallest size, on its panel, on the screen.
   void expectTextsFit(const std::string& where) {
     const Rect screen{{0, 0}, e->screenSize()};
+    struct Written {
+      Rect ink;
+      const engine::UIImage* back;
+      std::string name;
+    };
+    std::vector<Written> written;
     for (const DrawCommand& c : engine::buildDrawList(*e)) {
       // A panel scaled to nothing (a strip before it opens) draws no text.
       if (c.kind != engine::DrawKind::Text || !c.ui || !c.source || c.fontPx < 1) continue;
@@ -119,7 +133,13 @@ class TextFit : public Menus {
         std::printf("shrunk %d -> %d px: %s\n", static_cast<int>(std::lround(c.fontPx)), layout.px,
                     name.c_str());
       EXPECT_TRUE(inside(ink, screen)) << name << " leaves the screen";
-      if (const engine::UIImage* back = backingOf(o, c.center)) {
+      const engine::UIImage* back = backingOf(o, c.center);
+      // Two texts on one panel or button may not run into each other.
+      for (const Written& other : written)
+        if (other.back == back && back && overlaps(other.ink, ink))
+          ADD_FAILURE() << name << " runs into '" << other.name << "'";
+      written.push_back({ink, back, c.text});
+      if (back) {
         // A popup's panel draws a wide frame round its paper: the text stays on the paper.
         const bool panel = back->sprite->name.starts_with("panel");
         const float frame = panel ? kPanelFrame * engine::Canvas::scaleFor(e->screenSize()) : 0;
