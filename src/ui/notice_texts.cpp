@@ -54,6 +54,10 @@ std::string progressSaved(const std::filesystem::path& dataDir, const std::files
   return trf("Progress saved to {}", inYourFolder(dataDir, file));
 }
 
+std::string progressDownloaded(const std::filesystem::path& name) {
+  return trf("Progress saved to your downloads as {}", name.filename().string());
+}
+
 std::string progressNotSaved() {
   return tr("Your progress could not be saved to a file");
 }

@@ -25,6 +25,8 @@ std::string pictureFailed();
 /// The gem shop's video, when none is ready.
 std::string noVideo();
 std::string progressSaved(const std::filesystem::path& dataDir, const std::filesystem::path& file);
+/// A backup went to the browser's downloads under `name`.
+std::string progressDownloaded(const std::filesystem::path& name);
 std::string progressNotSaved();
 /// Restore pressed with no backup in the folder: nothing went wrong, there is just nothing yet.
 std::string nothingToRestore(const std::filesystem::path& dataDir, const std::filesystem::path& file);

@@ -11,47 +11,43 @@
 #include "engine/store/settings_store.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace ui {
 
 namespace {
 
-std::filesystem::path dataDir(engine::Engine& e) {
-  engine::PlatformServices* p = e.platform();
-  return p ? p->dataDir : std::filesystem::path(".");
+using Found = engine::BackupFiles::Found;
+
+std::string sayKept(const std::filesystem::path& dataDir, const engine::SharedPlace& place) {
+  if (place.kind == engine::SharedPlace::Kind::Download) return notice::progressDownloaded(place.file);
+  return notice::progressSaved(dataDir, place.file);
 }
 
-}  // namespace
-
-void exportProgress(engine::Engine& e) {
+void restoreFrom(engine::Engine& e, const std::filesystem::path& dataDir, const std::string& scene,
+                 const Found& found) {
   engine::SettingsStore* store = e.store();
   if (!store) return;
-  const std::filesystem::path file = dataDir(e) / kProgressFileName;
-  std::string problem;
-  if (progress::exportTo(*store, file, problem)) {
-    engine::log::info("ui", "progress saved to '{}'", file.string());
-    Notice::Show(notice::progressSaved(dataDir(e), file));
-  } else {
-    engine::log::error("ui", "cannot export the progress: '{}' {}", file.string(), problem);
-    Notice::Show(notice::progressNotSaved());
+  if (found.kind == Found::Kind::NoneChosen) {
+    engine::log::info("ui", "no progress to import: no file was chosen");
+    return;
   }
-}
-
-void importProgress(engine::Engine& e) {
-  engine::SettingsStore* store = e.store();
-  if (!store) return;
-  const std::filesystem::path file = dataDir(e) / kProgressFileName;
-  std::error_code error;
-  if (!std::filesystem::exists(file, error)) {
+  if (found.kind == Found::Kind::NoneYet) {
     // Nothing went wrong: nothing was backed up here yet.
-    engine::log::info("ui", "no progress to import: '{}' does not exist", file.string());
-    Notice::Show(notice::nothingToRestore(dataDir(e), file));
+    engine::log::info("ui", "no progress to import: '{}' does not exist", found.file.string());
+    Notice::Show(notice::nothingToRestore(dataDir, found.file));
+    return;
+  }
+  if (e.sceneName() != scene) {
+    // A picker answered late, after the game moved on (into a level, whose values are in play).
+    engine::log::warn("ui", "progress not imported: the game went on from '{}' to '{}' meanwhile", scene,
+                      e.sceneName());
     return;
   }
   std::string problem;
-  if (!progress::importFrom(*store, file, problem)) {
-    engine::log::error("ui", "cannot import the progress: '{}' {}", file.string(), problem);
+  if (!progress::importFrom(*store, found.file, problem)) {
+    engine::log::error("ui", "cannot import the progress: '{}' {}", found.file.string(), problem);
     Notice::Show(notice::progressRefused());
     return;
   }
@@ -59,7 +55,38 @@ void importProgress(engine::Engine& e) {
   InitScript::LoadSaved(*store);
   e.loadScene(e.sceneName());
   Notice::ShowInNextScene(notice::progressRestored());
-  engine::log::info("ui", "progress read from '{}'", file.string());
+  engine::log::info("ui", "progress read from '{}'", found.file.string());
+}
+
+}  // namespace
+
+void exportProgress(engine::Engine& e) {
+  engine::SettingsStore* store = e.store();
+  engine::PlatformServices* p = e.platform();
+  if (!store || !p) return;
+  const std::filesystem::path file = p->backups->draft(p->dataDir, kProgressFileName);
+  std::string problem;
+  if (!progress::exportTo(*store, file, problem)) {
+    engine::log::error("ui", "cannot export the progress: '{}' {}", file.string(), problem);
+    Notice::Show(notice::progressNotSaved());
+    return;
+  }
+  const std::optional<engine::SharedPlace> place = p->backups->keep(file, kProgressFileName);
+  if (!place) {
+    Notice::Show(notice::progressNotSaved());
+    return;
+  }
+  engine::log::info("ui", "progress saved to '{}'", place->file.string());
+  Notice::Show(sayKept(p->dataDir, *place));
+}
+
+void importProgress(engine::Engine& e) {
+  engine::PlatformServices* p = e.platform();
+  if (!e.store() || !p) return;
+  p->backups->find(p->dataDir, kProgressFileName,
+                   [&e, dataDir = p->dataDir, scene = e.sceneName()](const Found& found) {
+                     restoreFrom(e, dataDir, scene, found);
+                   });
 }
 
 }  // namespace ui

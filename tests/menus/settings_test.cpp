@@ -13,6 +13,7 @@
 #include "widgets/ui_lookup.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/platform/backup_files.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen_capture.h"
 #include "engine/render/sprite_library.h"
@@ -22,7 +23,10 @@
 
 #include <fstream>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -301,6 +305,73 @@ TEST_F(Settings, BackUpOverALinkInTheDataFolderLeavesTheLinkedFileAloneAndSaysSo
   EXPECT_EQ(kept, "someone else's file");
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "progress.json"));
   EXPECT_EQ(noticeText(), notice::progressNotSaved());
+}
+
+/// A browser's backups as the game meets them, answered by the test: Back up goes to the downloads,
+/// Restore waits for the file picker (tests/web plays the real one).
+class PickedBackups final : public engine::BackupFiles {
+ public:
+  explicit PickedBackups(std::filesystem::path dir) : dir_(std::move(dir)) {}
+  std::filesystem::path draft(const std::filesystem::path&, std::string_view name) const override {
+    return dir_ / name;
+  }
+  std::optional<engine::SharedPlace> keep(const std::filesystem::path&, std::string_view name) override {
+    return engine::SharedPlace{engine::SharedPlace::Kind::Download, "hexpop-" + std::string(name)};
+  }
+  void find(const std::filesystem::path&, std::string_view, OnFound found) override {
+    pending = std::move(found);
+  }
+  /// Answers the look still open.
+  void answer(const Found& found) { std::exchange(pending, nullptr)(found); }
+
+  OnFound pending;
+
+ private:
+  std::filesystem::path dir_;
+};
+
+TEST_F(Settings, WhereBackupsGoThroughThePickerRestoreTakesOnlyAFileChosenForTheSameScreen) {
+  using Found = engine::BackupFiles::Found;
+  auto owned = std::make_unique<PickedBackups>(dir);
+  PickedBackups& backups = *owned;
+  platform.services.backups = std::move(owned);
+  load("map");
+  const int gems = InitScript::Gems;
+  openPanel();
+  tap("Settings/Setting/Export");
+  EXPECT_EQ(noticeText(), "Progress saved to your downloads as hexpop-progress.json");
+  const std::filesystem::path file = dir / "progress.json";
+  std::ofstream(file, std::ios::trunc) << progress::documentText(R"({"Gems":777})");
+  frames(400);  // the notice fades
+
+  // The picker closed with nothing chosen: nothing changes, and there is nothing to say.
+  tap("Settings/Setting/Import");
+  ASSERT_TRUE(backups.pending) << "the picker is open";
+  backups.answer({Found::Kind::NoneChosen, {}});
+  frames(3);
+  EXPECT_FALSE(shown("Notice"));
+  EXPECT_EQ(InitScript::Gems, gems);
+  EXPECT_TRUE(shown("Settings/Setting/Import")) << "the same map, the strip still open";
+
+  // An answer that comes once the game is in a level is not taken there: its values are in play.
+  tap("Settings/Setting/Import");
+  auto late = std::exchange(backups.pending, nullptr);
+  load("game");
+  late({Found::Kind::File, file});
+  frames(3);
+  EXPECT_EQ(scene(), "game");
+  EXPECT_EQ(store.getInt("Gems"), gems);
+
+  // Chosen on the map: restored as from the data folder.
+  load("map");
+  openPanel();
+  tap("Settings/Setting/Import");
+  backups.answer({Found::Kind::File, file});
+  frames(3);
+  EXPECT_EQ(scene(), "map");
+  EXPECT_EQ(InitScript::Gems, 777);
+  EXPECT_EQ(store.getInt("Gems"), 777);
+  EXPECT_EQ(noticeText(), notice::progressRestored());
 }
 
 }  // namespace

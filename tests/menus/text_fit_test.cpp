@@ -193,6 +193,7 @@ class TextFit : public Menus {
         notice::pictureFailed(),
         notice::noVideo(),
         notice::progressSaved(data, data / "progress.json"),
+        notice::progressDownloaded("hexpop-progress.json"),
         notice::progressNotSaved(),
         notice::nothingToRestore(data, data / "progress.json"),
         notice::progressRefused(),

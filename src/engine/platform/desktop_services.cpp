@@ -1,3 +1,4 @@
+#include "engine/platform/desktop_backup_files.h"
 #include "engine/platform/desktop_reachability.h"
 #include "engine/platform/desktop_share_service.h"
 #include "engine/platform/desktop_url_opener.h"
@@ -22,6 +23,7 @@ PlatformServices makeDesktopServices(const std::filesystem::path& dataDir, AdsMo
   services.reachability = std::make_unique<DesktopReachability>();
   services.clock = std::make_unique<SystemClock>();
   services.adNetwork = std::make_unique<DesktopAdNetwork>(ads);
+  services.backups = std::make_unique<DesktopBackupFiles>();
   return services;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/platform/platform_services.h"
 
+#include "engine/platform/desktop_backup_files.h"
+
 namespace engine {
 
 TestServices makeTestServices(const std::filesystem::path& dataDir) {
@@ -18,6 +20,7 @@ TestServices makeTestServices(const std::filesystem::path& dataDir) {
   test.services.clock = std::move(clock);
   test.services.clipboard = std::make_unique<Clipboard>();
   test.services.adNetwork = std::move(adNetwork);
+  test.services.backups = std::make_unique<DesktopBackupFiles>();
   return test;
 }
 

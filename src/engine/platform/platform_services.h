@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/ad_network.h"
+#include "engine/platform/backup_files.h"
 #include "engine/platform/clipboard.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/data_dir.h"
@@ -32,6 +33,8 @@ struct PlatformServices {
   /// The desktop share service copies texts here.
   std::unique_ptr<Clipboard> clipboard;
   std::unique_ptr<AdNetwork> adNetwork;
+  /// Where the settings' Back up and Restore take the progress file.
+  std::unique_ptr<BackupFiles> backups;
 };
 
 /// The desktop services, keeping their files in `dataDir` (created if missing).
@@ -49,8 +52,8 @@ struct TestServices {
   DesktopAdNetwork& adNetwork;
 };
 
-/// Fakes only: nothing is opened, shared or sent; adverts are the desktop ones (no network there). `dataDir`
-/// is only recorded, not created.
+/// Fakes only: nothing is opened, shared or sent; adverts are the desktop ones (no network there), and
+/// backups are the desktop's files in the data folder. `dataDir` is only recorded, not created.
 TestServices makeTestServices(const std::filesystem::path& dataDir = {});
 
 }  // namespace engine

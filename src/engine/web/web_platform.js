@@ -1,7 +1,8 @@
 // The browser's half of the platform services, linked in front of the program (--pre-js). Before
 // main runs it mounts the data folder and fills it from IndexedDB, and asks whether another tab of
 // the game holds the progress; afterwards the C++ services call the functions of Module.hexpopWeb
-// (web_storage.cpp, web_share_service.cpp, web_back_key.cpp and their neighbours).
+// (web_storage.cpp, web_share_service.cpp, web_backup_files.cpp, web_back_key.cpp and their
+// neighbours).
 Module['hexpopWeb'] = (function () {
   'use strict';
   var kDataDir = '/hexpop';
@@ -158,6 +159,19 @@ Module['hexpopWeb'] = (function () {
     return 1;
   };
 
+  // Hands a blob to the browser's downloads as `name` (on a phone, its Downloads folder).
+  function download(blob, name) {
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    document.body.removeChild(link);
+    setTimeout(function () {
+      URL.revokeObjectURL(link.href);
+    }, 10000);
+  }
+
   // 1: the share sheet got the picture; 2: it was downloaded instead (and the text copied); 0: failed.
   web.shareImage = function (path, name, text) {
     var bytes;
@@ -176,17 +190,66 @@ Module['hexpopWeb'] = (function () {
         return 1;
       }
     }
-    var link = document.createElement('a');
-    link.href = URL.createObjectURL(blob);
-    link.download = name;
-    document.body.appendChild(link);
-    link.click();
-    document.body.removeChild(link);
-    setTimeout(function () {
-      URL.revokeObjectURL(link.href);
-    }, 10000);
+    download(blob, name);
     web.copyText(text);
     return 2;
+  };
+
+  // --- Backups: the downloads and the file picker -------------------------------------------------
+
+  // 1: the file of the memory file system went to the downloads as `name`; 0: it cannot be read.
+  web.downloadFile = function (path, name, type) {
+    var bytes;
+    try {
+      bytes = FS.readFile(path);
+    } catch (e) {
+      return 0;
+    }
+    download(new Blob([bytes], { type: type }), name);
+    return 1;
+  };
+
+  // Opens the browser's file picker; it opens only while the player's tap still counts as one, so
+  // this runs in the frame that handles the tap. The chosen file's first maxBytes + 1 bytes are
+  // written to `path` and done(true) is called; done(false) when the picker is closed with none.
+  // A file the browser cannot read is not written (done(true): the game says it cannot be read).
+  var choosing = null;
+  web.chooseFile = function (path, maxBytes, done) {
+    if (choosing && choosing.parentNode) choosing.parentNode.removeChild(choosing);
+    var input = document.createElement('input');
+    input.type = 'file';
+    // In the page but out of sight: some browsers open no picker for an input outside the page.
+    input.style.cssText = 'position:fixed;left:-10px;top:0;width:1px;height:1px;opacity:0';
+    choosing = input;
+    var answered = false;
+    function answer(chosen) {
+      if (answered) return;
+      answered = true;
+      if (input.parentNode) input.parentNode.removeChild(input);
+      if (choosing === input) choosing = null;
+      done(chosen);
+    }
+    input.addEventListener('change', function () {
+      var file = input.files && input.files[0];
+      if (!file) return answer(false);
+      file
+        .slice(0, maxBytes + 1)
+        .arrayBuffer()
+        .then(function (buffer) {
+          FS.writeFile(path, new Uint8Array(buffer));
+        })
+        .catch(function (error) {
+          err('[hexpop] cannot read the chosen file: ' + describe(error));
+        })
+        .then(function () {
+          answer(true);
+        });
+    });
+    input.addEventListener('cancel', function () {
+      answer(false);
+    });
+    document.body.appendChild(input);
+    input.click();
   };
 
   // A page cannot ping; the browser's own online state is what it knows. It can tell mobile data

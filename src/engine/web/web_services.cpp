@@ -1,5 +1,6 @@
 #include "engine/web/web_services.h"
 
+#include "engine/web/web_backup_files.h"
 #include "engine/web/web_reachability.h"
 #include "engine/web/web_share_service.h"
 #include "engine/web/web_storage.h"
@@ -29,6 +30,7 @@ PlatformServices makeWebServices(AdsMode ads) {
   services.reachability = std::make_unique<WebReachability>();
   services.clock = std::make_unique<SystemClock>();
   services.adNetwork = std::make_unique<DesktopAdNetwork>(ads);
+  services.backups = std::make_unique<WebBackupFiles>();
   return services;
 }
 
