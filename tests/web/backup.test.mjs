@@ -58,11 +58,15 @@ async function noticeGone(g) {
   await g.game.until('the notice to go', (r) => !r.notice, 10_000);
 }
 
-/// Taps Restore and answers the file picker with `file` (or closes it, with none).
-async function restoreWith(g, file) {
+/// Taps Restore (`taps` times, as an impatient player) and answers the file picker with `file` (or
+/// closes it, with none).
+async function restoreWith(g, file, taps = 1) {
   for (let tries = 0; ; ++tries) {
     const chooser = g.page.waitForFileChooser({ timeout: 4_000 });
-    await tap(g.page, g.viewport, strip.restore.x, strip.restore.y);
+    for (let i = 0; i < taps; ++i) {
+      await tap(g.page, g.viewport, strip.restore.x, strip.restore.y);
+      await sleep(150);
+    }
     try {
       const picker = await chooser;
       assert.ok(!picker.isMultiple(), 'one file');
@@ -143,8 +147,9 @@ test('Back up downloads the progress file, Restore takes it back through the fil
     await sleep(1_000);
     assert.equal(await noticeOf(g), '', 'closing the picker is the player\'s choice');
 
+    // Restore tapped twice before the picker answers: the file chosen is still the one taken.
     const file = join(downloads, 'hexpop-progress.json');
-    await restoreWith(g, file);
+    await restoreWith(g, file, 2);
     await g.game.until('the restore\'s notice', (r) => r.notice === 'Progress restored from your backup', 10_000);
     await screenshot(g.page, 'backup-restored');
 

@@ -213,43 +213,49 @@ Module['hexpopWeb'] = (function () {
   // this runs in the frame that handles the tap. The chosen file's first maxBytes + 1 bytes are
   // written to `path` and done(true) is called; done(false) when the picker is closed with none.
   // A file the browser cannot read is not written (done(true): the game says it cannot be read).
-  var choosing = null;
+  // One input serves every look: a second tap while the picker is open opens no second one, and the
+  // file chosen in the open one goes where the latest look wants it.
+  var picker = null;
+  var wanted = null;
+
+  function chosen(file) {
+    var to = wanted;
+    wanted = null;
+    if (!to) return;
+    if (!file) return to.done(false);
+    file
+      .slice(0, to.maxBytes + 1)
+      .arrayBuffer()
+      .then(function (buffer) {
+        FS.writeFile(to.path, new Uint8Array(buffer));
+      })
+      .catch(function (error) {
+        err('[hexpop] cannot read the chosen file: ' + describe(error));
+      })
+      .then(function () {
+        to.done(true);
+      });
+  }
+
   web.chooseFile = function (path, maxBytes, done) {
-    if (choosing && choosing.parentNode) choosing.parentNode.removeChild(choosing);
-    var input = document.createElement('input');
-    input.type = 'file';
-    // In the page but out of sight: some browsers open no picker for an input outside the page.
-    input.style.cssText = 'position:fixed;left:-10px;top:0;width:1px;height:1px;opacity:0';
-    choosing = input;
-    var answered = false;
-    function answer(chosen) {
-      if (answered) return;
-      answered = true;
-      if (input.parentNode) input.parentNode.removeChild(input);
-      if (choosing === input) choosing = null;
-      done(chosen);
+    wanted = { path: path, maxBytes: maxBytes, done: done };
+    if (!picker) {
+      picker = document.createElement('input');
+      picker.type = 'file';
+      // In the page but out of sight: some browsers open no picker for an input outside the page.
+      picker.style.cssText = 'position:fixed;left:-10px;top:0;width:1px;height:1px;opacity:0';
+      picker.tabIndex = -1;
+      picker.addEventListener('change', function () {
+        chosen((picker.files && picker.files[0]) || null);
+      });
+      picker.addEventListener('cancel', function () {
+        chosen(null);
+      });
+      document.body.appendChild(picker);
     }
-    input.addEventListener('change', function () {
-      var file = input.files && input.files[0];
-      if (!file) return answer(false);
-      file
-        .slice(0, maxBytes + 1)
-        .arrayBuffer()
-        .then(function (buffer) {
-          FS.writeFile(path, new Uint8Array(buffer));
-        })
-        .catch(function (error) {
-          err('[hexpop] cannot read the chosen file: ' + describe(error));
-        })
-        .then(function () {
-          answer(true);
-        });
-    });
-    input.addEventListener('cancel', function () {
-      answer(false);
-    });
-    document.body.appendChild(input);
-    input.click();
+    // Emptied first: choosing the same file again is a change too.
+    picker.value = '';
+    picker.click();
   };
 
   // A page cannot ping; the browser's own online state is what it knows. It can tell mobile data
