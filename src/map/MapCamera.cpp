@@ -7,6 +7,7 @@
 #include "engine/ui/ui_raycast.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -48,9 +49,32 @@ float MapCamera::coverShare() const {
 }
 
 void MapCamera::SetPosition(engine::Vec2 point) {
-  engine::Vec2 bounded = ApplyBounds(point);
+  _wanted = _anchor = ApplyBounds(point);
+  Show(_wanted);
+}
+
+void MapCamera::Move(engine::Vec2 step) {
+  // A view put somewhere by another hand starts from there.
+  if (!_placed || transform().position() != _shown) _wanted = _anchor = transform().position();
+  const engine::Vec2 wanted = _wanted + step;
+  _wanted = ApplyBounds(wanted);
+  const engine::Camera* cam = camera();
+  const float ppu = cam ? cam->pixelsPerUnit() : 0;
+  engine::Vec2 shown = _wanted;
+  for (float engine::Vec2::*axis : {&engine::Vec2::x, &engine::Vec2::y}) {
+    if (_wanted.*axis != wanted.*axis || ppu <= 0)
+      _anchor.*axis = _wanted.*axis;  // on an edge of Bounds
+    else
+      shown.*axis = _anchor.*axis + std::round((_wanted.*axis - _anchor.*axis) * ppu) / ppu;
+  }
+  Show(shown);
+}
+
+void MapCamera::Show(engine::Vec2 point) {
   // An unmoved camera leaves the transforms untouched, so a still map costs no redraw.
-  if (bounded != transform().position()) transform().setPosition(bounded);
+  if (point != transform().position()) transform().setPosition(point);
+  _shown = point;
+  _placed = true;
 }
 
 void MapCamera::update() {
@@ -64,7 +88,8 @@ void MapCamera::update() {
 }
 
 void MapCamera::lateUpdate() {
-  SetPosition(transform().position());
+  // Bounds, the cover or the screen may have changed.
+  Move({});
 }
 
 void MapCamera::HandleTouch(const engine::Touch& touch) {
@@ -95,7 +120,7 @@ void MapCamera::HandleWheel() {
   engine::Vec2 notches = engine().input().wheel();
   if (notches.y == 0 || engine::ui::pointerOverUI(engine())) return;
   deltaV = {};
-  SetPosition(transform().position() + engine::Vec2{0, notches.y * kWheelStep});
+  Move({0, notches.y * kWheelStep});
 }
 
 void MapCamera::PointerDown(engine::Vec2 screen) {
@@ -115,8 +140,7 @@ bool MapCamera::Drag(engine::Vec2 fromScreen, engine::Vec2 toScreen) {
   if (engine::ui::pointerOverUI(engine())) return false;
   const engine::Camera* cam = camera();
   if (!cam) return false;
-  engine::Vec2 step = cam->screenToWorld(fromScreen) - cam->screenToWorld(toScreen);
-  SetPosition(transform().position() + step);
+  Move(cam->screenToWorld(fromScreen) - cam->screenToWorld(toScreen));
   return true;
 }
 
@@ -127,5 +151,5 @@ void MapCamera::Glide(float dt) {
     deltaV = {};
     return;
   }
-  SetPosition(transform().position() + deltaV * (1.0f / 30));
+  Move(deltaV * (1.0f / 30));
 }

@@ -121,7 +121,7 @@ TEST_F(MapCameraTest, OneFingerDragsTheMapAndTheGlideShrinksBySixthsAFrame) {
   Vec2 p0 = at();
   e.frame(1 / 60.f);
   EXPECT_NEAR(mc->deltaV.y, before * 5 / 6, 1e-3f);
-  EXPECT_NEAR(at().y - p0.y, mc->deltaV.y / 30, 1e-4f);
+  EXPECT_NEAR(at().y - p0.y, mc->deltaV.y / 30, perPixel / 2) << "to the nearest whole pixel";
   // The glide ends: the camera stands still.
   for (int i = 0; i < 120; ++i) e.frame(1 / 60.f);
   Vec2 still = at();
@@ -169,10 +169,33 @@ TEST_F(MapCameraTest, MouseDragAndWheelScrollTheMapOnTheDesktop) {
   Vec2 p = at();
   e.input().wheelScrolled({0, 2});
   e.frame(1 / 60.f);
-  EXPECT_NEAR(at().y, p.y + 2 * MapCamera::kWheelStep, 1e-4f);
+  EXPECT_NEAR(at().y, p.y + 2 * MapCamera::kWheelStep, 14.0f / 960 / 2) << "to the nearest whole pixel";
   e.input().wheelScrolled({0, -100});
   e.frame(1 / 60.f);
   EXPECT_FLOAT_EQ(at().y, 0);  // stopped by the bottom of the map
+}
+
+// A renderer moves what it drew only when the map moved by whole pixels.
+TEST_F(MapCameraTest, TheViewMovesByWholePixelsKeepingTheRestAndStandsOnAnEdge) {
+  const float perPixel = 14.0f / 960;
+  auto pixelsFrom = [&](float y) { return (at().y - y) / perPixel; };
+  touch(engine::TouchPhase::Began, {270, 400});
+  // A finger creeping up by 0.4 px a frame: the view follows a whole pixel at a time.
+  const float y0 = at().y;
+  float finger = 400;
+  for (float expected : {0.0f, 1.0f, 1.0f, 2.0f, 2.0f, 2.0f, 3.0f}) {
+    finger += 0.4f;
+    touch(engine::TouchPhase::Moved, {270, finger});
+    EXPECT_NEAR(pixelsFrom(y0), -expected, 1e-2f) << "the finger " << finger - 400 << " px up";
+  }
+  // Dragged past the bottom, the view stands on it, and moves on from there by whole pixels.
+  touch(engine::TouchPhase::Moved, {270, 2000});
+  EXPECT_FLOAT_EQ(at().y, 0);
+  touch(engine::TouchPhase::Moved, {270, 1997.3f});
+  EXPECT_NEAR(pixelsFrom(0), 3, 1e-2f);
+  // Put somewhere, it is there exactly.
+  mc->SetPosition({0, 10.123f});
+  EXPECT_FLOAT_EQ(at().y, 10.123f);
 }
 
 }  // namespace

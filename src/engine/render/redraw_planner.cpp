@@ -44,14 +44,13 @@ bool sameTint(Color a, Color b) {
          tintByte(a.a) == tintByte(b.a);
 }
 
-/// The whole-pixel quad a software renderer fills for an unturned sprite, as it computes it.
+}  // namespace
+
 std::array<int, 4> snappedQuad(const DrawCommand& c, int heightPx) {
   float x = c.center.x - c.size.x * 0.5f, y = static_cast<float>(heightPx) - c.center.y - c.size.y * 0.5f;
-  return {static_cast<int>(x), static_cast<int>(y), snappedLength(c.size.x, sourceWidth(c)),
-          snappedLength(c.size.y, sourceHeight(c))};
+  return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)),
+          snappedLength(c.size.x, sourceWidth(c)), snappedLength(c.size.y, sourceHeight(c))};
 }
-
-}  // namespace
 
 bool RedrawPlanner::samePixels(const DrawCommand& a, const DrawCommand& b) const {
   bool snappable = snapHeight_ > 0 && a.kind == DrawKind::Sprite && b.kind == DrawKind::Sprite &&
@@ -126,6 +125,18 @@ std::vector<DrawCommand> RedrawPlanner::reordered(std::vector<DrawCommand> list)
     if (!isMoved[i]) out.push_back(std::move(list[i]));
   for (size_t i : moved) out.push_back(std::move(list[i]));
   return out;
+}
+
+RedrawPlan RedrawPlanner::adopt(std::vector<DrawCommand> list, Color background, size_t cached) {
+  RedrawPlan plan;
+  plan.draw = true;
+  plan.cached = caching_ ? std::min(cached, list.size()) : 0;
+  cached_ = stableBefore_ = plan.cached;
+  given_ = list;
+  previous_ = std::exchange(last_, std::move(list));
+  background_ = background;
+  any_ = true;
+  return plan;
 }
 
 void RedrawPlanner::invalidate() {

@@ -11,6 +11,7 @@
 #include "engine/art/color.h"
 #include "engine/render/draw_command.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -34,6 +35,11 @@ inline int snappedLength(float length, int sourcePixels) {
 /// The source pixels of a sprite command, across and up (0 without a sprite).
 int sourceWidth(const DrawCommand& c);
 int sourceHeight(const DrawCommand& c);
+/// The whole-pixel quad {x, y, width, height} a renderer that snaps fills for an unturned sprite
+/// on a target `heightPx` high, placed from its top left (y down): the corner on the pixel that
+/// holds it (floored, so a quad moved by whole pixels fills the same pixels moved, also left of or
+/// above the target), the sides by snappedLength.
+std::array<int, 4> snappedQuad(const DrawCommand& c, int heightPx);
 
 struct RedrawPlan {
   /// The picture changed, or a redraw was forced: draw and present.
@@ -60,6 +66,10 @@ class RedrawPlanner {
   bool samePixels(const DrawCommand& a, const DrawCommand& b) const;
   /// At most this many changed commands are moved to the top; more redraw from the first change.
   static constexpr size_t kMaxMoved = 64;
+  /// Takes `list` as the frame drawn over `background` without planning it (a renderer that moved
+  /// the last picture and drew only what came into view): commands [0, cached) are in the cached
+  /// picture. Returns the plan that was carried out.
+  RedrawPlan adopt(std::vector<DrawCommand> list, Color background, size_t cached);
   /// Forgets the cached picture (the target was lost or changed size); the next frame draws.
   void invalidate();
   /// Off: every drawn frame draws every command (a renderer without target textures).

@@ -4,10 +4,12 @@
 #include "engine/platform/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/pixel_rect.h"
+#include "engine/render/pixel_shift.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -58,6 +60,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string fontDir, Uint32
 
 SceneRenderer::~SceneRenderer() {
   if (cache_) SDL_DestroyTexture(cache_);
+  trimScaled(true);
   for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
   for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
   for (auto& [key, f] : fonts_)
@@ -118,7 +121,13 @@ bool SceneRenderer::drawChanged(Engine& engine, bool force) {
   Color background = backgroundColor(engine);
   lastBackground_ = background;
   planner_.setPixelSnap(snapsToPixels_ ? heightPx : 0);
-  plan_ = planner_.plan(buildDrawList(engine), background, force);
+  std::vector<DrawCommand> given = buildDrawList(engine);
+  if (!force && drawMoved(given, background, widthPx, heightPx)) {
+    drawnBackground_ = background;
+    if (++frames_ % 120 == 0) trimSprites();
+    return true;
+  }
+  plan_ = planner_.plan(std::move(given), background, force);
   if (!plan_.draw) return false;
   const std::vector<DrawCommand>& list = planner_.list();
   SDL_Texture* cache = plan_.cached > 0 ? cacheTexture(widthPx, heightPx) : nullptr;
@@ -135,75 +144,152 @@ bool SceneRenderer::drawChanged(Engine& engine, bool force) {
   // A software target keeps the last frame's pixels: only where the picture changed is drawn.
   changed_.clear();
   wholeDrawn_ = true;
+  const long area = static_cast<long>(widthPx) * heightPx;
   if (snapsToPixels_ && patchable_ && !plan_.whole) {
     auto same = [this](const DrawCommand& a, const DrawCommand& b) { return planner_.samePixels(a, b); };
     changed_ = changedPixels(planner_.previousList(), list, widthPx, heightPx, same, kMaxChangedRects);
-    long area = 0;
-    for (const PixelRect& r : changed_) area += r.area();
+    long changedArea = 0;
+    for (const PixelRect& r : changed_) changedArea += r.area();
     // Most of the screen changed: one pass over all of it costs less than many pieces.
-    wholeDrawn_ = area * 10 > static_cast<long>(widthPx) * heightPx * 7;
+    wholeDrawn_ = changedArea * 10 > area * 7;
   }
+  pixels_ = {};
   if (wholeDrawn_) {
     changed_.assign(1, PixelRect{0, 0, widthPx, heightPx});
     if (!cache || viewport_.letterboxed()) clear(background);
     applyViewport();
     if (cache) SDL_RenderCopy(renderer_, cache, nullptr, nullptr);
     execute(list, plan_.cached, list.size(), heightPx);
+    pixels_.drawn = area;
   } else {
     applyViewport();
-    drawInside(list, cache, background, heightPx);
+    const size_t first = cache ? plan_.cached : 0;
+    growForExactClips(changed_, list, first, list.size(), heightPx);
+    drawInside(list, first, list.size(), changed_, cache, background, heightPx);
+    for (const PixelRect& r : changed_) pixels_.drawn += r.area();
   }
+  cacheHolds_ = plan_.cached;
+  drawnBackground_ = background;
   patchable_ = snapsToPixels_;
   if (++frames_ % 120 == 0) trimSprites();
   return true;
 }
 
-bool SceneRenderer::clipsExactly(const DrawCommand& c) const {
-  switch (c.kind) {
-    case DrawKind::Text:
-      return true;  // glyph runs are copied pixel for pixel
-    case DrawKind::Line:
-      return false;
-    case DrawKind::Sprite:
-      break;
+bool SceneRenderer::drawMoved(std::vector<DrawCommand>& list, Color background, int widthPx, int heightPx) {
+  if (!snapsToPixels_ || !patchable_ || !(background == drawnBackground_)) return false;
+  // The world comes first in the list, the interface over it.
+  auto worldCount = [](const std::vector<DrawCommand>& l) -> std::optional<size_t> {
+    size_t n = 0;
+    while (n < l.size() && !l[n].ui) ++n;
+    for (size_t i = n; i < l.size(); ++i)
+      if (!l[i].ui) return std::nullopt;
+    return n;
+  };
+  const std::vector<DrawCommand>& before = planner_.list();
+  const std::optional<size_t> worldBefore = worldCount(before), world = worldCount(list);
+  if (!worldBefore || !world || *worldBefore == 0 || *world == 0) return false;
+  const std::optional<PixelShift> shift = findShift(before, *worldBefore, list, *world, heightPx);
+  if (!shift) return false;
+  SDL_Texture* cache = cacheTexture(widthPx, heightPx);
+  if (!cache) return false;
+  const long area = static_cast<long>(widthPx) * heightPx;
+  std::optional<std::vector<PixelRect>> rects;
+  // The cache holds the last frame's world and nothing more: it can be moved.
+  if (cacheHolds_ == *worldBefore)
+    rects = movedChanges(before, *worldBefore, list, *world, *shift, widthPx, heightPx, kMaxChangedRects);
+  long fresh = 0;
+  if (rects) {
+    growForExactClips(*rects, list, 0, *world, heightPx);
+    for (const PixelRect& r : *rects) fresh += r.area();
+    if (fresh * 10 > area * 7) rects.reset();  // moved far or changed much: drawn whole
   }
-  // SDL's software renderer scales an unturned quad from the clipped part of its source, which
-  // moves its samples; turned quads and copies pixel for pixel clip exactly.
-  if (c.rotation != 0) return true;
-  if (!c.sprite) return true;
+  pixels_ = {};
+  SDL_SetRenderTarget(renderer_, cache);
+  if (rects) {
+    const int w = widthPx - std::abs(shift->dx), h = heightPx - std::abs(shift->dy);
+    if (w > 0 && h > 0) {
+      // y down on the target: moving up by dy takes rows from dy on to the top. SDL's software
+      // renderer copies a texture onto itself row by row in the order that keeps every row whole.
+      SDL_Rect from{std::max(0, -shift->dx), std::max(0, shift->dy), w, h};
+      SDL_Rect to{std::max(0, shift->dx), std::max(0, -shift->dy), w, h};
+      SDL_RenderCopy(renderer_, cache, &from, &to);
+      pixels_.moved = static_cast<long>(w) * h;
+    }
+    drawInside(list, 0, *world, *rects, nullptr, background, heightPx);
+    pixels_.drawn = fresh;
+  } else {
+    clear(background);
+    execute(list, 0, *world, heightPx);
+    pixels_.drawn = area;
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  applyViewport();
+  SDL_RenderCopy(renderer_, cache, nullptr, nullptr);
+  // The interface is drawn again every frame the map moves: what held still since the last frame
+  // from its pictures scaled once (what grows or shrinks would only make new ones).
+  const size_t interface = list.size() - *world;
+  for (size_t i = *world; i < list.size(); ++i) {
+    const size_t was = *worldBefore + (i - *world);
+    prescaleAll_ = before.size() - *worldBefore == interface && samePicture(before[was], list[i]);
+    execute(list, i, i + 1, heightPx);
+    pixels_.overlaid += pixelsOf(screenBounds(list[i]), widthPx, heightPx).area();
+  }
+  prescaleAll_ = false;
+  changed_.assign(1, PixelRect{0, 0, widthPx, heightPx});
+  wholeDrawn_ = false;
+  plan_ = planner_.adopt(std::move(list), background, *world);
+  plan_.rebuild = !rects;
+  cacheHolds_ = plan_.cached;
+  return true;
+}
+
+bool SceneRenderer::clipsExactly(const DrawCommand& c) {
+  if (c.kind != DrawKind::Sprite) return true;  // glyph runs are copied, triangles filled, pixel for pixel
+  // SDL's software renderer scales a turned or flipped quad whole before it cuts it off; an
+  // unturned one it scales from the cut part of its source, which moves its samples: such a quad
+  // is copied from its picture scaled once.
+  if (c.rotation != 0 || c.flipX || c.flipY || !c.sprite) return true;
   // A single pixel stretched is one colour wherever it is cut.
   if (c.sprite->pixelWidth() == 1 && c.sprite->pixelHeight() == 1) return true;
   const int srcW = sourceWidth(c), srcH = sourceHeight(c);
-  return !c.flipX && !c.flipY && snappedLength(c.size.x, srcW) == srcW &&
-         snappedLength(c.size.y, srcH) == srcH;
+  if (snappedLength(c.size.x, srcW) == srcW && snappedLength(c.size.y, srcH) == srcH) return true;
+  return scaledTexture(c, true) != nullptr;
 }
 
-void SceneRenderer::drawInside(const std::vector<DrawCommand>& list, SDL_Texture* cache, Color background,
-                               int heightPx) {
-  const size_t first = cache ? plan_.cached : 0;
+void SceneRenderer::growForExactClips(std::vector<PixelRect>& rects, const std::vector<DrawCommand>& list,
+                                      size_t first, size_t last, int heightPx) {
   const int widthPx = static_cast<int>(viewport_.area.width());
   std::vector<PixelRect> bounds;
-  bounds.reserve(list.size() - first);
-  for (size_t i = first; i < list.size(); ++i)
-    bounds.push_back(pixelsOf(screenBounds(list[i]), widthPx, heightPx));
+  bounds.reserve(last - first);
+  for (size_t i = first; i < last; ++i) bounds.push_back(pixelsOf(screenBounds(list[i]), widthPx, heightPx));
   // A command that cannot be cut off exactly is drawn whole: its rectangle grows to hold it
   // (and may then meet others).
   for (bool grown = true; grown;) {
     grown = false;
-    for (PixelRect& r : changed_)
-      for (size_t i = first; i < list.size(); ++i) {
+    for (PixelRect& r : rects)
+      for (size_t i = first; i < last; ++i) {
         const PixelRect& b = bounds[i - first];
         if (b.intersects(r) && !r.contains(b) && !clipsExactly(list[i])) {
           r = r.united(b);
           grown = true;
         }
       }
-    if (grown) mergeRects(changed_, changed_.size());
+    if (grown) mergeRects(rects, rects.size());
   }
+}
+
+void SceneRenderer::drawInside(const std::vector<DrawCommand>& list, size_t first, size_t last,
+                               const std::vector<PixelRect>& rects, SDL_Texture* cache, Color background,
+                               int heightPx) {
+  const int widthPx = static_cast<int>(viewport_.area.width());
+  std::vector<PixelRect> bounds;
+  bounds.reserve(last - first);
+  for (size_t i = first; i < last; ++i) bounds.push_back(pixelsOf(screenBounds(list[i]), widthPx, heightPx));
   SDL_Color bg = sdlColor(background);
-  for (const PixelRect& r : changed_) {
+  for (const PixelRect& r : rects) {
     SDL_Rect area{r.x0, heightPx - r.y1, r.x1 - r.x0, r.y1 - r.y0};
     SDL_RenderSetClipRect(renderer_, &area);
+    clip_ = area;
     if (cache) {
       SDL_RenderCopy(renderer_, cache, &area, &area);
     } else {
@@ -211,9 +297,10 @@ void SceneRenderer::drawInside(const std::vector<DrawCommand>& list, SDL_Texture
       SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
       SDL_RenderFillRect(renderer_, &area);
     }
-    for (size_t i = first; i < list.size(); ++i)
+    for (size_t i = first; i < last; ++i)
       if (bounds[i - first].intersects(r)) execute(list, i, i + 1, heightPx);
   }
+  clip_.reset();
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -279,50 +366,152 @@ SDL_Texture* SceneRenderer::spriteTexture(const Sprite& s, const SpritePtr& ptr)
   return tex;
 }
 
+SDL_Rect SceneRenderer::sourceRect(const DrawCommand& c) {
+  const int imgW = c.sprite->pixelWidth(), imgH = c.sprite->pixelHeight();
+  return {static_cast<int>(std::lround(c.uv.min.x * imgW)), static_cast<int>(std::lround(c.uv.min.y * imgH)),
+          std::max(1, static_cast<int>(std::lround((c.uv.max.x - c.uv.min.x) * imgW))),
+          std::max(1, static_cast<int>(std::lround((c.uv.max.y - c.uv.min.y) * imgH)))};
+}
+
+size_t SceneRenderer::ScaledKeyHash::operator()(const ScaledKey& k) const {
+  size_t h = std::hash<uint64_t>{}(k.sprite);
+  for (int v : {k.x, k.y, k.w, k.h, k.width, k.height}) h = h * 1000003u ^ static_cast<size_t>(v);
+  return h;
+}
+
+SDL_Texture* SceneRenderer::scaledTexture(const DrawCommand& c, bool make) {
+  if (!snapsToPixels_ || c.rotation != 0 || c.flipX || c.flipY || !c.sprite || !c.sprite->hasPixels())
+    return nullptr;
+  if (c.sprite->pixelWidth() == 1 && c.sprite->pixelHeight() == 1) return nullptr;
+  const SDL_Rect src = sourceRect(c);
+  const int w = snappedLength(c.size.x, src.w), h = snappedLength(c.size.y, src.h);
+  if (w <= 0 || h <= 0 || (w == src.w && h == src.h)) return nullptr;
+  const ScaledKey key{c.sprite->id, src.x, src.y, src.w, src.h, w, h};
+  auto it = scaled_.find(key);
+  if (it != scaled_.end()) {
+    it->second.usedInFrame = frames_;
+    return it->second.texture;
+  }
+  if (!make) return nullptr;
+  // Kept to a few screens' worth: no picture larger than the play area, at most four of them.
+  const long screen = 4L * static_cast<long>(viewport_.area.width() * viewport_.area.height());
+  const long bytes = 4L * w * h;
+  if (bytes > screen) return nullptr;
+  if (scaledBytes_ + bytes > 4 * screen) trimScaled(false);
+  if (scaledBytes_ + bytes > 4 * screen) return nullptr;
+  SDL_Texture* tex = spriteTexture(*c.sprite, c.sprite);
+  Uint32 format = 0;
+  if (!tex || SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+  // As SDL's software renderer scales a picture: its texture's pixels stretched linearly.
+  const Image& img = c.sprite->pixels();
+  SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint8_t*>(img.data()), img.width(), img.height(), 32, img.pitch(), SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* picture = rgba ? SDL_ConvertSurfaceFormat(rgba, format, 0) : nullptr;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+  SDL_Texture* scaled = nullptr;
+  if (picture && out && SDL_SoftStretchLinear(picture, &src, out, nullptr) == 0) {
+    scaled = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (scaled && SDL_UpdateTexture(scaled, nullptr, out->pixels, out->pitch) != 0) {
+      SDL_DestroyTexture(scaled);
+      scaled = nullptr;
+    }
+  }
+  for (SDL_Surface* sfc : {rgba, picture, out})
+    if (sfc) SDL_FreeSurface(sfc);
+  if (!scaled) return nullptr;
+  SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
+  scaled_[key] = {scaled, c.sprite, frames_, bytes};
+  scaledBytes_ += bytes;
+  return scaled;
+}
+
+void SceneRenderer::trimScaled(bool all) {
+  for (auto it = scaled_.begin(); it != scaled_.end();) {
+    // Those of pictures gone, not drawn for a while, or (when `all`) every one; never one drawn
+    // in this frame, which may have been promised to cut off exactly.
+    const ScaledTexture& t = it->second;
+    const bool drop =
+        all || t.sprite.expired() || (t.usedInFrame != frames_ && frames_ - t.usedInFrame > 600);
+    if (drop) {
+      SDL_DestroyTexture(t.texture);
+      scaledBytes_ -= t.bytes;
+      it = scaled_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 void SceneRenderer::drawSprite(const DrawCommand& c, int heightPx) {
   if (!c.sprite || !c.sprite->hasPixels()) return;
   SDL_Texture* tex = spriteTexture(*c.sprite, c.sprite);
   if (!tex) return;
-  tint(tex, c.color);
-  const int imgW = c.sprite->pixelWidth(), imgH = c.sprite->pixelHeight();
-  SDL_Rect src{static_cast<int>(std::lround(c.uv.min.x * imgW)),
-               static_cast<int>(std::lround(c.uv.min.y * imgH)),
-               std::max(1, static_cast<int>(std::lround((c.uv.max.x - c.uv.min.x) * imgW))),
-               std::max(1, static_cast<int>(std::lround((c.uv.max.y - c.uv.min.y) * imgH)))};
+  const SDL_Rect src = sourceRect(c);
   SDL_FRect dst{c.center.x - c.size.x * 0.5f, static_cast<float>(heightPx) - c.center.y - c.size.y * 0.5f,
                 c.size.x, c.size.y};
-  if (snapsToPixels_ && c.rotation == 0) {
-    // SDL would cut the sides down to whole pixels; rounded, a ball drawn for its size is copied.
-    dst.w = static_cast<float>(snappedLength(c.size.x, src.w));
-    dst.h = static_cast<float>(snappedLength(c.size.y, src.h));
+  if (snapsToPixels_) {
+    // The corner on the pixel that holds it (SDL would cut towards zero): a quad moved by whole
+    // pixels draws the same pixels moved, wherever it is.
+    dst.x = std::floor(dst.x);
+    dst.y = std::floor(dst.y);
+    if (c.rotation == 0) {
+      // SDL would cut the sides down to whole pixels; rounded, a ball drawn for its size is copied.
+      dst.w = static_cast<float>(snappedLength(c.size.x, src.w));
+      dst.h = static_cast<float>(snappedLength(c.size.y, src.h));
+      const bool cut = prescaleAll_ || (clip_ && !(dst.x >= static_cast<float>(clip_->x) &&
+                                                   dst.y >= static_cast<float>(clip_->y) &&
+                                                   dst.x + dst.w <= static_cast<float>(clip_->x + clip_->w) &&
+                                                   dst.y + dst.h <= static_cast<float>(clip_->y + clip_->h)));
+      if (SDL_Texture* scaled = scaledTexture(c, cut)) {
+        tint(scaled, c.color);
+        SDL_RenderCopyF(renderer_, scaled, nullptr, &dst);
+        return;
+      }
+    }
   }
+  tint(tex, c.color);
   int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
   // Counter-clockwise with y up is clockwise-negative on SDL's y-down target.
   SDL_RenderCopyExF(renderer_, tex, &src, &dst, -c.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void SceneRenderer::drawLine(const DrawCommand& c, int heightPx) {
-  if (c.points.size() < 2 || c.width <= 0) return;
+  // On whole pixels under the software renderer: a line moved by whole pixels fills the same
+  // pixels moved.
+  const std::vector<Vec2> corners = lineCorners(c, heightPx, snapsToPixels_);
+  if (corners.empty()) return;
+  // Only the quads that reach where drawing goes (a long road is mostly elsewhere): SDL walks
+  // every triangle it is given.
+  SDL_Rect area;
+  if (clip_) {
+    area = *clip_;
+  } else {
+    SDL_RenderGetViewport(renderer_, &area);
+    area.x = area.y = 0;
+  }
+  const float left = static_cast<float>(area.x - 1), top = static_cast<float>(area.y - 1);
+  const float right = static_cast<float>(area.x + area.w + 1),
+              bottom = static_cast<float>(area.y + area.h + 1);
   SDL_Color col = sdlColor(c.color);
   std::vector<SDL_Vertex> verts;
   std::vector<int> indices;
-  float h = static_cast<float>(heightPx);
-  float half = c.width * 0.5f;
-  for (size_t i = 0; i + 1 < c.points.size(); ++i) {
-    Vec2 a{c.points[i].x, h - c.points[i].y}, b{c.points[i + 1].x, h - c.points[i + 1].y};
-    Vec2 dir = (b - a).normalized();
-    if (dir == Vec2{}) continue;
-    // Square caps half a width long close the gaps at the joints.
-    a -= dir * half;
-    b += dir * half;
-    Vec2 n{-dir.y * half, dir.x * half};
-    int base = static_cast<int>(verts.size());
-    for (Vec2 p : {a + n, a - n, b - n, b + n}) verts.push_back({{p.x, p.y}, col, {0, 0}});
-    for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+  for (size_t base = 0; base < corners.size(); base += 4) {
+    const Vec2* q = &corners[base];
+    if (std::max({q[0].x, q[1].x, q[2].x, q[3].x}) < left ||
+        std::min({q[0].x, q[1].x, q[2].x, q[3].x}) > right ||
+        std::max({q[0].y, q[1].y, q[2].y, q[3].y}) < top ||
+        std::min({q[0].y, q[1].y, q[2].y, q[3].y}) > bottom)
+      continue;
+    const int first = static_cast<int>(verts.size());
+    for (size_t k = 0; k < 4; ++k) verts.push_back({{q[k].x, q[k].y}, col, {0, 0}});
+    for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(first + k);
   }
   if (verts.empty()) return;
+  // An opaque line is filled as blending would, without SDL's blending surface for each triangle.
+  if (col.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), indices.data(),
                      static_cast<int>(indices.size()));
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 TTF_Font* SceneRenderer::font(int px, bool bold, int outline) {
@@ -370,21 +559,25 @@ const SceneRenderer::TextTexture* SceneRenderer::textTexture(const std::string& 
   return texts_.count(key) ? &stored : nullptr;
 }
 
-void SceneRenderer::drawTextLayer(const DrawCommand& c, int heightPx, Vec2 offset, Color color,
-                                  bool outline) {
+void SceneRenderer::drawTextLayer(const DrawCommand& c, Vec2 anchor, Vec2 offset, Color color, bool outline) {
   int px = std::clamp(static_cast<int>(std::lround(c.fontPx)), 1, 512);
   int thick = outline ? textOutlinePx(px) : 0;
   const TextTexture* body = textTexture(c.text, px, c.bold, 0);
   if (!body) return;
   const TextTexture* layer = outline ? textTexture(c.text, px, c.bold, thick) : body;
   if (!layer) return;
-  float x = c.center.x + offset.x;
+  // From the anchor to the top left of the glyph run; an outlined run is larger by the outline
+  // on every side.
+  float x = offset.x - static_cast<float>(thick), y = -offset.y - body->h * 0.5f - static_cast<float>(thick);
   if (c.align == TextAlign::Center) x -= body->w * 0.5f;
   if (c.align == TextAlign::Right) x -= static_cast<float>(body->w);
-  float y = static_cast<float>(heightPx) - (c.center.y + offset.y) - body->h * 0.5f;
-  // An outlined glyph run is larger by the outline on every side.
-  SDL_FRect dst{x - static_cast<float>(thick), y - static_cast<float>(thick), static_cast<float>(layer->w),
-                static_cast<float>(layer->h)};
+  if (snapsToPixels_) {
+    // Whole pixels from a whole-pixel anchor: a text moved by whole pixels is copied to the same
+    // pixels moved.
+    x = std::floor(x);
+    y = std::floor(y);
+  }
+  SDL_FRect dst{anchor.x + x, anchor.y + y, static_cast<float>(layer->w), static_cast<float>(layer->h)};
   tint(layer->texture, color);
   SDL_RenderCopyF(renderer_, layer->texture, nullptr, &dst);
 }
@@ -419,21 +612,24 @@ void SceneRenderer::drawText(const DrawCommand& c, int heightPx) {
   DrawCommand line = c;
   line.fontPx = static_cast<float>(layout.px);
   const float count = static_cast<float>(layout.lines.size());
+  const std::array<int, 2> anchor = textAnchor(c, heightPx);
   for (size_t i = 0; i < layout.lines.size(); ++i) {
     line.text = layout.lines[i];
-    line.center.y = c.center.y + skip * ((count - 1) * 0.5f - static_cast<float>(i));
-    drawTextLine(line, heightPx);
+    const float up = skip * ((count - 1) * 0.5f - static_cast<float>(i));
+    drawTextLine(line, snapsToPixels_ ? Vec2{static_cast<float>(anchor[0]),
+                                             static_cast<float>(anchor[1]) - std::round(up)}
+                                      : Vec2{c.center.x, static_cast<float>(heightPx) - (c.center.y + up)});
   }
 }
 
-void SceneRenderer::drawTextLine(const DrawCommand& c, int heightPx) {
-  if (c.shadow)
-    drawTextLayer(c, heightPx, c.shadowOffset, c.shadow->withAlpha(c.shadow->a * c.color.a), false);
-  if (c.outline) drawTextLayer(c, heightPx, {}, c.outline->withAlpha(c.outline->a * c.color.a), true);
-  drawTextLayer(c, heightPx, {}, c.color, false);
+void SceneRenderer::drawTextLine(const DrawCommand& c, Vec2 anchor) {
+  if (c.shadow) drawTextLayer(c, anchor, c.shadowOffset, c.shadow->withAlpha(c.shadow->a * c.color.a), false);
+  if (c.outline) drawTextLayer(c, anchor, {}, c.outline->withAlpha(c.outline->a * c.color.a), true);
+  drawTextLayer(c, anchor, {}, c.color, false);
 }
 
 void SceneRenderer::trimSprites() {
+  trimScaled(false);
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.sprite.expired()) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);

@@ -16,6 +16,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -51,10 +52,19 @@ class SceneRenderer {
   void invalidateCache() {
     planner_.invalidate();
     patchable_ = false;
+    cacheHolds_ = 0;
   }
   /// Where the last drawChanged that drew changed the window, in window pixels (y down): the
   /// rectangles to send to the screen. The whole window when it drew everything.
   std::vector<SDL_Rect> changedWindowRects() const;
+  /// What the last drawChanged that drew did, in play-area pixels: `moved` were taken from the last
+  /// picture moved by whole pixels (the world scrolled), `drawn` were drawn anew from the commands
+  /// (inside the changed rectangles, or all of them); after a move the interface is drawn whole
+  /// over the picture, covering `overlaid` (the bounds of its commands on screen).
+  struct FramePixels {
+    long moved = 0, drawn = 0, overlaid = 0;
+  };
+  const FramePixels& lastPixels() const { return pixels_; }
   /// At most this many rectangles a frame; more are merged.
   static constexpr size_t kMaxChangedRects = 16;
   /// The plan of the last drawChanged call.
@@ -81,14 +91,38 @@ class SceneRenderer {
     std::list<std::string>::iterator lru;
   };
 
+  struct ScaledKey {
+    uint64_t sprite;
+    int x, y, w, h;  // the part of the picture
+    int width, height;
+    bool operator==(const ScaledKey&) const = default;
+  };
+  struct ScaledKeyHash {
+    size_t operator()(const ScaledKey& k) const;
+  };
+  struct ScaledTexture {
+    SDL_Texture* texture = nullptr;
+    std::weak_ptr<const Sprite> sprite;
+    unsigned usedInFrame = 0;
+    long bytes = 0;
+  };
+
   void drawSprite(const DrawCommand& c, int heightPx);
   void drawLine(const DrawCommand& c, int heightPx);
   void drawText(const DrawCommand& c, int heightPx);
-  void drawTextLine(const DrawCommand& c, int heightPx);
+  /// `anchor`: where the line's anchor lands on the target, y down.
+  void drawTextLine(const DrawCommand& c, Vec2 anchor);
   /// The layout of a text command, kept while the same text is drawn in the same box.
   const TextLayout& layoutOf(const DrawCommand& c);
-  void drawTextLayer(const DrawCommand& c, int heightPx, Vec2 offset, Color color, bool outline);
+  void drawTextLayer(const DrawCommand& c, Vec2 anchor, Vec2 offset, Color color, bool outline);
   SDL_Texture* spriteTexture(const Sprite& s, const SpritePtr& ptr);
+  /// The part of the sprite's picture a command draws.
+  static SDL_Rect sourceRect(const DrawCommand& c);
+  /// The sprite's picture scaled once to its whole-pixel size on screen, to be copied pixel for
+  /// pixel (which SDL's software renderer cuts off exactly, and draws faster than it scales);
+  /// made on first use when `make`. Null for what is not scaled, or too large to keep.
+  SDL_Texture* scaledTexture(const DrawCommand& c, bool make);
+  void trimScaled(bool all);
   TTF_Font* font(int px, bool bold, int outline);
   const TextTexture* textTexture(const std::string& text, int px, bool bold, int outline);
   void trimSprites();
@@ -102,9 +136,19 @@ class SceneRenderer {
   SDL_Texture* cacheTexture(int widthPx, int heightPx);
   /// SDL's software renderer draws the command's pixels inside a clip rectangle exactly as
   /// without one.
-  bool clipsExactly(const DrawCommand& c) const;
-  /// Draws the picture anew inside changed_ alone, from the cache (or the background) up.
-  void drawInside(const std::vector<DrawCommand>& list, SDL_Texture* cache, Color background, int heightPx);
+  bool clipsExactly(const DrawCommand& c);
+  /// Grows `rects` until each holds whole every command of list[first, last) it cuts that cannot
+  /// be cut off exactly.
+  void growForExactClips(std::vector<PixelRect>& rects, const std::vector<DrawCommand>& list, size_t first,
+                         size_t last, int heightPx);
+  /// Draws list[first, last) anew inside `rects` alone (on whole pixels of the target, y up), over
+  /// the cache's pixels there, or over the background without one.
+  void drawInside(const std::vector<DrawCommand>& list, size_t first, size_t last,
+                  const std::vector<PixelRect>& rects, SDL_Texture* cache, Color background, int heightPx);
+  /// When the world of `list` moved by whole pixels from the last frame drawn (the map dragged):
+  /// moves the cached picture of the world by as much, draws the world anew only where it came
+  /// into view or changed, and the interface whole over it. False when it is not such a frame.
+  bool drawMoved(std::vector<DrawCommand>& list, Color background, int widthPx, int heightPx);
 
   class FontMetrics final : public TextMetrics {
    public:
@@ -138,6 +182,14 @@ class SceneRenderer {
   RedrawPlan plan_;
   SDL_Texture* cache_ = nullptr;
   int cacheW_ = 0, cacheH_ = 0;
+  size_t cacheHolds_ = 0;  // commands of planner_.list() the cache's picture holds
+  Color drawnBackground_;  // of the last drawn frame
+  FramePixels pixels_;
+  // Where drawing is cut off now (target pixels, y down), if anywhere.
+  std::optional<SDL_Rect> clip_;
+  bool prescaleAll_ = false;  // scaled sprites from their pictures scaled once, cut off or not
+  std::unordered_map<ScaledKey, ScaledTexture, ScaledKeyHash> scaled_;
+  long scaledBytes_ = 0;
   Viewport viewport_;                                 // where the last frame was drawn
   Viewport drawnViewport_{{0, 0}, {{0, 0}, {0, 0}}};  // that of the last drawChanged
   Color lastBackground_;
