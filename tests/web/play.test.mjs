@@ -1,7 +1,8 @@
 // hexpop in headless Chromium on a phone's screen, played with one finger: the start screen, the
-// map, level 1 won, its stars on the map and still there after a reload; the back gesture on a
-// popup; a turn to landscape. The game is read through its own report lines and console, and
-// driven through nothing but touch. Every screen is saved in build/web-test/ to look at.
+// map, level 1 won, its stars on the map and still there after a reload; a still map resting and
+// waking at a touch; the back gesture on a popup; a turn to landscape. The game is read through
+// its own report lines and console, and driven through nothing but touch. Every screen is saved
+// in build/web-test/ to look at.
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -274,6 +275,45 @@ test('a second finger on the field never fires a second shot', async () => {
     await sleep(2500);
     const after = await g.game.report();
     assert.equal(after.shots, before + 1, `one shot for the first finger, none for the second: ${g.game.said(after)}`);
+  } finally {
+    await g.context.close();
+  }
+});
+
+test('a still page rests: about a frame a second, its time kept, and a touch answered at once', async () => {
+  const g = await phoneWithGame();
+  try {
+    await tapUntil(g, at.startPlay, 'the map after Play', (r) => r.scene === 'map');
+    await sleep(800);
+    await pastInterruptions(g, 'rest');
+    // Still for a few seconds by the game's own clock: no more than the heartbeat's frame a
+    // second (the page asked for no animation frames), and the rests' time carried into the
+    // frames that end them, so the game's seconds keep up with the page's.
+    const settled = (from, to) => to.sim_seconds - from.sim_seconds >= 5 && to.frames - from.frames <= 1.2 * (to.sim_seconds - from.sim_seconds) + 1;
+    let from = await g.game.report();
+    let still = null;
+    for (let i = 0; i < 6 && !still; ++i) {
+      await sleep(5500);
+      const to = await g.game.report();
+      if (settled(from, to)) still = { from, to };
+      from = to;
+    }
+    assert.ok(still, `the map rests (five seconds of the game's with a frame a second): ${g.game.said(from)}`);
+    const game = still.to.sim_seconds - still.from.sim_seconds;
+    const page = still.to.wall_seconds - still.from.wall_seconds;
+    console.log(`a still map: ${still.to.frames - still.from.frames} frames in ${game.toFixed(2)} s of the game's, ${page.toFixed(2)} s of the page's`);
+    assert.ok(Math.abs(game - page) <= 1.1, `the game's ${game.toFixed(2)} s keep up with the page's ${page.toFixed(2)} s`);
+
+    // A finger down ends the rest in the next animation frame: a frame passes the rest's time,
+    // and the touch's own frame follows at once.
+    const before = await g.game.report();
+    const p = toPage(g.viewport, at.node1.x, at.node1.y);
+    await g.page.touchscreen.touchStart(p.x, p.y);
+    await g.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    const woken = await g.game.report();
+    await g.page.touchscreen.touchEnd();
+    assert.ok(woken.frames >= before.frames + 2, `frames ${before.frames} before the touch, ${woken.frames} two animation frames after`);
+    await g.game.until('the level popup of node 1', (r) => r.popup === 'MenuPlay', 5_000);
   } finally {
     await g.context.close();
   }

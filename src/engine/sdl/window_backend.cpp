@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 namespace engine::sdl {
 
@@ -355,13 +356,21 @@ double WindowBackend::restFor(const Engine& engine) const {
   return rest > kIdleInterval ? rest : 0;
 }
 
+double WindowBackend::beginRest(const Engine& engine) {
+  rest_ = restFor(engine);
+  return rest_;
+}
+
+bool WindowBackend::endRest(Engine& engine, const RunLimits& limits, RunStats& stats) {
+  return resting() && runFrame(engine, limits, stats);
+}
+
 bool WindowBackend::waitForFrame(Engine& engine, const RunLimits& limits, const ProgressReport& onProgress,
                                  RunStats& stats) {
   bool woken = false;
   // A still screen with nothing due rests: no frame until input, the next routine or delayed
   // call, or a second has passed.
-  const double rest = restFor(engine);
-  resting_ = rest > 0;
+  beginRest(engine);
   for (;;) {
     if (g_progressAsked) {
       g_progressAsked = 0;
@@ -369,17 +378,14 @@ bool WindowBackend::waitForFrame(Engine& engine, const RunLimits& limits, const 
     }
     // An event is answered on the 60 Hz beat; a still screen wakes at the idle rate.
     bool idle = !woken && stillFrames_ >= kStillFramesBeforeIdle;
-    double due = idle ? std::max(nextFrame_, lastFrame_ + std::max(rest, kIdleInterval)) : nextFrame_;
+    double due = idle ? std::max(nextFrame_, lastFrame_ + stillWait()) : nextFrame_;
     double wait = due - seconds();
     if (wait <= 0) return true;
     SDL_Event e;
     if (!SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait * 1000)))) continue;
-    if (resting_) {
-      // The rest ends here: its time passes in a frame of its own, so the input comes in a frame
-      // of the usual length (an animation it starts does not leap over the rest).
-      if (runFrame(engine, limits, stats)) finished_ = true;
-      resting_ = false;
-    }
+    // An event ends the rest: its time passes first, and the event comes in a frame of the usual
+    // length.
+    if (endRest(engine, limits, stats)) finished_ = true;
     do {
       if (!handle(engine, e)) return false;
     } while (SDL_PollEvent(&e));
@@ -444,7 +450,7 @@ bool WindowBackend::stepFrame(Engine& engine, double elapsed, const RunLimits& l
     redraw_ = false;
   };
   auto frameStart = std::chrono::steady_clock::now();
-  if (resting_)
+  if (std::exchange(rest_, 0) > 0)
     engine.frameAfterRest(elapsed, draw);
   else
     engine.frame(dt, draw);

@@ -73,6 +73,16 @@ class WindowBackend {
   bool runFrame(Engine& engine, const RunLimits& limits, RunStats& stats);
   /// The frame itself, `elapsed` seconds after the last (tests keep their own time with it).
   bool stepFrame(Engine& engine, double elapsed, const RunLimits& limits, RunStats& stats);
+  /// After a frame: how long the loop may now go without one (0: not at all), as `run` rests; the
+  /// next runFrame then carries the whole rest.
+  double beginRest(const Engine& engine);
+  /// An event ends the rest early: its time passes in a frame of its own, so the event and what it
+  /// starts do not leap over the rest. Does nothing when not resting; true when the run is done.
+  bool endRest(Engine& engine, const RunLimits& limits, RunStats& stats);
+  bool resting() const { return rest_ > 0; }
+  /// Seconds after the last frame's start that a still screen's next frame is due: the idle beat,
+  /// or the end of the rest.
+  double stillWait() const { return rest_ > kIdleInterval ? rest_ : kIdleInterval; }
   /// The rectangles the last presented frame sent to the screen (window pixels, y down).
   const std::vector<SDL_Rect>& presentedRects() const { return presented_; }
   void endRun(Engine& engine, RunStats& stats);
@@ -132,8 +142,9 @@ class WindowBackend {
   double nextFrame_ = 0;
   /// Frames in a row that drew nothing.
   int stillFrames_ = 0;
-  /// The wait before this frame was a rest: the frame takes all of the time since the last.
-  bool resting_ = false;
+  /// Seconds of the rest before the next frame (0: none): that frame takes all of the time since
+  /// the last.
+  double rest_ = 0;
   /// The frame that ended a rest reached the run's end.
   bool finished_ = false;
   std::chrono::steady_clock::time_point wallStart_;

@@ -6,8 +6,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <emscripten.h>
 #include <memory>
+#include <utility>
 
 namespace engine::web {
 
@@ -29,21 +32,8 @@ EM_JS(void, hexpop_set_audio_running, (int running), {
 // clang-format on
 
 /// Animation frames come at the display's rate (also 120 Hz); a little slack keeps a 60 Hz
-/// display's jitter from dropping frames.
+/// display's jitter from dropping frames, and the timer's whole milliseconds from missing its beat.
 constexpr double kSlack = 0.004;
-/// A still page first wakes as often as a still desktop window; once it has been still for a few
-/// seconds, four times a second. Every wake-up costs a phone's browser a few milliseconds even when
-/// nothing is drawn; what comes by itself (a countdown, a creature) then shows within a quarter of a
-/// second, and an event wakes the loop at once whatever the pace.
-constexpr double kIdleInterval = WindowBackend::kIdleInterval;
-constexpr double kDeepIdleInterval = 0.25;
-constexpr double kDeepIdleAfter = 3.0;
-
-enum class Pace { Frames, Idle, DeepIdle };
-
-double intervalOf(Pace pace) {
-  return pace == Pace::DeepIdle ? kDeepIdleInterval : kIdleInterval;
-}
 
 struct BrowserLoop {
   WindowBackend& window;
@@ -53,43 +43,45 @@ struct BrowserLoop {
   std::function<void(const RunStats&)> finished;
   RunStats stats;
   bool hidden = false;
-  /// Woken by animation frames, or by a timer while the screen is still.
-  Pace pace = Pace::Frames;
-  /// When the screen became still (seconds, performance counter).
-  double stillSince = 0;
+  /// Woken by animation frames while anything moves, else by one timer.
+  bool timed = false;
+  /// An event came since the last wake-up (SDL's event watch).
+  bool woken = false;
+  /// Events were read that no frame has answered yet.
+  bool unanswered = false;
+  /// When this wake-up started (seconds, performance counter).
+  double wokeAt = 0;
   bool inFrame = false;
 };
 
 /// An animation frame costs the browser a frame of its own even when we draw nothing, so a still
-/// screen asks for none: a timer at the idle rate wakes the loop, and the first event (or a frame
-/// that drew) goes back to animation frames at once.
-void setPace(BrowserLoop& loop, Pace pace) {
-  if (pace == loop.pace) return;
-  loop.pace = pace;
-  if (pace != Pace::Frames) {
-    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, static_cast<int>(intervalOf(pace) * 1000));
-    return;
-  }
+/// screen asks for none.
+void useAnimationFrames(BrowserLoop& loop) {
+  if (!loop.timed) return;
+  loop.timed = false;
   emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
-  // Outside a frame the timer is still pending: start afresh on the next animation frame.
+  // Outside a wake-up the timer is still pending: start afresh on the next animation frame.
   if (!loop.inFrame) {
     emscripten_pause_main_loop();
     emscripten_resume_main_loop();
   }
 }
 
-/// The pace after a frame: animation frames while anything moves, then the idle rates.
-Pace paceAfterFrame(BrowserLoop& loop) {
-  if (!loop.window.idle()) return Pace::Frames;
-  const double now = WindowBackend::now();
-  if (loop.pace == Pace::Frames) loop.stillSince = now;
-  return now - loop.stillSince >= kDeepIdleAfter ? Pace::DeepIdle : Pace::Idle;
+/// A still screen wakes once, when its next frame is due: the idle beat, or the end of the rest
+/// the engine allows (the heartbeat at most). Called within a wake-up, whose start the main loop's
+/// timer counts from; after animation frames it counts from an older one and fires early, and
+/// that wake-up finds nothing due and sets the timer again.
+void wakeForStillFrame(BrowserLoop& loop) {
+  loop.timed = true;
+  const double due = loop.window.lastFrameStart() + loop.window.stillWait();
+  const int ms = static_cast<int>(std::ceil(std::max(0.0, due - loop.wokeAt) * 1000));
+  emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, ms);
 }
 
-/// SDL's event watch hears every event as it comes. An event ends the idle pace. A hidden page gets
-/// no animation frames, so its pause must not wait for the next one: the page hiding (another tab,
-/// the home screen, the phone locked) pauses the game at once, as a minimised window does (its
-/// profile notes the time, for the lives).
+/// SDL's event watch hears every event as it comes. An event ends a rest and the idle pace: the
+/// next animation frame answers it. A hidden page gets no animation frames, so its pause must not
+/// wait for the next one: the page hiding (another tab, the home screen, the phone locked) pauses
+/// the game at once, as a minimised window does (its profile notes the time, for the lives).
 bool wakes(const SDL_Event& e) {
   switch (e.type) {
     case SDL_FINGERDOWN:
@@ -113,7 +105,10 @@ bool wakes(const SDL_Event& e) {
 int onEvent(void* arg, SDL_Event* e) {
   auto* loop = static_cast<BrowserLoop*>(arg);
   const bool hide = e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_HIDDEN;
-  if (wakes(*e)) setPace(*loop, Pace::Frames);
+  if (wakes(*e)) {
+    loop->woken = true;
+    useAnimationFrames(*loop);
+  }
   if (e->type != SDL_WINDOWEVENT) return 0;
   if ((!hide && e->window.event != SDL_WINDOWEVENT_SHOWN) || hide == loop->hidden) return 0;
   loop->hidden = hide;
@@ -126,23 +121,42 @@ int onEvent(void* arg, SDL_Event* e) {
 /// The loop whose figures the page may ask for; nullptr before the frames start and after they end.
 BrowserLoop* g_running = nullptr;
 
-bool frameDue(const BrowserLoop& loop, WindowBackend::Events events) {
-  double since = WindowBackend::now() - loop.window.lastFrameStart();
+/// Events are answered at once, anything moving on the 60 Hz beat (animation frames may come
+/// faster), a still screen when its next frame is due.
+bool frameDue(const BrowserLoop& loop) {
+  const double since = WindowBackend::now() - loop.window.lastFrameStart();
   if (since < WindowBackend::kActiveInterval - kSlack) return false;
-  // An event is answered at once; a still screen waits for the idle beat.
-  return events == WindowBackend::Events::Some || !loop.window.idle() ||
-         since >= intervalOf(loop.pace) - kSlack;
+  return loop.unanswered || !loop.window.idle() || since >= loop.window.stillWait() - kSlack;
+}
+
+/// One wake-up: the events, and a frame when one is due; true when the run is done.
+bool wakeUp(BrowserLoop& loop) {
+  WindowBackend& window = loop.window;
+  // An event that ends a rest is answered in this wake-up, after a frame that passes the rest's
+  // time (as on the desktop).
+  const bool restEnded = std::exchange(loop.woken, false) && window.resting();
+  if (restEnded && window.endRest(loop.engine, loop.limits, loop.stats)) return true;
+  const WindowBackend::Events events = window.pollEvents(loop.engine);
+  if (events == WindowBackend::Events::Quit) return true;
+  if (events == WindowBackend::Events::Some) loop.unanswered = true;
+  if (!(restEnded && loop.unanswered) && !frameDue(loop)) return false;
+  loop.unanswered = false;
+  if (window.runFrame(loop.engine, loop.limits, loop.stats)) return true;
+  window.beginRest(loop.engine);
+  return false;
 }
 
 void animationFrame(void* arg) {
   auto* loop = static_cast<BrowserLoop*>(arg);
+  loop->wokeAt = WindowBackend::now();
   loop->inFrame = true;
-  WindowBackend::Events events = loop->window.pollEvents(loop->engine);
-  bool done = events == WindowBackend::Events::Quit;
-  if (!done && frameDue(*loop, events)) done = loop->window.runFrame(loop->engine, loop->limits, loop->stats);
+  const bool done = wakeUp(*loop);
   loop->inFrame = false;
   if (!done) {
-    setPace(*loop, paceAfterFrame(*loop));
+    if (loop->unanswered || !loop->window.idle())
+      useAnimationFrames(*loop);
+    else
+      wakeForStillFrame(*loop);
     return;
   }
   emscripten_cancel_main_loop();
@@ -171,5 +185,8 @@ void runInBrowser(sdl::WindowBackend& window, Engine& engine, const RunLimits& l
 /// The page's way to the figures so far (the web twin of SIGUSR1); does nothing outside a run.
 extern "C" EMSCRIPTEN_KEEPALIVE void hexpop_web_report() {
   using engine::web::g_running;
-  if (g_running && g_running->onProgress) g_running->onProgress(g_running->stats);
+  if (!g_running || !g_running->onProgress) return;
+  // The game's seconds and the page's so far, as endRun fills them in when the run ends.
+  g_running->window.endRun(g_running->engine, g_running->stats);
+  g_running->onProgress(g_running->stats);
 }

@@ -2,8 +2,9 @@
 // The frame loop handed to the browser: the page's animation frames call it, and it runs the
 // window's frames in the desktop's order and pace (at most 60 a second, 20 once the screen has
 // been still for half a second, at once after an event). A frame that changes nothing draws
-// nothing and leaves the canvas alone; a still screen asks for no animation frames at all but a
-// timer (20 Hz, after three still seconds 4 Hz), so it costs next to nothing.
+// nothing and leaves the canvas alone. A still screen asks for no animation frames but one timer,
+// and rests as a desktop window does: while the engine has nothing due, no frame until an event,
+// until an idle frame before the next routine or delayed call, or for a second at most.
 
 #include "engine/sdl/run_loop.h"
 
