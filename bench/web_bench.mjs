@@ -247,6 +247,10 @@ async function playLevel(chromium, level) {
   still.chromium_cpu_percent_nothing_drawn = round(mean(quiet.map((x) => x.chromium)), 1);
   still.frames_run_per_s_nothing_drawn = round(mean(quiet.map((x) => x.frames)), 1);
   still.wakeups_per_s_nothing_drawn = round(mean(quiet.map((x) => x.wakeups)), 1);
+  // The second after something moved still runs the half second of frames before the idle pace:
+  // the median is what a second of nothing costs.
+  still.page_cpu_percent_nothing_drawn_median = quiet.length ? round(median(quiet.map((x) => x.page)), 2) : 0;
+  still.wakeups_per_s_nothing_drawn_median = quiet.length ? round(median(quiet.map((x) => x.wakeups)), 1) : 0;
   const aims = [60, 480, 120, 420, 180, 360, 240, 300];
   let n = 0;
   const active = await phase('active', page, game, cdp, pid, async (end) => {
