@@ -218,7 +218,7 @@ void MixerAudioDevice::tick(float) {
 
 bool MixerAudioDevice::needsTicks() const {
   // The first ticks hand the clips to the preparing thread; music starts on a tick once ready.
-  return ticks_ < 2 || pendingMusic_.voice != kNoVoice;
+  return ticks_ < 2 || pendingMusic_.voice != kNoVoice || preparingOnTicks();
 }
 
 void MixerAudioDevice::prepare(const AudioClip& clip) {

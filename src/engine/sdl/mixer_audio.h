@@ -71,6 +71,8 @@ class MixerAudioDevice final : public AudioDevice {
   /// Makes the clips waiting in toPrepare_ ready, off the frame where the platform has threads
   /// (mixer_preparation.cpp; a browser's build prepares one clip a frame instead).
   void prepareWaiting();
+  /// Clips wait for ticks to be made ready (where they are made one a tick).
+  bool preparingOnTicks() const;
   Mix_Chunk* chunkFor(const AudioClip& clip);
   VoiceId playOn(int channel, const AudioClip& clip, float volume, int loops);
   static int channelOf(VoiceId voice) { return static_cast<int>(voice % kChannels); }

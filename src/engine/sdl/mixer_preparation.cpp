@@ -20,4 +20,8 @@ void MixerAudioDevice::prepareWaiting() {
   });
 }
 
+bool MixerAudioDevice::preparingOnTicks() const {
+  return false;  // the thread needs none
+}
+
 }  // namespace engine::sdl

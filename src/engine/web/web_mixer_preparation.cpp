@@ -11,4 +11,9 @@ void MixerAudioDevice::prepareWaiting() {
   clip.forgetPcm();  // this device only ever reads the device-ready samples
 }
 
+// A still page does not rest until they are all made, so each is ready before it is first played.
+bool MixerAudioDevice::preparingOnTicks() const {
+  return !toPrepare_.empty();
+}
+
 }  // namespace engine::sdl
