@@ -146,6 +146,8 @@ def status(pid):
 class Game:
     def __init__(self, args, display, screen):
         self.report = os.path.join(args.workdir, f"report-{screen}.jsonl")
+        if os.path.exists(self.report):
+            os.remove(self.report)  # the last run's lines would read as this one's
         data = os.path.join(args.workdir, f"data-{screen}")
         shutil.rmtree(data, ignore_errors=True)
         where = ["--level", str(args.level)] if screen == "game" else ["--scene", screen]

@@ -69,6 +69,21 @@ void Engine::componentAdded(Component& c, std::type_index type) {
   c.serial_ = nextSerial_++;
   types_.emplace(&c, type);
   components_.push_back(&c);
+  switch (c.drawRole()) {
+    case Component::DrawRole::Sprite:
+    case Component::DrawRole::Text:
+    case Component::DrawRole::Line:
+    case Component::DrawRole::Particles: {
+      // After every component of its object and of the objects made before it.
+      const uint64_t owner = c.owner_->serial();
+      auto after = std::upper_bound(renderers_.begin(), renderers_.end(), owner,
+                                    [](uint64_t o, const Component* r) { return o < r->owner_->serial(); });
+      renderers_.insert(after, &c);
+      break;
+    }
+    default:
+      break;
+  }
   if (c.owner_->activeInHierarchy()) wake(c);
 }
 
@@ -377,6 +392,7 @@ void Engine::destroyDue() {
     }
     // Remove the components, then the objects, in one sweep each.
     std::erase_if(components_, [](Component* c) { return c->destroyRequested_; });
+    std::erase_if(renderers_, [](Component* c) { return c->destroyRequested_; });
     for (Component* c : dying) types_.erase(c);
     for (auto& o : objects_)
       std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyRequested_; });

@@ -160,6 +160,10 @@ class Engine {
 
   /// Every live object (for the renderer and tools); order is creation order.
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  /// The world's renderers (sprites, texts, lines, particles) in the order a walk over objects()
+  /// meets them: objects by creation, an object's components by theirs. Kept as components come
+  /// and go, so the draw list does not visit the hundreds of objects that draw nothing.
+  const std::vector<Component*>& renderers() const { return renderers_; }
 
  private:
   friend class GameObject;
@@ -191,6 +195,7 @@ class Engine {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // every live component, creation order
+  std::vector<Component*> renderers_;   // see renderers()
   std::vector<Ref<Component>> pendingStart_;
   std::map<std::type_index, int> startOrder_;
   std::map<Component*, std::type_index> types_;

@@ -8,6 +8,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_burst.h"
 #include "engine/render/sprite_library.h"
+#include "engine/render/text_renderer.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_raycast.h"
@@ -135,6 +136,92 @@ TEST(DrawList, LinesBecomeScreenPolylines) {
   EXPECT_EQ(list[0].kind, engine::DrawKind::Line);
   expectNear(list[0].points[1], {85, 120});
   EXPECT_FLOAT_EQ(list[0].width, 10);
+}
+
+TEST(DrawList, LeavesOutTextsAndLinesWithNoPixelOnScreen) {
+  // The screen shows x in [-1.125, 1.125] and y in [-2, 2]; a text 0.25 high is 10 px.
+  struct Case {
+    const char* what;
+    bool text;
+    Vec2 at;
+    std::string words;
+    engine::TextAlign align;
+    std::vector<Vec2> points;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"a text in view", true, {0, 0}, "12", engine::TextAlign::Center, {}, true},
+      {"a text anchored outside that reaches in",
+       true,
+       {-1.5f, 0},
+       "a long line of words",
+       engine::TextAlign::Left,
+       {},
+       true},
+      {"a text far to the side", true, {-6, 0}, "12", engine::TextAlign::Center, {}, false},
+      {"a text below the screen", true, {0, -3}, "12", engine::TextAlign::Center, {}, false},
+      {"a line across the screen, both ends outside", false, {}, "", {}, {{-5, 0}, {5, 0}}, true},
+      {"a line above the screen", false, {}, "", {}, {{-1, 5}, {1, 5}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene s;
+    auto& o = s.engine.createObject("item");
+    if (c.text) {
+      o.transform().setPosition(c.at);
+      auto& t = o.addComponent<engine::TextRenderer>();
+      t.text = c.words;
+      t.height = 0.25f;
+      t.align = c.align;
+    } else {
+      o.addComponent<engine::LineRenderer>().points = c.points;
+    }
+    EXPECT_EQ(engine::buildDrawList(s.engine).size(), c.kept ? 1u : 0u);
+  }
+}
+
+TEST(DrawList, FollowsRenderersAsTheyComeGoAndAreSwitchedOffOrReparented) {
+  // Every item has the same sort keys, so the list shows the order of objects and components.
+  Scene s;
+  auto sprite = [&](engine::GameObject& o) {
+    o.addComponent<engine::SpriteRenderer>(engine::Sprite::make(Image(4, 4, Color::white()), 40));
+  };
+  auto& a = s.engine.createObject("a");
+  sprite(a);
+  auto& b = s.engine.createObject("b");
+  sprite(b);
+  auto& holder = s.engine.createObject("holder");
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(drawOrder(s.engine), (Names{"a", "b"}));
+
+  auto& line = a.addComponent<engine::LineRenderer>();
+  line.points = {{-0.5f, 0}, {0.5f, 0}};
+  EXPECT_EQ(drawOrder(s.engine), (Names{"a", "a", "b"})) << "a later component of an earlier object";
+
+  auto& c = s.engine.createObject("c", &holder);
+  sprite(c);
+  holder.setActive(false);
+  EXPECT_EQ(drawOrder(s.engine), (Names{"a", "a", "b"})) << "under a switched-off parent";
+  holder.setActive(true);
+  b.setParent(&holder, true);
+  EXPECT_EQ(drawOrder(s.engine), (Names{"a", "a", "b", "c"})) << "re-parented: still in creation order";
+  holder.setActive(false);
+  EXPECT_EQ(drawOrder(s.engine), (Names{"a", "a"}));
+  holder.setActive(true);
+  line.setEnabled(false);
+  EXPECT_EQ(drawOrder(s.engine), (Names{"a", "b", "c"})) << "switched off";
+
+  s.engine.destroy(&line);
+  s.engine.destroy(&b);
+  s.frame();
+  EXPECT_EQ(drawOrder(s.engine), (Names{"a", "c"})) << "destroyed";
+
+  auto& late = s.engine.createObject("late");
+  late.setActive(false);
+  sprite(late);
+  EXPECT_EQ(drawOrder(s.engine), (Names{"a", "c"}));
+  late.setActive(true);
+  EXPECT_EQ(drawOrder(s.engine), (Names{"a", "c", "late"})) << "made while switched off";
 }
 
 TEST(SpriteLibrary, AddGetAndUnknownLoggedOnce) {

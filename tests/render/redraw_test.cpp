@@ -37,43 +37,84 @@ std::vector<DrawCommand> sprites(std::initializer_list<float> xs) {
 }
 
 TEST(RedrawPlanner, DrawsOnlyChangesAndCachesWhatHeldStill) {
+  constexpr int kSettle = static_cast<int>(RedrawPlanner::kSettleFrames);
   struct Step {
-    std::vector<DrawCommand> list;
+    const char* what;
+    std::vector<float> xs;  // with `moving`, the last one goes on a pixel every frame of the step
+    bool moving;
+    int frames;
     bool force;
+    // In the step's last frame:
     bool draw;
     size_t cached;
     bool rebuild;
   };
-  const Color bg = Color::black();
   const Step steps[] = {
-      {sprites({1, 2, 3, 4}), false, true, 0, false},    // the first frame draws everything
-      {sprites({1, 2, 3, 4}), false, false, 0, false},   // the same picture: nothing to do
-      {sprites({1, 2, 3, 9}), false, true, 3, true},     // the top moved; the rest held still: cache them
-      {sprites({1, 2, 3, 8}), false, true, 3, false},    // the cache serves
-      {sprites({1, 2, 3, 7}), false, true, 3, false},    // and again
-      {sprites({1, 2, 3, 7}), true, true, 3, false},     // forced (exposed): drawn from the cache
-      {sprites({1, 5, 3, 7}), false, true, 1, true},     // a change below the cache: made anew below it
-      {sprites({1, 6, 3, 7}), false, true, 1, false},    // the change goes on; the cache serves
-      {sprites({1, 6, 3}), false, true, 1, false},       // one removed from the top
-      {sprites({1, 6, 3, 4, 5}), false, true, 3, true},  // added on top: the rest held still
+      {"the first frame draws everything", {1, 2, 3, 4}, false, 1, false, true, 0, false},
+      {"the same picture: nothing to do", {1, 2, 3, 4}, false, 1, false, false, 0, false},
+      {"the top moves: what held still is not cached at once",
+       {1, 2, 3, 10},
+       true,
+       kSettle - 2,
+       false,
+       true,
+       0,
+       false},
+      {"the rest held still long enough: cached", {1, 2, 3, 30}, true, 1, false, true, 3, true},
+      {"the cache serves", {1, 2, 3, 40}, true, 2, false, true, 3, false},
+      {"forced (exposed): drawn from the cache", {1, 2, 3, 41}, false, 1, true, true, 3, false},
+      {"a change below the cache: made anew below it", {1, 5, 3, 41}, false, 1, false, true, 1, true},
+      {"the change goes on; the cache serves", {1, 6, 3, 41}, false, 1, false, true, 1, false},
+      {"one removed from the top", {1, 6, 3}, false, 1, false, true, 1, false},
+      {"added on top: the rest has not held still long", {1, 6, 3, 4, 5}, false, 1, false, true, 1, false},
+      {"still frames count as held", {1, 6, 3, 4, 5}, false, kSettle - 1, false, false, 1, false},
+      {"so the next change caches what held", {1, 6, 3, 4, 9}, false, 1, false, true, 4, true},
   };
   RedrawPlanner planner;
-  int i = 0;
   for (const Step& s : steps) {
-    RedrawPlan p = planner.plan(s.list, bg, s.force);
-    EXPECT_EQ(p.draw, s.draw) << "step " << i;
-    if (p.draw) {
-      EXPECT_EQ(p.cached, s.cached) << "step " << i;
-      EXPECT_EQ(p.rebuild, s.rebuild) << "step " << i;
+    SCOPED_TRACE(s.what);
+    RedrawPlan p;
+    for (int f = 0; f < s.frames; ++f) {
+      std::vector<float> xs = s.xs;
+      if (s.moving) xs.back() += static_cast<float>(f);
+      std::vector<DrawCommand> list;
+      for (float x : xs) list.push_back(sprites({x})[0]);
+      p = planner.plan(list, Color::black(), s.force);
     }
-    ++i;
+    EXPECT_EQ(p.draw, s.draw);
+    if (p.draw) {
+      EXPECT_EQ(p.cached, s.cached);
+      EXPECT_EQ(p.rebuild, s.rebuild);
+    }
   }
+}
+
+TEST(RedrawPlanner, AnAimThatRestsAMomentBetweenMovesDoesNotRebuildTheCache) {
+  // A pointer low in the list (under the ball at 5) moves, rests three frames, moves again, as a
+  // mouse does, while the aiming dots on top move every frame: the cache holds what lies below
+  // the pointer and is not drawn anew over the field at every rest.
+  RedrawPlanner planner;
+  float pointer = 1, dots = 100;
+  auto list = [&] { return sprites({0, pointer, 5, 30, 40, dots}); };
+  int rebuilds = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    if (frame % 4 == 0) pointer += 0.2f;
+    dots += 1;
+    RedrawPlan p = planner.plan(list(), Color::black());
+    if (frame > 10) {
+      rebuilds += p.rebuild;
+      if (p.draw) {
+        EXPECT_EQ(p.cached, 1u) << "frame " << frame;
+      }
+    }
+  }
+  EXPECT_EQ(rebuilds, 0);
 }
 
 TEST(RedrawPlanner, AMovingCommandClearOfTheRestGoesOnTopAndTheRestIsCached) {
   struct Case {
     std::vector<float> xs;  // the first one moves a pixel a frame
-    size_t cachedAfterThreeMoves;
+    size_t cachedOnceSettled;
   };
   const Case cases[] = {
       {{10, 100, 200, 300}, 3},  // far from everything drawn after it: the other three are cached
@@ -89,12 +130,12 @@ TEST(RedrawPlanner, AMovingCommandClearOfTheRestGoesOnTopAndTheRestIsCached) {
     };
     planner.plan(list(), Color::black());
     RedrawPlan p;
-    for (int frame = 0; frame < 4; ++frame) {
+    for (size_t frame = 0; frame < RedrawPlanner::kSettleFrames + 2; ++frame) {
       xs[0] += 1;
       p = planner.plan(list(), Color::black());
     }
-    EXPECT_EQ(p.cached, c.cachedAfterThreeMoves) << c.xs[1];
-    if (c.cachedAfterThreeMoves > 0) {
+    EXPECT_EQ(p.cached, c.cachedOnceSettled) << c.xs[1];
+    if (c.cachedOnceSettled > 0) {
       EXPECT_EQ(planner.list().back().center.x, xs[0]) << "moved on top";
     }
   }
@@ -104,7 +145,7 @@ TEST(RedrawPlanner, ANewBackgroundOrAnInvalidatedCacheDrawsEverything) {
   RedrawPlanner planner;
   auto list = sprites({1, 2, 3});
   planner.plan(list, Color::black());
-  planner.plan(list, Color::black(), true);
+  for (size_t i = 1; i < RedrawPlanner::kSettleFrames; ++i) planner.plan(list, Color::black(), true);
   EXPECT_EQ(planner.plan(list, Color::black(), true).cached, 3u);
   RedrawPlan p = planner.plan(list, Color::white());
   EXPECT_TRUE(p.draw);
@@ -190,14 +231,17 @@ TEST(CachedRedraw, PixelsEqualDrawingEverythingFrameAfterFrame) {
   label.size = {300, 80};
   label.fontSize = 60;
   TwoPictures out;
+  // The low ball moves long enough for the field above it to settle into the cache.
+  constexpr int kLowFrom = 10, kLowTo = kLowFrom + static_cast<int>(RedrawPlanner::kSettleFrames) + 6;
+  constexpr int kCreepFrom = kLowTo, kFrames = kCreepFrom + 24;
   int drawn = 0, fromCache = 0, drawnCreeping = 0;
   size_t mostCached = 0;
-  for (int frame = 0; frame < 40; ++frame) {
+  for (int frame = 0; frame < kFrames; ++frame) {
     if (frame >= 2 && frame < 10) shot.transform().translate({0.13f, 0.21f});
-    if (frame >= 10 && frame < 16) low.transform().translate({0.05f, 0.0f});
+    if (frame >= kLowFrom && frame < kLowTo) low.transform().translate({0.05f, 0.0f});
     // The field creeps by fractions of a pixel (a knock wobble): redrawn only when pixels change.
-    if (frame == 16) field[10]->transform().setLocalScale({1.037f, 1.037f});  // a size of 20.7 px
-    if (frame >= 16) {
+    if (frame == kCreepFrom) field[10]->transform().setLocalScale({1.037f, 1.037f});  // a size of 20.7 px
+    if (frame >= kCreepFrom) {
       field[3]->transform().translate({0.0031f, -0.0047f});
       field[10]->transform().translate({-0.0029f, 0.0021f});
     }
@@ -207,12 +251,13 @@ TEST(CachedRedraw, PixelsEqualDrawingEverythingFrameAfterFrame) {
     out.whole.draw(s.engine);
     bool did = out.cached.scene.drawChanged(s.engine);
     SDL_RenderPresent(out.cached.renderer);
-    (frame < 16 ? drawn : drawnCreeping) += did;
+    (frame < kCreepFrom ? drawn : drawnCreeping) += did;
     fromCache += did && out.cached.scene.lastPlan().cached > 0;
-    if (frame >= 12 && frame < 16) mostCached = std::max(mostCached, out.cached.scene.lastPlan().cached);
+    if (frame >= kLowTo - 4 && frame < kLowTo)
+      mostCached = std::max(mostCached, out.cached.scene.lastPlan().cached);
     EXPECT_TRUE(out.same()) << "frame " << frame;
   }
-  EXPECT_LT(drawn, 16) << "still frames draw nothing";
+  EXPECT_LT(drawn, kCreepFrom) << "still frames draw nothing";
   EXPECT_LT(drawnCreeping, 16)
       << "of 24 frames creeping by a fifth of a pixel, those that move no pixel draw nothing";
   EXPECT_GE(mostCached, 25u) << "the background and the field stay cached while the low ball moves";

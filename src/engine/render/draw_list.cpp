@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_burst.h"
+#include "engine/render/redraw_planner.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
@@ -30,6 +31,7 @@ struct WorldPass {
   const Camera& cam;
   float ppu;
   Rect view;
+  Vec2 screen;
   SortingLayers& layers;
   std::vector<DrawCommand>& out;
 
@@ -45,6 +47,13 @@ struct WorldPass {
   bool offScreen(Vec2 world, float radius) const {
     return world.x + radius < view.min.x || world.x - radius > view.max.x || world.y + radius < view.min.y ||
            world.y - radius > view.max.y;
+  }
+
+  /// No pixel of the command lands in the play area (texts and lines, whose extent is known
+  /// only once made). Left in, the map's hundreds of labels would be drawn, outside, every frame.
+  bool offScreen(const DrawCommand& d) const {
+    Rect b = screenBounds(d);
+    return b.max.x < 0 || b.min.x > screen.x || b.max.y < 0 || b.min.y > screen.y;
   }
 
   void sprite(const SpriteRenderer& r) {
@@ -88,6 +97,7 @@ struct WorldPass {
     d.bold = r.bold;
     d.outline = r.outline;
     d.color = r.color;
+    if (offScreen(d)) return;
     out.push_back(std::move(d));
   }
 
@@ -98,6 +108,7 @@ struct WorldPass {
     for (Vec2 p : r.worldPoints()) d.points.push_back(cam.worldToScreen(p));
     d.width = r.width * ppu;
     d.color = r.color;
+    if (offScreen(d)) return;
     out.push_back(std::move(d));
   }
 
@@ -117,27 +128,24 @@ struct WorldPass {
   }
 
   void run() {
-    for (auto& obj : engine.objects()) {
-      if (obj->destroyRequested() || !obj->activeInHierarchy()) continue;
-      for (auto& comp : obj->components()) {
-        Component* c = comp.get();
-        if (!c->enabled()) continue;
-        switch (c->drawRole()) {
-          case Component::DrawRole::Sprite:
-            sprite(static_cast<SpriteRenderer&>(*c));
-            break;
-          case Component::DrawRole::Text:
-            text(static_cast<TextRenderer&>(*c));
-            break;
-          case Component::DrawRole::Line:
-            line(static_cast<LineRenderer&>(*c));
-            break;
-          case Component::DrawRole::Particles:
-            particles(static_cast<ParticleBurst&>(*c));
-            break;
-          default:
-            break;
-        }
+    for (Component* c : engine.renderers()) {
+      const GameObject& obj = c->gameObject();
+      if (!c->enabled() || obj.destroyRequested() || !obj.activeInHierarchy()) continue;
+      switch (c->drawRole()) {
+        case Component::DrawRole::Sprite:
+          sprite(static_cast<SpriteRenderer&>(*c));
+          break;
+        case Component::DrawRole::Text:
+          text(static_cast<TextRenderer&>(*c));
+          break;
+        case Component::DrawRole::Line:
+          line(static_cast<LineRenderer&>(*c));
+          break;
+        case Component::DrawRole::Particles:
+          particles(static_cast<ParticleBurst&>(*c));
+          break;
+        default:
+          break;
       }
     }
   }
@@ -201,7 +209,12 @@ void text(const UIText& t, const UIFrame& f, std::vector<DrawCommand>& out) {
 std::vector<DrawCommand> buildDrawList(Engine& engine) {
   std::vector<DrawCommand> out;
   if (Camera* cam = Camera::main(engine)) {
-    WorldPass pass{engine, *cam, cam->pixelsPerUnit(), cam->visibleRect(), engine.service<SortingLayers>(),
+    WorldPass pass{engine,
+                   *cam,
+                   cam->pixelsPerUnit(),
+                   cam->visibleRect(),
+                   engine.screenSize(),
+                   engine.service<SortingLayers>(),
                    out};
     pass.run();
     std::stable_sort(out.begin(), out.end(), [](const DrawCommand& a, const DrawCommand& b) {

@@ -26,6 +26,8 @@ PixelRect pixelsOf(const Rect& r, int width, int height) {
 void mergeRects(std::vector<PixelRect>& rects, size_t maxRects) {
   std::erase_if(rects, [](const PixelRect& r) { return r.empty(); });
   // Merging costs the square of the count: a crowd of changes takes the rectangle around them all.
+  // (Covering a burst's sparks piece by piece sends fewer pixels but costs more: a spark that
+  // lies across pieces is turned and drawn once for each.)
   constexpr size_t kCrowd = 128;
   if (rects.size() > kCrowd) {
     PixelRect all;
@@ -96,13 +98,19 @@ std::vector<PixelRect> changedPixels(const std::vector<DrawCommand>& before,
   for (size_t i = head; i < endAfter; ++i) is.push_back(boundsOf(after[i]));
   std::vector<int> match(was.size(), -1);
   std::vector<bool> taken(is.size(), false);
+  // Any pairing of equal commands gives the same answer (what is drawn over a pixel stays in
+  // order either way); looking on from the last match finds a list in order in one pass.
+  size_t from = 0;
   for (size_t i = 0; i < was.size(); ++i)
-    for (size_t j = 0; j < is.size(); ++j)
+    for (size_t step = 0; step < is.size(); ++step) {
+      size_t j = (from + step) % is.size();
       if (!taken[j] && same(before[head + i], after[head + j])) {
         match[i] = static_cast<int>(j);
         taken[j] = true;
+        from = j + 1;
         break;
       }
+    }
   std::vector<bool> reordered(was.size(), false);
   for (size_t i = 0; i < was.size(); ++i)
     for (size_t k = i + 1; k < was.size() && match[i] >= 0; ++k)

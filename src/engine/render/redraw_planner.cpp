@@ -131,7 +131,8 @@ RedrawPlan RedrawPlanner::adopt(std::vector<DrawCommand> list, Color background,
   RedrawPlan plan;
   plan.draw = true;
   plan.cached = caching_ ? std::min(cached, list.size()) : 0;
-  cached_ = stableBefore_ = plan.cached;
+  cached_ = plan.cached;
+  noteHeld(plan.cached);
   given_ = list;
   previous_ = std::exchange(last_, std::move(list));
   background_ = background;
@@ -143,7 +144,7 @@ void RedrawPlanner::invalidate() {
   any_ = false;
   given_.clear();
   cached_ = 0;
-  stableBefore_ = 0;
+  held_.fill(0);
 }
 
 RedrawPlan RedrawPlanner::plan(std::vector<DrawCommand> given, Color background, bool force) {
@@ -153,8 +154,8 @@ RedrawPlan RedrawPlanner::plan(std::vector<DrawCommand> given, Color background,
                    std::equal(given.begin(), given.end(), given_.begin(), same);
   RedrawPlan plan;
   if (unchanged && !force) {
-    stableBefore_ = last_.size();  // all of it held still: the next change may cache it
-    return plan;                   // what is on screen stays; so does the list drawn
+    noteHeld(last_.size());  // all of it held still: a later change may cache it
+    return plan;             // what is on screen stays; so does the list drawn
   }
   std::vector<DrawCommand> list = sameBackground ? reordered(given) : given;
   size_t held = 0;
@@ -165,15 +166,16 @@ RedrawPlan RedrawPlanner::plan(std::vector<DrawCommand> given, Color background,
   plan.draw = true;
   plan.whole = !sameBackground || force;
   if (held < cached_) cached_ = 0;  // the cached picture no longer shows the bottom of the list
-  // Grow the cache only over commands that held still for two frames: what changes every
-  // frame would make it be drawn anew every frame.
-  size_t stable = std::min(held, stableBefore_);
+  // Grow the cache only over commands that held still for kSettleFrames frames: what changes
+  // every frame, or every few, would make it be drawn anew again and again.
+  size_t stable = held;
+  for (size_t h : held_) stable = std::min(stable, h);
   if (caching_ && stable > cached_) {
     cached_ = stable;
     plan.rebuild = true;
   }
   plan.cached = caching_ ? cached_ : 0;
-  stableBefore_ = held;
+  noteHeld(held);
   previous_ = std::exchange(last_, std::move(list));
   given_ = std::move(given);
   background_ = background;

@@ -70,6 +70,10 @@ class RedrawPlanner {
   /// the last picture and drew only what came into view): commands [0, cached) are in the cached
   /// picture. Returns the plan that was carried out.
   RedrawPlan adopt(std::vector<DrawCommand> list, Color background, size_t cached);
+  /// Frames a run of commands at the bottom must hold still before the cache takes it in. Drawing
+  /// the cache anew costs a whole frame: a launcher pointer that rests a moment between moves
+  /// would otherwise make it grow over the field and fall back below the pointer each time.
+  static constexpr size_t kSettleFrames = 8;
   /// Forgets the cached picture (the target was lost or changed size); the next frame draws.
   void invalidate();
   /// Off: every drawn frame draws every command (a renderer without target textures).
@@ -89,9 +93,15 @@ class RedrawPlanner {
   std::vector<DrawCommand> previous_;
   std::vector<DrawCommand> given_;  // as the last frame gave it
   Color background_;
-  bool any_ = false;         // a frame was planned since the last invalidate
-  size_t cached_ = 0;        // commands in the cached picture
-  size_t stableBefore_ = 0;  // unchanged bottom of the list in the last drawn frame
+  bool any_ = false;   // a frame was planned since the last invalidate
+  size_t cached_ = 0;  // commands in the cached picture
+  // Unchanged bottom of the list in each of the last frames (a ring; the oldest is overwritten).
+  std::array<size_t, kSettleFrames - 1> held_{};
+  size_t heldNext_ = 0;
+  void noteHeld(size_t held) {
+    held_[heldNext_] = held;
+    heldNext_ = (heldNext_ + 1) % held_.size();
+  }
   bool caching_ = true;
   int snapHeight_ = 0;
 };
