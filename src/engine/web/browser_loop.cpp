@@ -169,6 +169,12 @@ void animationFrame(void* arg) {
 
 }  // namespace
 
+void wakeNow() {
+  if (!g_running) return;
+  g_running->woken = true;
+  useAnimationFrames(*g_running);
+}
+
 void runInBrowser(sdl::WindowBackend& window, Engine& engine, const RunLimits& limits,
                   ProgressReport onProgress, std::function<void(const RunStats&)> finished) {
   auto* loop = new BrowserLoop{window, engine, limits, std::move(onProgress), std::move(finished), {}};

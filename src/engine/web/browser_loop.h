@@ -23,4 +23,8 @@ namespace engine::web {
 void runInBrowser(sdl::WindowBackend& window, Engine& engine, const RunLimits& limits,
                   ProgressReport onProgress, std::function<void(const RunStats&)> finished);
 
+/// Ends a still page's rest at the next animation frame, as an event does: for what reaches the
+/// game from outside its events (the file the player chose in the browser's picker).
+void wakeNow();
+
 }  // namespace engine::web

@@ -1,6 +1,7 @@
 #include "engine/web/web_backup_files.h"
 
 #include "engine/platform/log.h"
+#include "engine/web/browser_loop.h"
 
 #include <emscripten.h>
 #include <string>
@@ -86,4 +87,6 @@ void WebBackupFiles::answer(int serial, bool chosen) {
 /// The page's answer to a look for a backup (web_platform.js's chooseFile).
 extern "C" EMSCRIPTEN_KEEPALIVE void hexpop_web_file_chosen(int serial, int chosen) {
   if (engine::web::g_answered) engine::web::g_answered->answer(serial, chosen != 0);
+  // The answer came between frames, perhaps while a still page rests: the game takes it now.
+  engine::web::wakeNow();
 }
