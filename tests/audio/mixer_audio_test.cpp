@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -23,6 +24,118 @@ std::unique_ptr<MixerAudioDevice> openDummy() {
   auto device = MixerAudioDevice::open();
   log::setSink({});
   return device;
+}
+
+AudioClip clipOf(std::vector<float> samples) {
+  Pcm pcm;
+  pcm.samples = std::move(samples);
+  return AudioClip("clip", std::move(pcm));
+}
+
+/// What the device sends for `frames` frames, as its callback mixes them (before the limiter).
+std::vector<int16_t> mixed(MixerAudioDevice& device, size_t frames) {
+  std::vector<int16_t> out(frames * 2, 0);
+  device.mixVoices(out.data(), frames);
+  return out;
+}
+
+// A device that has not opened yet plays nothing by itself, so its mixing can be stepped by hand.
+TEST(MixerAudioDevice, MixesEachVoiceOnBothSidesAtAQuarterOfItsVolume) {
+  // 0.5 is 16384 as 16 bits; full volume mixes at 32 of 128 (the headroom).
+  const int16_t half = 16384 * 32 / 128, full = 32767 * 32 / 128;
+  struct Case {
+    const char* what;
+    bool music;
+    std::vector<float> clip;
+    size_t frames;
+    std::vector<int16_t> left;  // the right side is the same
+    bool playingAfter;
+  };
+  const Case cases[] = {
+      {"a one-shot ends and leaves silence", false, {0.5f, -0.5f, 1.0f}, 5, {half, -half, full, 0, 0}, false},
+      {"looped music runs on across its end",
+       true,
+       {0.5f, -0.5f, 1.0f},
+       7,
+       {half, -half, full, half, -half, full, half},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto device = MixerAudioDevice::openAfterFirstFrames();
+    AudioClip clip = clipOf(c.clip);
+    VoiceId voice = c.music ? device->playMusic(clip, 1.0f, true) : device->playOneShot(clip, 1.0f);
+    std::vector<int16_t> out = mixed(*device, c.frames);
+    for (size_t i = 0; i < c.frames; ++i) {
+      EXPECT_EQ(out[2 * i], c.left[i]) << "frame " << i;
+      EXPECT_EQ(out[2 * i + 1], c.left[i]) << "frame " << i;
+    }
+    EXPECT_EQ(device->isVoicePlaying(voice), c.playingAfter);
+  }
+}
+
+TEST(MixerAudioDevice, EverySumIsClippedAtFullScaleAndAPausedVoiceKeepsItsPlace) {
+  auto device = MixerAudioDevice::openAfterFirstFrames();
+  AudioClip loud = clipOf({1.0f, 1.0f});
+  for (int i = 0; i < 5; ++i) device->playOneShot(loud, 1.0f);
+  EXPECT_EQ(mixed(*device, 1)[0], 32767) << "five full voices at a quarter overflow the full scale";
+
+  auto paused = MixerAudioDevice::openAfterFirstFrames();
+  AudioClip ramp = clipOf({0.25f, 0.5f, 0.75f});
+  VoiceId voice = paused->playOneShot(ramp, 1.0f);
+  int16_t first = mixed(*paused, 1)[0];
+  paused->setPaused(true);
+  EXPECT_EQ(mixed(*paused, 2), std::vector<int16_t>(4, 0));
+  EXPECT_TRUE(paused->isVoicePlaying(voice));
+  paused->setPaused(false);
+  EXPECT_EQ(mixed(*paused, 1)[0], 16384 * 32 / 128) << "on from its second sample";
+  EXPECT_GT(first, 0);
+}
+
+TEST(MixerAudioDevice, OpensAfterTheFirstFramesAndStartsTheVoicesThatWaited) {
+  setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/0);
+  auto device = MixerAudioDevice::openAfterFirstFrames();
+  AudioClip clip("tone", tone(Wave::Sine, 2.0f, 440));
+  VoiceId voice = device->playOneShot(clip, 1.0f);
+  device->tick(1 / 60.0f);
+  EXPECT_FALSE(device->running()) << "nothing is opened before the first frames are out";
+  EXPECT_TRUE(device->needsTicks());
+  for (int i = 0; i < 400 && device->needsTicks(); ++i) {
+    device->tick(1 / 60.0f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  if (!device->running()) GTEST_SKIP() << "no audio driver here";
+  EXPECT_TRUE(device->isVoicePlaying(voice));
+  EXPECT_FALSE(device->needsTicks());
+}
+
+TEST(MixerAudioDevice, ADeviceThatCannotOpenSaysSoOnceAndPlaysSilently) {
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  const std::string previous = driver ? driver : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  std::vector<std::string> lines;
+  {
+    log::ScopedSink sink(
+        [&](log::Level, std::string_view, std::string_view line) { lines.emplace_back(line); });
+    auto device = MixerAudioDevice::openAfterFirstFrames();
+    AudioClip clip = clipOf({0.5f, 0.5f});
+    VoiceId waiting = device->playMusic(clip, 1.0f, true);
+    for (int i = 0; i < 400 && device->needsTicks(); ++i) {
+      device->tick(1 / 60.0f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(device->running());
+    EXPECT_FALSE(device->isVoicePlaying(waiting));
+    EXPECT_EQ(device->playOneShot(clip, 1.0f), kNoVoice);
+    EXPECT_EQ(mixed(*device, 2), std::vector<int16_t>(4, 0));
+  }
+  if (driver) {
+    setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
+  } else {
+    unsetenv("SDL_AUDIODRIVER");
+  }
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("no sound device"), std::string::npos) << lines[0];
 }
 
 TEST(MixerAudioDevice, VoicesOverlapAndEndWhenStoppedOrReplaced) {

@@ -132,15 +132,14 @@ TEST(Wav, WritesTheSameBytesToAFile) {
   EXPECT_FALSE(writeWav("/nonexistent-dir/x.wav", pcm));
 }
 
-TEST(Stereo, DuplicatesAndClips) {
+TEST(S16Mono, OneSampleAFrameRoundedAndClipped) {
   Pcm pcm;
   pcm.samples = {0.5f, -2.0f};
-  std::vector<int16_t> s = toS16Stereo(pcm);
-  ASSERT_EQ(s.size(), 4u);
-  EXPECT_EQ(s[0], s[1]);
+  std::vector<int16_t> s = toS16Mono(pcm);
+  ASSERT_EQ(s.size(), 2u);
   EXPECT_EQ(s[0], 16384);
-  EXPECT_EQ(s[2], -32767);
-  EXPECT_EQ(toS16Stereo(pcm, 0.0f)[0], 0);
+  EXPECT_EQ(s[1], -32767);
+  EXPECT_EQ(toS16Mono(pcm, 0.0f)[0], 0);
 }
 
 }  // namespace

@@ -224,14 +224,10 @@ bool writeWav(const std::string& path, const Pcm& pcm) {
   return static_cast<bool>(file);
 }
 
-std::vector<int16_t> toS16Stereo(const Pcm& pcm, float volume) {
+std::vector<int16_t> toS16Mono(const Pcm& pcm, float volume) {
   std::vector<int16_t> out;
-  out.reserve(pcm.size() * 2);
-  for (float s : pcm.samples) {
-    int16_t v = toS16(s * volume);
-    out.push_back(v);
-    out.push_back(v);
-  }
+  out.reserve(pcm.size());
+  for (float s : pcm.samples) out.push_back(toS16(s * volume));
   return out;
 }
 

@@ -75,7 +75,7 @@ float rmsDb(const Pcm& pcm);
 std::vector<uint8_t> wavBytes(const Pcm& pcm);
 /// Writes wavBytes to a file; false on an I/O error.
 bool writeWav(const std::string& path, const Pcm& pcm);
-/// Interleaved 16-bit stereo (left, right, left, …), the same sound on both sides, clipped.
-std::vector<int16_t> toS16Stereo(const Pcm& pcm, float volume = 1.0f);
+/// 16-bit samples, one a frame (the sound is mono), rounded and clipped.
+std::vector<int16_t> toS16Mono(const Pcm& pcm, float volume = 1.0f);
 
 }  // namespace engine

@@ -38,17 +38,17 @@ const Pcm& AudioClip::pcm() const {
   return d.pcm;
 }
 
-const std::vector<int16_t>& AudioClip::s16Stereo() const {
+const std::vector<int16_t>& AudioClip::s16() const {
   static const std::vector<int16_t> none;
   if (!data_) return none;
   const Pcm& samples = pcm();
-  std::call_once(data_->converted, [&] { data_->s16 = toS16Stereo(samples); });
+  std::call_once(data_->converted, [&] { data_->s16 = toS16Mono(samples); });
   return data_->s16;
 }
 
 void AudioClip::forgetPcm() const {
   if (!data_ || !data_->make || !ready()) return;
-  s16Stereo();  // made first, so nothing is lost
+  s16();  // made first, so nothing is lost
   data_->pcm = Pcm{};
 }
 

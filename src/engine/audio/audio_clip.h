@@ -32,8 +32,9 @@ class AudioClip {
   const Pcm& pcm() const;
   /// Length in seconds (0 when empty); a lazy clip makes its samples for it.
   float length() const { return data_ ? (pcm(), data_->seconds) : 0.0f; }
-  /// Interleaved 16-bit stereo at kSampleRate, converted on first call and kept with the clip.
-  const std::vector<int16_t>& s16Stereo() const;
+  /// 16-bit mono at kSampleRate (devices play it on every channel), converted on first call and
+  /// kept with the clip.
+  const std::vector<int16_t>& s16() const;
   /// Same for every copy of one clip; devices key their caches on it (null when empty).
   const void* identity() const { return data_.get(); }
   /// Keeps the clip's samples alive for as long as the holder wants (a device's cache).

@@ -3,85 +3,131 @@
 #include "engine/platform/log.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 namespace engine::sdl {
 
 namespace {
-constexpr int kOneShotGroup = 1;
-// Voices are mixed at a quarter of their volume: SDL_mixer clips each sum at full scale, and this
-// leaves room for the music and several loud effects at once before it would.
+// Voices are mixed at a quarter of their volume: each sum is clipped at full scale, and this
+// leaves room for the music and several loud effects at once before it would be.
 constexpr float kHeadroom = 0.25f;
 constexpr float kReleaseSeconds = 0.15f;
+constexpr int kOutputChannels = 2;
+constexpr Uint16 kBufferFrames = 1024;
 // Frames limited at once, in a buffer on the stack of the audio thread.
 constexpr size_t kBlockFrames = 256;
 }  // namespace
 
-int MixerAudioDevice::mixVolume(float volume) const {
-  return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * headroom_ * MIX_MAX_VOLUME + 0.5f);
+MixerAudioDevice::Lock::Lock(const MixerAudioDevice& d) : device_(d.device_.load()) {
+  if (device_ != 0) SDL_LockAudioDevice(device_);
 }
 
-void MixerAudioDevice::postMix(void* device, uint8_t* stream, int bytes) {
-  static_cast<MixerAudioDevice*>(device)->limit(stream, bytes);
+MixerAudioDevice::Lock::~Lock() {
+  if (device_ != 0) SDL_UnlockAudioDevice(device_);
 }
 
-void MixerAudioDevice::limit(uint8_t* stream, int bytes) {
-  const int channels = std::max(format_.channels, 1);
-  const float makeUp = 1.0f / headroom_;
-  if (format_.format == AUDIO_F32SYS) {
-    auto* samples = reinterpret_cast<float*>(stream);
-    size_t count = static_cast<size_t>(bytes) / sizeof(float);
-    for (size_t i = 0; i < count; ++i) samples[i] *= makeUp;
-    limiter_.process(samples, count / static_cast<size_t>(channels), channels);
-    return;
-  }
+int MixerAudioDevice::mixVolume(float volume) {
+  return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * kHeadroom * kMaxVolume + 0.5f);
+}
+
+void MixerAudioDevice::fill(void* device, uint8_t* stream, int bytes) {
+  auto& self = *static_cast<MixerAudioDevice*>(device);
   auto* samples = reinterpret_cast<int16_t*>(stream);
-  size_t frames = static_cast<size_t>(bytes) / sizeof(int16_t) / static_cast<size_t>(channels);
-  std::array<float, kBlockFrames * 8> block;
-  const size_t perBlock = block.size() / static_cast<size_t>(channels);
+  const size_t frames = static_cast<size_t>(bytes) / sizeof(int16_t) / kOutputChannels;
+  std::fill_n(samples, frames * kOutputChannels, int16_t{0});
+  self.mixVoices(samples, frames);
+  self.limit(samples, frames);
+}
+
+void MixerAudioDevice::mixVoices(int16_t* out, size_t frames) {
+  // Voice after voice in channel order, each sum clipped, as SDL mixes one buffer into another.
+  for (Voice& v : voices_) {
+    if (!v.samples || v.paused) continue;
+    for (size_t at = 0; v.samples && at < frames;) {
+      const size_t n = std::min(v.frames - v.position, frames - at);
+      const int16_t* from = v.samples + v.position;
+      int16_t* to = out + at * kOutputChannels;
+      for (size_t i = 0; i < n; ++i) {
+        const int sample = from[i] * v.volume / kMaxVolume;
+        for (int c = 0; c < kOutputChannels; ++c, ++to)
+          *to = static_cast<int16_t>(std::clamp(*to + sample, -32768, 32767));
+      }
+      v.position += n;
+      at += n;
+      if (v.position < v.frames) continue;
+      v.position = 0;
+      if (v.loops == 0)
+        v.samples = nullptr;
+      else if (v.loops > 0)
+        --v.loops;
+    }
+  }
+}
+
+void MixerAudioDevice::limit(int16_t* samples, size_t frames) {
+  const float makeUp = 1.0f / kHeadroom;
+  std::array<float, kBlockFrames * kOutputChannels> block;
   for (size_t done = 0; done < frames;) {
-    size_t n = std::min(perBlock, frames - done);
-    int16_t* at = samples + done * static_cast<size_t>(channels);
-    size_t count = n * static_cast<size_t>(channels);
+    size_t n = std::min(kBlockFrames, frames - done);
+    int16_t* at = samples + done * kOutputChannels;
+    size_t count = n * kOutputChannels;
     for (size_t i = 0; i < count; ++i) block[i] = static_cast<float>(at[i]) * makeUp / 32768.0f;
-    limiter_.process(block.data(), n, channels);
+    limiter_.process(block.data(), n, kOutputChannels);
     for (size_t i = 0; i < count; ++i)
       at[i] = static_cast<int16_t>(std::lround(std::clamp(block[i], -1.0f, 1.0f) * 32767.0f));
     done += n;
   }
 }
 
+MixerAudioDevice::MixerAudioDevice() : limiter_(kCeiling, kReleaseSeconds, kSampleRate) {}
+
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    log::warn("audio", "no sound device ({}); playing silently", SDL_GetError());
-    return nullptr;
-  }
-  if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-    log::warn("audio", "no sound device ({}); playing silently", Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
-  }
-  Format f{};
-  Mix_QuerySpec(&f.frequency, &f.format, &f.channels);
-  return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice(f));
+  std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice());
+  device->state_ = State::Opening;
+  device->finishOpening(device->openDevice());
+  if (!device->running()) return nullptr;
+  return device;
 }
 
-MixerAudioDevice::MixerAudioDevice(Format format)
-    : format_(format), limiter_(kCeiling, kReleaseSeconds, format.frequency) {
-  // The limiter reads 16-bit or float samples; with any other device format voices play as they are.
-  if ((format_.format == AUDIO_S16SYS || format_.format == AUDIO_F32SYS) && format_.channels <= 8) {
-    headroom_ = kHeadroom;
-    Mix_SetPostMix(&MixerAudioDevice::postMix, this);
+std::unique_ptr<MixerAudioDevice> MixerAudioDevice::openAfterFirstFrames() {
+  return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice());
+}
+
+MixerAudioDevice::Opened MixerAudioDevice::openDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {0, SDL_GetError()};
+  SDL_AudioSpec want{};
+  want.freq = kSampleRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = kOutputChannels;
+  want.samples = kBufferFrames;
+  want.callback = &MixerAudioDevice::fill;
+  want.userdata = this;
+  // No change allowed: SDL converts for the hardware, and the clips play as they are.
+  SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  if (id == 0) {
+    Opened failed{0, SDL_GetError()};
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return failed;
   }
-  Mix_AllocateChannels(kChannels);
-  Mix_ReserveChannels(1);  // channel 0 is the music's
-  Mix_GroupChannels(1, kChannels - 1, kOneShotGroup);
+  return {id, {}};
+}
+
+void MixerAudioDevice::finishOpening(Opened opened) {
+  if (opened.device == 0) {
+    log::warn("audio", "no sound device ({}); playing silently", opened.error);
+    state_ = State::Silent;
+    voices_ = {};
+    channelVoice_ = {};
+    pendingMusic_ = {};
+    return;
+  }
+  device_ = opened.device;
+  state_ = State::Running;
+  SDL_PauseAudioDevice(opened.device, 0);
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
@@ -92,69 +138,60 @@ MixerAudioDevice::~MixerAudioDevice() {
   }
   wake_.notify_all();
   if (worker_.joinable()) worker_.join();
-  Mix_SetPostMix(nullptr, nullptr);
-  Mix_HaltChannel(-1);
-  for (auto& [key, c] : cache_) Mix_FreeChunk(c.chunk);
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // A device the thread opened but the game never started.
+  uint32_t device = device_ != 0 ? device_.load() : opening_.device;
+  if (device != 0) {
+    SDL_CloseAudioDevice(device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
 }
 
-Mix_Chunk* MixerAudioDevice::chunkFor(const AudioClip& clip) {
+const MixerAudioDevice::Cached* MixerAudioDevice::cachedFor(const AudioClip& clip) {
   auto it = cache_.find(clip.identity());
-  if (it != cache_.end()) return it->second.chunk;
-  const std::vector<int16_t>& s16 = clip.s16Stereo();
+  if (it != cache_.end()) return &it->second;
   Cached c;
   c.keep = clip.share();
-  const auto* data = reinterpret_cast<const uint8_t*>(s16.data());
-  size_t size = s16.size() * sizeof(int16_t);
-  // The device may have opened in another rate or layout; Mix_QuickLoad_RAW converts nothing.
-  if (format_.frequency != kSampleRate || format_.format != AUDIO_S16SYS || format_.channels != 2) {
-    c.bytes.assign(data, data + size);
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 2, kSampleRate, format_.format, format_.channels,
-                          format_.frequency) < 0) {
-      log::warn("audio", "cannot convert clip '{}' to the device format: {}", clip.name(), SDL_GetError());
-      return nullptr;
-    }
-    cvt.len = static_cast<int>(c.bytes.size());
-    c.bytes.resize(c.bytes.size() * cvt.len_mult);
-    cvt.buf = c.bytes.data();
-    SDL_ConvertAudio(&cvt);
-    c.bytes.resize(cvt.len_cvt);
-    data = c.bytes.data();
-    size = c.bytes.size();
-  }
-  // In the device format already, the clip's own samples are played (kept alive by `keep`).
-  c.chunk = Mix_QuickLoad_RAW(const_cast<uint8_t*>(data), static_cast<Uint32>(size));
-  if (!c.chunk) {
-    log::warn("audio", "cannot load clip '{}': {}", clip.name(), Mix_GetError());
-    return nullptr;
-  }
-  clip.forgetPcm();  // the device's samples are all a played clip needs
-  return cache_.emplace(clip.identity(), std::move(c)).first->second.chunk;
+  c.samples = &clip.s16();
+  clip.forgetPcm();  // the 16-bit samples are all a played clip needs
+  if (c.samples->empty()) return nullptr;
+  return &cache_.emplace(clip.identity(), std::move(c)).first->second;
 }
 
 VoiceId MixerAudioDevice::playOn(int channel, const AudioClip& clip, float volume, int loops) {
-  Mix_Chunk* chunk = chunkFor(clip);
-  if (!chunk) return kNoVoice;
-  int played = Mix_PlayChannel(channel, chunk, loops);
-  if (played < 0) return kNoVoice;
-  Mix_Volume(played, mixVolume(volume));
-  VoiceId id = ++generation_ * kChannels + static_cast<VoiceId>(played);
-  channelVoice_[played] = id;
+  if (state_ == State::Silent) return kNoVoice;
+  const Cached* cached = cachedFor(clip);
+  if (!cached) return kNoVoice;
+  Lock lock(*this);
+  if (channel < 0) channel = freeChannel();
+  if (channel < 0) return kNoVoice;
+  voices_[channel] = {
+      cached->samples->data(), cached->samples->size(), 0, loops, mixVolume(volume), false, ++generation_};
+  VoiceId id = generation_ * kChannels + static_cast<VoiceId>(channel);
+  channelVoice_[channel] = id;
   return id;
 }
 
+int MixerAudioDevice::freeChannel() const {
+  for (int ch = kMusicChannel + 1; ch < kChannels; ++ch)
+    if (!voices_[ch].samples) return ch;
+  return -1;
+}
+
 VoiceId MixerAudioDevice::playOneShot(const AudioClip& clip, float volume) {
-  if (clip.empty()) return kNoVoice;
-  // Every channel busy: the oldest one-shot gives way to the new one.
-  if (Mix_GroupAvailable(kOneShotGroup) < 0) Mix_HaltChannel(Mix_GroupOldest(kOneShotGroup));
+  if (clip.empty() || state_ == State::Silent) return kNoVoice;
+  if (freeChannel() < 0) {
+    // Every channel busy: the oldest one-shot gives way to the new one.
+    Lock lock(*this);
+    auto oldest = std::min_element(voices_.begin() + kMusicChannel + 1, voices_.end(),
+                                   [](const Voice& a, const Voice& b) { return a.order < b.order; });
+    oldest->samples = nullptr;
+  }
   return playOn(-1, clip, volume, 0);
 }
 
 VoiceId MixerAudioDevice::playMusic(const AudioClip& clip, float volume, bool loop) {
   stopMusic();
-  if (clip.empty()) return kNoVoice;
+  if (clip.empty() || state_ == State::Silent) return kNoVoice;
   if (clip.ready()) return playOn(kMusicChannel, clip, volume, loop ? -1 : 0);
   // Making minutes of music would hold up the frame: it starts when its samples are ready.
   pendingMusic_ = {clip, volume, loop, ++generation_ * kChannels + kMusicChannel};
@@ -172,21 +209,28 @@ void MixerAudioDevice::startPendingMusic() {
   if (pendingMusic_.voice == kNoVoice || !pendingMusic_.clip.ready()) return;
   PendingMusic music = std::exchange(pendingMusic_, {});
   if (channelVoice_[kMusicChannel] != music.voice) return;  // stopped meanwhile
-  Mix_Chunk* chunk = chunkFor(music.clip);
-  if (!chunk || Mix_PlayChannel(kMusicChannel, chunk, music.loop ? -1 : 0) < 0) {
+  const Cached* cached = cachedFor(music.clip);
+  if (!cached) {
     channelVoice_[kMusicChannel] = kNoVoice;
     return;
   }
-  Mix_Volume(kMusicChannel, mixVolume(music.volume));
+  Lock lock(*this);
+  voices_[kMusicChannel] = {cached->samples->data(), cached->samples->size(), 0,
+                            music.loop ? -1 : 0,     mixVolume(music.volume), false,
+                            music.voice / kChannels};
 }
 
 void MixerAudioDevice::setMusicVolume(float volume) {
   pendingMusic_.volume = volume;
-  Mix_Volume(kMusicChannel, mixVolume(volume));
+  Lock lock(*this);
+  voices_[kMusicChannel].volume = mixVolume(volume);
 }
 
 void MixerAudioDevice::stopMusic() {
-  Mix_HaltChannel(kMusicChannel);
+  {
+    Lock lock(*this);
+    voices_[kMusicChannel].samples = nullptr;
+  }
   channelVoice_[kMusicChannel] = kNoVoice;
   pendingMusic_ = {};
 }
@@ -194,31 +238,50 @@ void MixerAudioDevice::stopMusic() {
 void MixerAudioDevice::setVoiceVolume(VoiceId voice, float volume) {
   if (!isVoicePlaying(voice)) return;
   if (voice == pendingMusic_.voice) pendingMusic_.volume = volume;
-  Mix_Volume(channelOf(voice), mixVolume(volume));
+  Lock lock(*this);
+  voices_[channelOf(voice)].volume = mixVolume(volume);
 }
 
 void MixerAudioDevice::stopVoice(VoiceId voice) {
   if (!isVoicePlaying(voice)) return;
   if (voice == pendingMusic_.voice) pendingMusic_ = {};
-  Mix_HaltChannel(channelOf(voice));
+  {
+    Lock lock(*this);
+    voices_[channelOf(voice)].samples = nullptr;
+  }
   channelVoice_[channelOf(voice)] = kNoVoice;
 }
 
 bool MixerAudioDevice::isVoicePlaying(VoiceId voice) const {
   if (voice == kNoVoice) return false;
   int ch = channelOf(voice);
-  return channelVoice_[ch] == voice && (Mix_Playing(ch) != 0 || voice == pendingMusic_.voice);
+  if (channelVoice_[ch] != voice) return false;
+  if (voice == pendingMusic_.voice) return true;
+  Lock lock(*this);
+  return voices_[ch].samples != nullptr;
 }
 
 void MixerAudioDevice::tick(float) {
+  if (state_ == State::Opening) {
+    std::unique_lock lock(mutex_);
+    if (opened_) {
+      Opened opened = std::exchange(opening_, {});
+      lock.unlock();
+      finishOpening(std::move(opened));
+    }
+  }
   startPendingMusic();
-  // The first frames are what the player waits for; preparing starts after them.
-  if (++ticks_ >= 2) prepareWaiting();
+  // The first frames are what the player waits for; opening and preparing start after them.
+  if (++ticks_ >= 2) {
+    if (state_ == State::Waiting) state_ = State::Opening;
+    prepareWaiting();
+  }
 }
 
 bool MixerAudioDevice::needsTicks() const {
-  // The first ticks hand the clips to the preparing thread; music starts on a tick once ready.
-  return ticks_ < 2 || pendingMusic_.voice != kNoVoice || preparingOnTicks();
+  // The ticks open the device, start the music once its samples are ready, and (where clips are
+  // made one a tick) make the clips.
+  return ticks_ < 2 || state_ == State::Opening || pendingMusic_.voice != kNoVoice || preparingOnTicks();
 }
 
 void MixerAudioDevice::prepare(const AudioClip& clip) {
@@ -231,15 +294,12 @@ void MixerAudioDevice::prepare(const AudioClip& clip) {
 }
 
 void MixerAudioDevice::setPaused(bool paused) {
-  if (paused)
-    Mix_Pause(-1);
-  else
-    Mix_Resume(-1);
+  Lock lock(*this);
+  for (Voice& v : voices_) v.paused = paused;
 }
 
 std::unique_ptr<AudioDevice> openAudio() {
-  if (auto device = MixerAudioDevice::open()) return device;
-  return std::make_unique<NullAudioDevice>();
+  return MixerAudioDevice::openAfterFirstFrames();
 }
 
 }  // namespace engine::sdl
