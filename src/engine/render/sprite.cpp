@@ -49,16 +49,22 @@ SpritePtr Sprite::makeLazy(int width, int height, std::function<Image()> draw, f
 const Image& Sprite::pixels() const {
   static const Image none;
   if (!image && draw_) {
-    Image drawn = std::exchange(draw_, nullptr)();
+    Image drawn = draw_();
     if (drawn.width() != lazyWidth_ || drawn.height() != lazyHeight_) {
       // Sizes were handed out already: keep them, and say so once.
-      log::warn("render", "sprite '{}' was drawn {}x{}, promised {}x{}", name, drawn.width(), drawn.height(),
-                lazyWidth_, lazyHeight_);
+      if (!drawnBefore_)
+        log::warn("render", "sprite '{}' was drawn {}x{}, promised {}x{}", name, drawn.width(),
+                  drawn.height(), lazyWidth_, lazyHeight_);
       drawn = resized(drawn, lazyWidth_, lazyHeight_);
     }
     image = std::make_shared<const Image>(std::move(drawn));
+    drawnBefore_ = true;
   }
   return image ? *image : none;
+}
+
+void Sprite::releasePixels() const {
+  if (draw_) image.reset();
 }
 
 Vec2 Sprite::worldSize() const {

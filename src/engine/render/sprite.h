@@ -1,7 +1,9 @@
 #pragma once
 // A picture ready to draw: an immutable image, its pixels-per-unit and pivot. A sprite may be
 // drawn on first use instead: its size is known at once, its pixels are drawn the first time
-// something needs them (normally the first frame that shows it).
+// something needs them (normally the first frame that shows it). Such a sprite can let its pixels
+// go once a renderer has copied them (releasePixels) and draws the same pixels again when they
+// are needed once more (another renderer, a lost texture).
 
 #include "engine/art/image.h"
 #include "engine/math.h"
@@ -39,7 +41,10 @@ struct Sprite {
   /// The pixels, drawn now if not yet; an empty image for a sprite without any.
   const Image& pixels() const;
   /// False while a sprite drawn on first use waits for its first use.
-  bool drawn() const { return image != nullptr; }
+  bool drawn() const { return image != nullptr || drawnBefore_; }
+  /// A sprite drawn on first use lets its pixels go (pixels() draws them again); the others keep
+  /// theirs, having no way to make them anew.
+  void releasePixels() const;
   /// Size in world units (pixels / pixelsPerUnit).
   Vec2 worldSize() const;
   /// A soft white round dot (particles with no sprite of their own).
@@ -48,8 +53,9 @@ struct Sprite {
   static std::shared_ptr<const Sprite> whitePixel();
 
  private:
-  mutable std::function<Image()> draw_;
+  std::function<Image()> draw_;
   int lazyWidth_ = 0, lazyHeight_ = 0;
+  mutable bool drawnBefore_ = false;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

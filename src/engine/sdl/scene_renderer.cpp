@@ -1,6 +1,7 @@
 #include "engine/sdl/scene_renderer.h"
 
 #include "engine/engine.h"
+#include "engine/platform/heap.h"
 #include "engine/platform/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/pixel_rect.h"
@@ -12,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <unordered_set>
 
 namespace engine::sdl {
 
@@ -63,8 +65,8 @@ SceneRenderer::~SceneRenderer() {
   trimScaled(true);
   for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
   for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
-  for (auto& [key, f] : fonts_)
-    if (f) TTF_CloseFont(f);
+  for (auto& kind : fonts_)
+    for (Font& f : kind) TTF_CloseFont(f.font);
   if (ttfStarted_) TTF_Quit();
 }
 
@@ -89,7 +91,8 @@ void SceneRenderer::draw(Engine& engine) {
   applyViewport();
   execute(list, static_cast<int>(viewport_.area.height()));
   patchable_ = false;  // the planner does not know this picture
-  if (++frames_ % 120 == 0) trimSprites();
+  ++frames_;
+  trimTextures(list);
 }
 
 SDL_Texture* SceneRenderer::cacheTexture(int widthPx, int heightPx) {
@@ -124,7 +127,8 @@ bool SceneRenderer::drawChanged(Engine& engine, bool force) {
   std::vector<DrawCommand> given = buildDrawList(engine);
   if (!force && drawMoved(given, background, widthPx, heightPx)) {
     drawnBackground_ = background;
-    if (++frames_ % 120 == 0) trimSprites();
+    ++frames_;
+    trimTextures(planner_.list());
     return true;
   }
   plan_ = planner_.plan(std::move(given), background, force);
@@ -171,7 +175,8 @@ bool SceneRenderer::drawChanged(Engine& engine, bool force) {
   cacheHolds_ = plan_.cached;
   drawnBackground_ = background;
   patchable_ = snapsToPixels_;
-  if (++frames_ % 120 == 0) trimSprites();
+  ++frames_;
+  trimTextures(list);
   return true;
 }
 
@@ -348,9 +353,12 @@ void SceneRenderer::execute(const std::vector<DrawCommand>& list, size_t first, 
   }
 }
 
-SDL_Texture* SceneRenderer::spriteTexture(const Sprite& s, const SpritePtr& ptr) {
+SDL_Texture* SceneRenderer::spriteTexture(const Sprite& s, const SpritePtr& ptr, bool releasePixels) {
   auto it = textures_.find(s.id);
-  if (it != textures_.end()) return it->second.texture;
+  if (it != textures_.end()) {
+    it->second.lastUsed = SDL_GetTicks64();
+    return it->second.texture;
+  }
   const Image& img = s.pixels();
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
       const_cast<uint8_t*>(img.data()), img.width(), img.height(), 32, img.pitch(), SDL_PIXELFORMAT_RGBA32);
@@ -361,8 +369,9 @@ SDL_Texture* SceneRenderer::spriteTexture(const Sprite& s, const SpritePtr& ptr)
   } else {
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    if (releasePixels) s.releasePixels();  // the texture holds a copy; what drew them draws them again
   }
-  textures_[s.id] = {tex, ptr};  // a failed upload is not retried every frame
+  textures_[s.id] = {tex, ptr, SDL_GetTicks64()};  // a failed upload is not retried every frame
   return tex;
 }
 
@@ -399,7 +408,8 @@ SDL_Texture* SceneRenderer::scaledTexture(const DrawCommand& c, bool make) {
   if (bytes > screen) return nullptr;
   if (scaledBytes_ + bytes > 4 * screen) trimScaled(false);
   if (scaledBytes_ + bytes > 4 * screen) return nullptr;
-  SDL_Texture* tex = spriteTexture(*c.sprite, c.sprite);
+  // Scaled anew for other sizes, from its pixels: they stay.
+  SDL_Texture* tex = spriteTexture(*c.sprite, c.sprite, false);
   Uint32 format = 0;
   if (!tex || SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
   // As SDL's software renderer scales a picture: its texture's pixels stretched linearly.
@@ -515,29 +525,45 @@ void SceneRenderer::drawLine(const DrawCommand& c, int heightPx) {
 }
 
 TTF_Font* SceneRenderer::font(int px, bool bold, int outline) {
-  auto key = std::make_tuple(px, bold, outline);
-  auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
-  TTF_Font* f = nullptr;
-  if (TTF_WasInit()) {
+  // A few fonts of each kind, each set to a size as needed: a font kept for every size held its
+  // own hinting and glyphs, about 180 KiB each (20 of them in a level), and a single one set back
+  // and forth between the sizes of a screen cost a tenth of a millisecond a switch. A font set to
+  // a size draws exactly as one opened at it.
+  if (!TTF_WasInit() || fontMissing_[bold]) return nullptr;
+  std::vector<Font>& kind = fonts_[(bold ? 1 : 0) + (outline > 0 ? 2 : 0)];
+  auto it = std::find_if(kind.begin(), kind.end(), [px](const Font& f) { return f.px == px; });
+  if (it == kind.end() && kind.size() < kFontsOfAKind) {
     std::string path = fontDir_ + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
-    f = TTF_OpenFont(path.c_str(), px);
-    if (!f && !fontMissingReported_) {
-      fontMissingReported_ = true;
-      log::error("render", "cannot open font '{}': {}", path, TTF_GetError());
+    TTF_Font* opened = TTF_OpenFont(path.c_str(), px);
+    if (!opened) {
+      if (!fontMissing_[0] && !fontMissing_[1])
+        log::error("render", "cannot open font '{}': {}", path, TTF_GetError());
+      fontMissing_[bold] = true;
+      return nullptr;
     }
-    if (f && outline > 0) TTF_SetFontOutline(f, outline);
+    kind.push_back({opened, px, 0, 0});
+    it = kind.end() - 1;
+  } else if (it == kind.end()) {
+    it = std::min_element(kind.begin(), kind.end(),
+                          [](const Font& a, const Font& b) { return a.used < b.used; });
+    if (TTF_SetFontSize(it->font, px) != 0) return nullptr;
+    it->px = px;
   }
-  fonts_[key] = f;
-  return f;
+  if (it->outline != outline) {
+    TTF_SetFontOutline(it->font, outline);
+    it->outline = outline;
+  }
+  it->used = ++fontUses_;
+  return it->font;
 }
 
 const SceneRenderer::TextTexture* SceneRenderer::textTexture(const std::string& text, int px, bool bold,
                                                              int outline) {
-  std::string key = text + '\x1f' + std::to_string(px) + (bold ? "b" : "r") + std::to_string(outline);
+  std::string key = textKey(text, px, bold, outline);
   auto it = texts_.find(key);
   if (it != texts_.end()) {
     textLru_.splice(textLru_.begin(), textLru_, it->second.lru);
+    it->second.lastUsed = SDL_GetTicks64();
     return &it->second;
   }
   TTF_Font* f = font(px, bold, outline);
@@ -554,6 +580,7 @@ const SceneRenderer::TextTexture* SceneRenderer::textTexture(const std::string& 
   SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
   textLru_.push_front(key);
   t.lru = textLru_.begin();
+  t.lastUsed = SDL_GetTicks64();
   auto& stored = texts_[key] = t;
   trimTexts();
   return texts_.count(key) ? &stored : nullptr;
@@ -590,8 +617,13 @@ float SceneRenderer::FontMetrics::lineWidth(std::string_view line, int px, bool 
 }
 
 float SceneRenderer::FontMetrics::lineSkip(int px, bool bold) {
+  // Asked for every text drawn: kept, so drawing never sets the font's size.
+  auto key = std::make_pair(px, bold);
+  if (auto it = skips_.find(key); it != skips_.end()) return it->second;
   TTF_Font* f = owner_.font(px, bold, 0);
-  return f ? static_cast<float>(TTF_FontLineSkip(f)) : static_cast<float>(px);
+  float skip = f ? static_cast<float>(TTF_FontLineSkip(f)) : static_cast<float>(px);
+  skips_[key] = skip;
+  return skip;
 }
 
 const TextLayout& SceneRenderer::layoutOf(const DrawCommand& c) {
@@ -628,16 +660,69 @@ void SceneRenderer::drawTextLine(const DrawCommand& c, Vec2 anchor) {
   drawTextLayer(c, anchor, {}, c.color, false);
 }
 
-void SceneRenderer::trimSprites() {
+void SceneRenderer::texturesLost() {
+  for (auto& [id, t] : textures_)
+    if (t.texture) SDL_DestroyTexture(t.texture);
+  textures_.clear();
+  for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+  texts_.clear();
+  textLru_.clear();
+  if (cache_) SDL_DestroyTexture(cache_);
+  cache_ = nullptr;
+  cacheW_ = cacheH_ = 0;
+  invalidateCache();
+}
+
+std::string SceneRenderer::textKey(const std::string& text, int px, bool bold, int outline) {
+  return text + '\x1f' + std::to_string(px) + (bold ? "b" : "r") + std::to_string(outline);
+}
+
+void SceneRenderer::trimTextures(const std::vector<DrawCommand>& shown) {
+  // What the picture on screen is made of stays, and what was drawn a moment ago; the rest goes
+  // (a hidden popup, a score that has floated away): a picture is drawn again, a text set again,
+  // when it comes back.
+  const Uint64 now = SDL_GetTicks64();
+  if (now - lastTrim_ < keepUnseenMs_ / 2) return;
+  lastTrim_ = now;
   trimScaled(false);
+  std::unordered_set<uint64_t> sprites;
+  std::unordered_set<std::string> texts;
+  for (const DrawCommand& c : shown) {
+    if (c.kind == DrawKind::Sprite && c.sprite) sprites.insert(c.sprite->id);
+    if (c.kind != DrawKind::Text || c.text.empty() || c.fontPx < 1) continue;
+    const TextLayout& layout = layoutOf(c);
+    for (const std::string& line : layout.lines) {
+      texts.insert(textKey(line, layout.px, c.bold, 0));
+      if (c.outline) texts.insert(textKey(line, layout.px, c.bold, textOutlinePx(layout.px)));
+    }
+  }
+  auto unseen = [this, now](Uint64 lastUsed) { return now - lastUsed >= keepUnseenMs_; };
+  long freed = 0;
+  auto destroy = [&freed](SDL_Texture* texture) {
+    int w = 0, h = 0;
+    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return;
+    freed += 4L * w * h;
+    SDL_DestroyTexture(texture);
+  };
   for (auto it = textures_.begin(); it != textures_.end();) {
-    if (it->second.sprite.expired()) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    if (it->second.sprite.expired() || (unseen(it->second.lastUsed) && !sprites.count(it->first))) {
+      destroy(it->second.texture);
       it = textures_.erase(it);
     } else {
       ++it;
     }
   }
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (unseen(it->second.lastUsed) && !texts.count(it->first)) {
+      destroy(it->second.texture);
+      textLru_.erase(it->second.lru);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  // The allocator would keep those pixels for pictures to come; they may never come.
+  if (freed >= kFreedWorthReturning) returnFreeMemory();
 }
 
 void SceneRenderer::trimTexts() {

@@ -12,14 +12,15 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <array>
 #include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -54,6 +55,9 @@ class SceneRenderer {
     patchable_ = false;
     cacheHolds_ = 0;
   }
+  /// The renderer lost every texture (a device reset): all are made again from the pictures as
+  /// they are next drawn, and the next call draws.
+  void texturesLost();
   /// Where the last drawChanged that drew changed the window, in window pixels (y down): the
   /// rectangles to send to the screen. The whole window when it drew everything.
   std::vector<SDL_Rect> changedWindowRects() const;
@@ -77,6 +81,11 @@ class SceneRenderer {
   TextMetrics& textMetrics() { return metrics_; }
 
   size_t cachedTextures() const { return textures_.size(); }
+  /// How long the texture of a picture or text kept while nothing on screen uses it (5 s; tests
+  /// shorten it); it is looked at every half of that.
+  void keepUnseenTextures(Uint64 milliseconds) { keepUnseenMs_ = milliseconds; }
+  /// Textures let go that are worth handing their memory back to the system at once.
+  static constexpr long kFreedWorthReturning = 256 * 1024;
   size_t cachedTexts() const { return texts_.size(); }
   static constexpr size_t kMaxTextTextures = 256;
 
@@ -84,11 +93,13 @@ class SceneRenderer {
   struct SpriteTexture {
     SDL_Texture* texture = nullptr;
     std::weak_ptr<const Sprite> sprite;
+    Uint64 lastUsed = 0;  // SDL_GetTicks64() then
   };
   struct TextTexture {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     std::list<std::string>::iterator lru;
+    Uint64 lastUsed = 0;
   };
 
   struct ScaledKey {
@@ -115,7 +126,8 @@ class SceneRenderer {
   /// The layout of a text command, kept while the same text is drawn in the same box.
   const TextLayout& layoutOf(const DrawCommand& c);
   void drawTextLayer(const DrawCommand& c, Vec2 anchor, Vec2 offset, Color color, bool outline);
-  SDL_Texture* spriteTexture(const Sprite& s, const SpritePtr& ptr);
+  /// The sprite's texture, made on first use; then its pixels go unless `releasePixels` is false.
+  SDL_Texture* spriteTexture(const Sprite& s, const SpritePtr& ptr, bool releasePixels = true);
   /// The part of the sprite's picture a command draws.
   static SDL_Rect sourceRect(const DrawCommand& c);
   /// The sprite's picture scaled once to its whole-pixel size on screen, to be copied pixel for
@@ -123,9 +135,22 @@ class SceneRenderer {
   /// made on first use when `make`. Null for what is not scaled, or too large to keep.
   SDL_Texture* scaledTexture(const DrawCommand& c, bool make);
   void trimScaled(bool all);
+  /// An open font of one weight, plain or outlined, and what it is set to.
+  struct Font {
+    TTF_Font* font = nullptr;
+    int px = 0, outline = 0;
+    uint64_t used = 0;  // fontUses_ when last asked for
+  };
+  /// Open fonts of one kind (weight, plain or outlined) at most: the one least used lately is set
+  /// to a new size.
+  static constexpr size_t kFontsOfAKind = 3;
+  /// A font of the weight at px with that outline; null when the weight's file cannot be read.
   TTF_Font* font(int px, bool bold, int outline);
   const TextTexture* textTexture(const std::string& text, int px, bool bold, int outline);
-  void trimSprites();
+  static std::string textKey(const std::string& text, int px, bool bold, int outline);
+  /// Lets go of the textures of pictures and texts that `shown` (the list on screen) does not
+  /// use and that no frame drew for a while.
+  void trimTextures(const std::vector<DrawCommand>& shown);
   void trimTexts();
   /// Fills the whole target, bars included (a clear ignores the viewport).
   void clear(Color background);
@@ -158,6 +183,7 @@ class SceneRenderer {
 
    private:
     SceneRenderer& owner_;
+    std::map<std::pair<int, bool>, float> skips_;
   };
 
   SDL_Renderer* renderer_;
@@ -170,14 +196,17 @@ class SceneRenderer {
   std::vector<PixelRect> changed_;
   bool wholeDrawn_ = true;
   bool ttfStarted_ = false;
-  bool fontMissingReported_ = false;
+  std::array<bool, 2> fontMissing_{};  // regular, bold: its file could not be opened
   std::unordered_map<uint64_t, SpriteTexture> textures_;
-  std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
+  std::array<std::vector<Font>, 4> fonts_;  // regular, bold; plain, then outlined
+  uint64_t fontUses_ = 0;
   std::unordered_map<std::string, TextTexture> texts_;
   std::list<std::string> textLru_;  // most recent first
   FontMetrics metrics_{*this};
   std::unordered_map<std::string, TextLayout> layouts_;
   unsigned frames_ = 0;
+  Uint64 keepUnseenMs_ = 5000;
+  Uint64 lastTrim_ = 0;
   RedrawPlanner planner_;
   RedrawPlan plan_;
   SDL_Texture* cache_ = nullptr;

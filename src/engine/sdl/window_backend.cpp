@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/engine.h"
+#include "engine/platform/heap.h"
 #include "engine/platform/log.h"
 #include "engine/platform/process_uptime.h"
 #include "engine/render/screen_capture.h"
@@ -97,6 +98,15 @@ void setIcon(SDL_Window* window, const Image& icon) {
   SDL_FreeSurface(surface);
 }
 
+/// The game reads no typed text, so X's input method needs no compose table: reading the
+/// locale's (thousands of lines) was a fifth of the start screen's time before its first frame.
+/// A table the player named is kept.
+void skipComposeTable() {
+#ifdef __linux__
+  if (!SDL_getenv("XCOMPOSEFILE")) SDL_setenv("XCOMPOSEFILE", "/dev/null", 0);
+#endif
+}
+
 /// Checked before SDL starts: its Wayland probe would print a stray line of its own.
 bool noDisplayNamed() {
 #ifdef __linux__
@@ -166,6 +176,7 @@ bool WindowBackend::open() {
     return false;
   }
   preferNamedDisplay();
+  skipComposeTable();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     log::error("window", "cannot reach {} ({}); to run without a window use --headless", namedDisplay(),
                SDL_GetError());
@@ -338,8 +349,11 @@ bool WindowBackend::handle(Engine& engine, const SDL_Event& e) {
       }
       break;
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
       if (scene_) scene_->invalidateCache();
+      redraw_ = true;
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      if (scene_) scene_->texturesLost();
       redraw_ = true;
       break;
     default:
@@ -358,6 +372,11 @@ double WindowBackend::restFor(const Engine& engine) const {
 
 double WindowBackend::beginRest(const Engine& engine) {
   rest_ = restFor(engine);
+  if (rest_ > 0 && !heapTrimmed_) {
+    // What the moving picture freed waits for the next frames that need it; resting, it goes back.
+    returnFreeMemory();
+    heapTrimmed_ = true;
+  }
   return rest_;
 }
 
@@ -458,6 +477,7 @@ bool WindowBackend::stepFrame(Engine& engine, double elapsed, const RunLimits& l
   engine.audio().tick(dt);
   ++stats.frames;
   stillFrames_ = drawn ? 0 : stillFrames_ + 1;
+  if (drawn) heapTrimmed_ = false;
   bool done = (limits.frames > 0 && stats.frames >= limits.frames) || quitRequested(engine);
   if (auto capture = engine.service<ScreenCapture>().take()) {
     // An unchanged frame left the picture as it was; draw it again to read it back.

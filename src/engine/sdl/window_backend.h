@@ -145,6 +145,8 @@ class WindowBackend {
   /// Seconds of the rest before the next frame (0: none): that frame takes all of the time since
   /// the last.
   double rest_ = 0;
+  /// No frame was drawn since the heap's free pages last went back.
+  bool heapTrimmed_ = true;
   /// The frame that ended a rest reached the run's end.
   bool finished_ = false;
   std::chrono::steady_clock::time_point wallStart_;
