@@ -160,10 +160,18 @@ TEST(ScrolledPixels, WhatChangesWhileTheWorldMovesIsDrawnAroundItAndPartPixelsDr
     Vec2 bird;    // world units
     const char* label;
     bool drawnWhole;
+    long around = 0;  // pixels drawn besides the strip, at most
   };
   const Step steps[] = {
-      {"a bird flies while the map moves", {0, 3}, {0.11f, 0.07f}, nullptr, false},
+      // The bird's old and new places, a square of 20 px with the bounds' slack each.
+      {"a bird flies while the map moves", {0, 3}, {0.11f, 0.07f}, nullptr, false, 2 * 26 * 26},
       {"the interface changes while the map moves", {0, 2}, {}, "120", false},
+      {"the map stops and the label changes: around it, over the moved picture",
+       {},
+       {},
+       "1300",
+       false,
+       kW * 40},
       {"the map moves by part of a pixel", {0, 0.37f}, {}, nullptr, true},
       {"whole pixels again: the world is drawn whole once", {0, 2}, {}, nullptr, true},
       {"and then only the strip", {0, -3}, {}, nullptr, false},
@@ -181,8 +189,7 @@ TEST(ScrolledPixels, WhatChangesWhileTheWorldMovesIsDrawnAroundItAndPartPixelsDr
       EXPECT_EQ(drawn, area);
     } else {
       EXPECT_GE(drawn, strip(s.camera));
-      // The bird's old and new places (a square of 20 px with the bounds' slack) at most.
-      EXPECT_LE(drawn, strip(s.camera) + (s.bird == Vec2{} ? 0 : 2 * 26 * 26)) << drawn;
+      EXPECT_LE(drawn, strip(s.camera) + s.around) << drawn;
     }
   }
 }

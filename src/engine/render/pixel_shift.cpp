@@ -13,23 +13,27 @@ std::array<int, 2> textAnchor(const DrawCommand& c, int heightPx) {
           static_cast<int>(std::floor(static_cast<float>(heightPx) - c.center.y))};
 }
 
-std::vector<Vec2> lineCorners(const DrawCommand& c, int heightPx, bool snap) {
-  std::vector<Vec2> out;
-  if (c.points.size() < 2 || c.width <= 0) return out;
+bool segmentCorners(const DrawCommand& c, size_t i, int heightPx, bool snap, std::array<Vec2, 4>& corners) {
   const float h = static_cast<float>(heightPx), half = c.width * 0.5f;
-  out.reserve(4 * (c.points.size() - 1));
-  for (size_t i = 0; i + 1 < c.points.size(); ++i) {
-    Vec2 a{c.points[i].x, h - c.points[i].y}, b{c.points[i + 1].x, h - c.points[i + 1].y};
-    Vec2 dir = (b - a).normalized();
-    if (dir == Vec2{}) continue;
-    // Square caps half a width long close the gaps at the joints.
-    a -= dir * half;
-    b += dir * half;
-    Vec2 n{-dir.y * half, dir.x * half};
-    for (Vec2 p : {a + n, a - n, b - n, b + n})
-      out.push_back(snap ? Vec2{std::floor(p.x), std::floor(p.y)} : p);
-  }
-  return out;
+  Vec2 a{c.points[i].x, h - c.points[i].y}, b{c.points[i + 1].x, h - c.points[i + 1].y};
+  Vec2 dir = (b - a).normalized();
+  if (dir == Vec2{}) return false;
+  // Square caps half a width long close the gaps at the joints.
+  a -= dir * half;
+  b += dir * half;
+  Vec2 n{-dir.y * half, dir.x * half};
+  corners = {a + n, a - n, b - n, b + n};
+  if (snap)
+    for (Vec2& p : corners) p = {std::floor(p.x), std::floor(p.y)};
+  return true;
+}
+
+bool segmentReaches(const DrawCommand& c, size_t i, int heightPx, const Rect& area) {
+  // The quad lies within its ends' box grown by the width (caps and sides, and a pixel of snap).
+  const float h = static_cast<float>(heightPx), grow = c.width + 1;
+  const Vec2 a = c.points[i], b = c.points[i + 1];
+  return std::min(a.x, b.x) - grow <= area.max.x && std::max(a.x, b.x) + grow >= area.min.x &&
+         h - std::max(a.y, b.y) - grow <= area.max.y && h - std::min(a.y, b.y) + grow >= area.min.y;
 }
 
 namespace {
@@ -91,7 +95,7 @@ PixelRect movedBounds(const DrawCommand& c, PixelShift s, int width, int height)
 
 }  // namespace
 
-bool sameMoved(const DrawCommand& before, const DrawCommand& after, PixelShift s, int heightPx) {
+bool sameMoved(const DrawCommand& before, const DrawCommand& after, PixelShift s, int width, int height) {
   if (before.kind != after.kind) return false;
   switch (after.kind) {
     case DrawKind::Sprite: {
@@ -99,24 +103,31 @@ bool sameMoved(const DrawCommand& before, const DrawCommand& after, PixelShift s
           before.flipY != after.flipY || before.rotation != after.rotation || !(before.size == after.size) ||
           !sameTint(before.color, after.color))
         return false;
-      const std::array<int, 4> was = snappedQuad(before, heightPx), is = snappedQuad(after, heightPx);
+      const std::array<int, 4> was = snappedQuad(before, height), is = snappedQuad(after, height);
       return is[0] == was[0] + s.dx && is[1] == was[1] - s.dy;
     }
     case DrawKind::Text: {
       if (!sameText(before, after)) return false;
-      const std::array<int, 2> was = textAnchor(before, heightPx), is = textAnchor(after, heightPx);
+      const std::array<int, 2> was = textAnchor(before, height), is = textAnchor(after, height);
       return is[0] == was[0] + s.dx && is[1] == was[1] - s.dy;
     }
     case DrawKind::Line: {
       if (!(before.color == after.color) || before.width != after.width ||
           before.points.size() != after.points.size())
         return false;
-      const std::vector<Vec2> was = lineCorners(before, heightPx, true),
-                              is = lineCorners(after, heightPx, true);
-      if (was.size() != is.size()) return false;
+      // Segments off the target, before and after, put no pixel on it (a long road is mostly
+      // elsewhere); those on it must have moved exactly.
       const Vec2 by{static_cast<float>(s.dx), static_cast<float>(-s.dy)};
-      for (size_t i = 0; i < was.size(); ++i)
-        if (!(is[i] == was[i] + by)) return false;
+      const Rect target{{-2, -2}, {static_cast<float>(width + 2), static_cast<float>(height + 2)}};
+      const Rect behind{target.min - by, target.max - by};
+      for (size_t i = 0; i + 1 < after.points.size(); ++i) {
+        if (!segmentReaches(after, i, height, target) && !segmentReaches(before, i, height, behind)) continue;
+        std::array<Vec2, 4> was, is;
+        const bool drawn = segmentCorners(before, i, height, true, was);
+        if (drawn != segmentCorners(after, i, height, true, is)) return false;
+        for (size_t k = 0; drawn && k < 4; ++k)
+          if (!(is[k] == was[k] + by)) return false;
+      }
       return true;
     }
   }
@@ -174,7 +185,7 @@ std::optional<std::vector<PixelRect>> movedChanges(const std::vector<DrawCommand
   size_t latest = 0;
   bool any = false;
   for (auto [i, j] : p.pairs) {
-    if (sameMoved(before[i], after[j], s, height)) {
+    if (sameMoved(before[i], after[j], s, width, height)) {
       // The moved picture holds these in their old order.
       if (any && i < latest) return std::nullopt;
       latest = i;

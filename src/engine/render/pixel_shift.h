@@ -25,12 +25,17 @@ struct PixelShift {
 /// from its top left. Every line and layer of the text is placed whole pixels from it.
 std::array<int, 2> textAnchor(const DrawCommand& c, int heightPx);
 
-/// The corners of a line's quads, four a segment (two triangles: 0 1 2 and 0 2 3), with square
-/// caps half a width long; y down on a target `heightPx` high, on whole pixels when `snap`.
-std::vector<Vec2> lineCorners(const DrawCommand& c, int heightPx, bool snap);
+/// The corners of the quad of a line's segment from point `i` to the next (two triangles: 0 1 2
+/// and 0 2 3), with square caps half a width long; y down on a target `heightPx` high, on whole
+/// pixels when `snap`. False for a segment of no length, which draws nothing.
+bool segmentCorners(const DrawCommand& c, size_t i, int heightPx, bool snap, std::array<Vec2, 4>& corners);
+/// False when the quad of the line's segment from point `i` lies wholly outside `area` (target
+/// pixels, y down, on a target `heightPx` high).
+bool segmentReaches(const DrawCommand& c, size_t i, int heightPx, const Rect& area);
 
-/// True when `after` puts exactly the pixels of `before` moved by `shift` on a snapping target.
-bool sameMoved(const DrawCommand& before, const DrawCommand& after, PixelShift shift, int heightPx);
+/// True when `after` puts exactly the pixels of `before` moved by `shift` on a snapping target of
+/// width × height (what lies off it does not count).
+bool sameMoved(const DrawCommand& before, const DrawCommand& after, PixelShift shift, int width, int height);
 
 /// The whole-pixel move shared by the sprites among the first `beforeCount` commands of `before`
 /// and the first `afterCount` of `after` (matched by the component that made them), when at

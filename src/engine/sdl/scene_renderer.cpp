@@ -103,6 +103,7 @@ SDL_Texture* SceneRenderer::cacheTexture(int widthPx, int heightPx) {
   cache_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, widthPx, heightPx);
   cacheW_ = widthPx;
   cacheH_ = heightPx;
+  cacheX_ = cacheY_ = 0;
   if (!cache_) {
     log::debug("render", "no cached picture ({}); every changed frame is drawn whole", SDL_GetError());
     planner_.setCaching(false);
@@ -140,6 +141,7 @@ bool SceneRenderer::drawChanged(Engine& engine, bool force) {
     plan_.rebuild = false;
   }
   if (plan_.rebuild) {
+    cacheX_ = cacheY_ = 0;
     SDL_SetRenderTarget(renderer_, cache);
     clear(background);
     execute(list, 0, plan_.cached, heightPx);
@@ -162,7 +164,7 @@ bool SceneRenderer::drawChanged(Engine& engine, bool force) {
     changed_.assign(1, PixelRect{0, 0, widthPx, heightPx});
     if (!cache || viewport_.letterboxed()) clear(background);
     applyViewport();
-    if (cache) SDL_RenderCopy(renderer_, cache, nullptr, nullptr);
+    if (cache) copyFromCache(cache, {0, 0, widthPx, heightPx});
     execute(list, plan_.cached, list.size(), heightPx);
     pixels_.drawn = area;
   } else {
@@ -211,25 +213,23 @@ bool SceneRenderer::drawMoved(std::vector<DrawCommand>& list, Color background, 
   pixels_ = {};
   SDL_SetRenderTarget(renderer_, cache);
   if (rects) {
-    const int w = widthPx - std::abs(shift->dx), h = heightPx - std::abs(shift->dy);
-    if (w > 0 && h > 0) {
-      // y down on the target: moving up by dy takes rows from dy on to the top. SDL's software
-      // renderer copies a texture onto itself row by row in the order that keeps every row whole.
-      SDL_Rect from{std::max(0, -shift->dx), std::max(0, shift->dy), w, h};
-      SDL_Rect to{std::max(0, shift->dx), std::max(0, -shift->dy), w, h};
-      SDL_RenderCopy(renderer_, cache, &from, &to);
-      pixels_.moved = static_cast<long>(w) * h;
-    }
-    drawInside(list, 0, *world, *rects, nullptr, background, heightPx);
+    // The cache wraps around: the world moved, its picture stays, only where it starts moves
+    // (y down: moving up by dy, the top row is found dy rows further on).
+    cacheX_ = ((cacheX_ - shift->dx) % widthPx + widthPx) % widthPx;
+    cacheY_ = ((cacheY_ + shift->dy) % heightPx + heightPx) % heightPx;
+    pixels_.moved = static_cast<long>(std::max(0, widthPx - std::abs(shift->dx))) *
+                    std::max(0, heightPx - std::abs(shift->dy));
+    drawIntoCache(list, *world, *rects, background, heightPx);
     pixels_.drawn = fresh;
   } else {
+    cacheX_ = cacheY_ = 0;
     clear(background);
     execute(list, 0, *world, heightPx);
     pixels_.drawn = area;
   }
   SDL_SetRenderTarget(renderer_, nullptr);
   applyViewport();
-  SDL_RenderCopy(renderer_, cache, nullptr, nullptr);
+  copyFromCache(cache, {0, 0, widthPx, heightPx});
   // The interface is drawn again every frame the map moves: what held still since the last frame
   // from its pictures scaled once (what grows or shrinks would only make new ones).
   const size_t interface = list.size() - *world;
@@ -296,7 +296,7 @@ void SceneRenderer::drawInside(const std::vector<DrawCommand>& list, size_t firs
     SDL_RenderSetClipRect(renderer_, &area);
     clip_ = area;
     if (cache) {
-      SDL_RenderCopy(renderer_, cache, &area, &area);
+      copyFromCache(cache, area);
     } else {
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
@@ -307,6 +307,44 @@ void SceneRenderer::drawInside(const std::vector<DrawCommand>& list, size_t firs
   }
   clip_.reset();
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SceneRenderer::copyFromCache(SDL_Texture* cache, const SDL_Rect& area) {
+  // The play area's column x is the cache's column (x + cacheX_) wrapped, its row y the row
+  // (y + cacheY_) wrapped: up to four pieces.
+  const int xs[] = {area.x, std::clamp(cacheW_ - cacheX_, area.x, area.x + area.w), area.x + area.w};
+  const int ys[] = {area.y, std::clamp(cacheH_ - cacheY_, area.y, area.y + area.h), area.y + area.h};
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) {
+      SDL_Rect to{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+      if (to.w <= 0 || to.h <= 0) continue;
+      SDL_Rect from{(to.x + cacheX_) % cacheW_, (to.y + cacheY_) % cacheH_, to.w, to.h};
+      SDL_RenderCopy(renderer_, cache, &from, &to);
+    }
+}
+
+void SceneRenderer::drawIntoCache(const std::vector<DrawCommand>& list, size_t last,
+                                  const std::vector<PixelRect>& rects, Color background, int heightPx) {
+  // The cache wraps around: list[0, last) is drawn moved to where the play area starts in it, and
+  // moved on by a whole cache across and up for the parts that wrap, each cut off by its edges.
+  for (int acrossX : {0, 1})
+    for (int acrossY : {0, 1}) {
+      if ((acrossX && cacheX_ == 0) || (acrossY && cacheY_ == 0)) continue;
+      const SDL_Rect view{cacheX_ - acrossX * cacheW_, cacheY_ - acrossY * cacheH_, cacheW_, cacheH_};
+      std::vector<PixelRect> here;
+      for (const PixelRect& r : rects) {
+        // The rectangle on the cache (y down), cut to it, and back to the play area (y up).
+        const int x0 = std::max(r.x0 + view.x, 0), x1 = std::min(r.x1 + view.x, cacheW_);
+        const int top = std::max(heightPx - r.y1 + view.y, 0),
+                  bottom = std::min(heightPx - r.y0 + view.y, cacheH_);
+        if (x0 < x1 && top < bottom)
+          here.push_back({x0 - view.x, heightPx - (bottom - view.y), x1 - view.x, heightPx - (top - view.y)});
+      }
+      if (here.empty()) continue;
+      SDL_RenderSetViewport(renderer_, &view);
+      drawInside(list, 0, last, here, nullptr, background, heightPx);
+    }
+  SDL_RenderSetViewport(renderer_, nullptr);
 }
 
 std::vector<SDL_Rect> SceneRenderer::changedWindowRects() const {
@@ -486,10 +524,7 @@ void SceneRenderer::drawSprite(const DrawCommand& c, int heightPx) {
 }
 
 void SceneRenderer::drawLine(const DrawCommand& c, int heightPx) {
-  // On whole pixels under the software renderer: a line moved by whole pixels fills the same
-  // pixels moved.
-  const std::vector<Vec2> corners = lineCorners(c, heightPx, snapsToPixels_);
-  if (corners.empty()) return;
+  if (c.points.size() < 2 || c.width <= 0) return;
   // Only the quads that reach where drawing goes (a long road is mostly elsewhere): SDL walks
   // every triangle it is given.
   SDL_Rect area;
@@ -499,21 +534,19 @@ void SceneRenderer::drawLine(const DrawCommand& c, int heightPx) {
     SDL_RenderGetViewport(renderer_, &area);
     area.x = area.y = 0;
   }
-  const float left = static_cast<float>(area.x - 1), top = static_cast<float>(area.y - 1);
-  const float right = static_cast<float>(area.x + area.w + 1),
-              bottom = static_cast<float>(area.y + area.h + 1);
+  const Rect reach{{static_cast<float>(area.x), static_cast<float>(area.y)},
+                   {static_cast<float>(area.x + area.w), static_cast<float>(area.y + area.h)}};
   SDL_Color col = sdlColor(c.color);
   std::vector<SDL_Vertex> verts;
   std::vector<int> indices;
-  for (size_t base = 0; base < corners.size(); base += 4) {
-    const Vec2* q = &corners[base];
-    if (std::max({q[0].x, q[1].x, q[2].x, q[3].x}) < left ||
-        std::min({q[0].x, q[1].x, q[2].x, q[3].x}) > right ||
-        std::max({q[0].y, q[1].y, q[2].y, q[3].y}) < top ||
-        std::min({q[0].y, q[1].y, q[2].y, q[3].y}) > bottom)
+  std::array<Vec2, 4> quad;
+  for (size_t i = 0; i + 1 < c.points.size(); ++i) {
+    // On whole pixels under the software renderer: a line moved by whole pixels fills the same
+    // pixels moved.
+    if (!segmentReaches(c, i, heightPx, reach) || !segmentCorners(c, i, heightPx, snapsToPixels_, quad))
       continue;
     const int first = static_cast<int>(verts.size());
-    for (size_t k = 0; k < 4; ++k) verts.push_back({{q[k].x, q[k].y}, col, {0, 0}});
+    for (Vec2 p : quad) verts.push_back({{p.x, p.y}, col, {0, 0}});
     for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(first + k);
   }
   if (verts.empty()) return;

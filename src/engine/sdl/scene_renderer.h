@@ -170,6 +170,12 @@ class SceneRenderer {
   /// the cache's pixels there, or over the background without one.
   void drawInside(const std::vector<DrawCommand>& list, size_t first, size_t last,
                   const std::vector<PixelRect>& rects, SDL_Texture* cache, Color background, int heightPx);
+  /// Copies the play area's rectangle `area` (y down) from the cache, which wraps around.
+  void copyFromCache(SDL_Texture* cache, const SDL_Rect& area);
+  /// Draws list[0, last) anew inside `rects` of the play area into the cache (the target), which
+  /// wraps around, over the background.
+  void drawIntoCache(const std::vector<DrawCommand>& list, size_t last, const std::vector<PixelRect>& rects,
+                     Color background, int heightPx);
   /// When the world of `list` moved by whole pixels from the last frame drawn (the map dragged):
   /// moves the cached picture of the world by as much, draws the world anew only where it came
   /// into view or changed, and the interface whole over it. False when it is not such a frame.
@@ -212,6 +218,8 @@ class SceneRenderer {
   SDL_Texture* cache_ = nullptr;
   int cacheW_ = 0, cacheH_ = 0;
   size_t cacheHolds_ = 0;  // commands of planner_.list() the cache's picture holds
+  // Where the play area's top left lies in the cache, which wraps around (y down).
+  int cacheX_ = 0, cacheY_ = 0;
   Color drawnBackground_;  // of the last drawn frame
   FramePixels pixels_;
   // Where drawing is cut off now (target pixels, y down), if anywhere.
