@@ -40,10 +40,12 @@ class Component : public Referable {
   virtual void onDisable() {}
   /// Once, before its first frame update.
   virtual void start() {}
-  virtual void update() {}
-  virtual void lateUpdate() {}
+  // A class that does not override one of these three is taken off the engine's list for it the
+  // first time it is called (an override must not call these).
+  virtual void update() { hookless_ |= kNoUpdate; }
+  virtual void lateUpdate() { hookless_ |= kNoLateUpdate; }
   /// Every physics step (0.02 s of game time), before the step itself.
-  virtual void fixedUpdate() {}
+  virtual void fixedUpdate() { hookless_ |= kNoFixedUpdate; }
   /// After the physics step, for each new contact with a solid collider.
   virtual void onCollisionEnter(const Collision&) {}
   /// After the physics step, for each new overlap with a trigger (either side).
@@ -85,6 +87,8 @@ class Component : public Referable {
   bool enabledCalled_ = false;  // onEnable delivered and onDisable not yet
   bool destroyRequested_ = false;
   bool startQueued_ = false;
+  static constexpr uint8_t kNoUpdate = 1, kNoLateUpdate = 2, kNoFixedUpdate = 4;
+  uint8_t hookless_ = 0;      // the frame hooks this class leaves empty, as found
   unsigned long serial_ = 0;  // creation order, for stable start order
 };
 

@@ -69,6 +69,7 @@ void Engine::componentAdded(Component& c, std::type_index type) {
   c.serial_ = nextSerial_++;
   types_.emplace(&c, type);
   components_.push_back(&c);
+  for (auto* list : {&updaters_, &lateUpdaters_, &fixedUpdaters_}) list->push_back(&c);
   switch (c.drawRole()) {
     case Component::DrawRole::Sprite:
     case Component::DrawRole::Text:
@@ -262,14 +263,14 @@ void Engine::runFrame(float dt, float physicsDt, const std::function<void()>& dr
     physicsAccumulator_ -= Time::fixedDeltaTime;
     physicsStep();
   }
-  forEachEnabled(&Component::update);                  // 4
-  scheduler_.resume(WaitKind::NextFrame, time_.time);  // 5
+  forEachEnabled(updaters_, &Component::update, Component::kNoUpdate);  // 4
+  scheduler_.resume(WaitKind::NextFrame, time_.time);                   // 5
   scheduler_.runInvokes(time_.time);
   tweens_.update(dt);
-  forEachEnabled(&Component::lateUpdate);               // 6
-  if (draw) draw();                                     // 7
-  scheduler_.resume(WaitKind::EndOfFrame, time_.time);  // 8
-  destroyDue();                                         // 9
+  forEachEnabled(lateUpdaters_, &Component::lateUpdate, Component::kNoLateUpdate);  // 6
+  if (draw) draw();                                                                 // 7
+  scheduler_.resume(WaitKind::EndOfFrame, time_.time);                              // 8
+  destroyDue();                                                                     // 9
   inFrame_ = false;
   if (!pendingScene_.empty()) {
     std::string name = std::exchange(pendingScene_, {});
@@ -282,7 +283,7 @@ void Engine::physicsStep() {
   time_.deltaTime = Time::fixedDeltaTime;
   time_.fixedTime += Time::fixedDeltaTime;
   input_.beginStep();
-  forEachEnabled(&Component::fixedUpdate);
+  forEachEnabled(fixedUpdaters_, &Component::fixedUpdate, Component::kNoFixedUpdate);
   physics_->step(Time::fixedDeltaTime);
   scheduler_.resume(WaitKind::PhysicsStep, time_.time);
   input_.endStep();
@@ -321,13 +322,19 @@ void Engine::runStarts() {
   }
 }
 
-void Engine::forEachEnabled(void (Component::*hook)()) {
-  // Components added during the pass wait for their start.
-  size_t n = components_.size();
+void Engine::forEachEnabled(std::vector<Component*>& list, void (Component::*hook)(), uint8_t hookless) {
+  // Components added during the pass wait for their start. Most components (colliders,
+  // renderers, the map's nodes) have no frame hook: after their first call they are not visited.
+  size_t n = list.size();
+  bool dropped = false;
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c->started_ && !c->destroyRequested_ && c->isActiveAndEnabled()) (c->*hook)();
+    Component* c = list[i];
+    if (c->started_ && !c->destroyRequested_ && c->isActiveAndEnabled()) {
+      (c->*hook)();
+      dropped = dropped || (c->hookless_ & hookless);
+    }
   }
+  if (dropped) std::erase_if(list, [hookless](const Component* c) { return (c->hookless_ & hookless) != 0; });
 }
 
 void Engine::notifyPause(bool paused) {
@@ -392,7 +399,8 @@ void Engine::destroyDue() {
     }
     // Remove the components, then the objects, in one sweep each.
     std::erase_if(components_, [](Component* c) { return c->destroyRequested_; });
-    std::erase_if(renderers_, [](Component* c) { return c->destroyRequested_; });
+    for (auto* list : {&renderers_, &updaters_, &lateUpdaters_, &fixedUpdaters_})
+      std::erase_if(*list, [](Component* c) { return c->destroyRequested_; });
     for (Component* c : dying) types_.erase(c);
     for (auto& o : objects_)
       std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyRequested_; });

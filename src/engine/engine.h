@@ -173,7 +173,9 @@ class Engine {
   void runStarts();
   void physicsStep();
   void runFrame(float dt, float physicsDt, const std::function<void()>& draw);
-  void forEachEnabled(void (Component::*hook)());
+  /// Calls `hook` of every started, enabled component on `list` whose object is active, in
+  /// creation order; drops from the list those whose class turned out to leave it empty.
+  void forEachEnabled(std::vector<Component*>& list, void (Component::*hook)(), uint8_t hookless);
   void destroyDue();
   void destroyNow(GameObject* obj);
   /// Marked, with no component left and only removable children.
@@ -196,6 +198,8 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // every live component, creation order
   std::vector<Component*> renderers_;   // see renderers()
+  // The components whose update, late update and fixed update may do something (creation order).
+  std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_;
   std::vector<Ref<Component>> pendingStart_;
   std::map<std::type_index, int> startOrder_;
   std::map<Component*, std::type_index> types_;

@@ -36,7 +36,11 @@ void MapLevelNumber::awake() {
 
 void MapLevelNumber::update() {
   engine::GameObject* node = gameObject().parent();
-  engine::GameObject* lock = node ? node->findChild("Lock") : nullptr;
-  if (lock && lock->activeSelf())
-    if (auto* text = gameObject().getComponent<engine::TextRenderer>()) text->color = engine::Color::white();
+  if (node != node_.get() || (node && (!lock_ || lock_->destroyRequested()))) {
+    node_ = node;
+    lock_ = node ? node->findChild("Lock") : nullptr;
+  }
+  if (!lock_ || !lock_->activeSelf()) return;
+  if (!text_) text_ = gameObject().getComponent<engine::TextRenderer>();
+  if (text_) text_->color = engine::Color::white();
 }

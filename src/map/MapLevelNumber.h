@@ -3,6 +3,9 @@
 // name ("Level12" shows 12) and turns white while the node's padlock shows.
 
 #include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/ref.h"
+#include "engine/render/text_renderer.h"
 
 class MapLevelNumber final : public engine::Component {
  public:
@@ -11,4 +14,11 @@ class MapLevelNumber final : public engine::Component {
 
   void awake() override;
   void update() override;
+
+ private:
+  // The node's "Lock" child, looked up again only when the label's parent is another object
+  // (360 nodes a frame on the map).
+  engine::Ref<engine::GameObject> node_;
+  engine::Ref<engine::GameObject> lock_;
+  engine::Ref<engine::TextRenderer> text_;
 };

@@ -85,6 +85,63 @@ TEST_F(LifecycleTest, InactiveObjectWaitsForActivationAndDisabledGetsNoUpdate) {
   EXPECT_EQ(g_log, (std::vector<std::string>{"r.disable"}));
 }
 
+// One frame hook each, or none: the engine skips a hook a class leaves empty.
+struct Updates : Component {
+  explicit Updates(std::string n) : name(std::move(n)) {}
+  void update() override { g_log.push_back(name + ".update"); }
+  std::string name;
+};
+struct Lates : Component {
+  explicit Lates(std::string n) : name(std::move(n)) {}
+  void lateUpdate() override { g_log.push_back(name + ".late"); }
+  std::string name;
+};
+struct Fixes : Component {
+  explicit Fixes(std::string n) : name(std::move(n)) {}
+  void fixedUpdate() override { g_log.push_back(name + ".fixed"); }
+  std::string name;
+};
+struct Plain : Component {};
+
+TEST_F(LifecycleTest, FrameHooksReachEveryClassThatHasThemInCreationOrderAsComponentsComeAndGo) {
+  using Log = std::vector<std::string>;
+  auto frame = [this] {
+    g_log.clear();
+    engine.frame(0.02f);  // one physics step a frame
+    return g_log;
+  };
+  GameObject& one = engine.createObject("one");
+  auto& a = one.addComponent<Updates>("a");
+  one.addComponent<Plain>();
+  GameObject& two = engine.createObject("two");
+  two.addComponent<Lates>("c");
+  two.addComponent<Fixes>("d");
+  const Log all{"d.fixed", "a.update", "c.late"};
+  EXPECT_EQ(frame(), all);
+  EXPECT_EQ(frame(), all) << "the second time round, once the empty hooks are known";
+
+  a.setEnabled(false);
+  EXPECT_EQ(frame(), (Log{"d.fixed", "c.late"})) << "switched off";
+  a.setEnabled(true);
+  EXPECT_EQ(frame(), all) << "on again";
+
+  one.addComponent<Updates>("e");
+  EXPECT_EQ(frame(), (Log{"d.fixed", "a.update", "e.update", "c.late"})) << "a component added later";
+
+  two.setActive(false);
+  EXPECT_EQ(frame(), (Log{"a.update", "e.update"})) << "its object switched off";
+  two.setParent(&one);
+  two.setActive(true);
+  one.setActive(false);
+  EXPECT_EQ(frame(), Log{}) << "re-parented under a switched-off object";
+  one.setActive(true);
+  EXPECT_EQ(frame(), (Log{"d.fixed", "a.update", "e.update", "c.late"}));
+
+  engine.destroy(&a);
+  frame();
+  EXPECT_EQ(frame(), (Log{"d.fixed", "e.update", "c.late"})) << "destroyed";
+}
+
 TEST_F(LifecycleTest, ReferencesBecomeNoneOnlyWhenTheFrameEnds) {
   GameObject& parent = engine.createObject("p");
   GameObject& child = engine.createObject("c", &parent);

@@ -218,4 +218,37 @@ TEST(MapLevelNumber, LabelShowsTheNodeNumberShiftedForWideNumbers) {
   }
 }
 
+TEST(MapLevelNumber, TurnsWhiteWhileThePadlockOfTheNodeItHangsFromShows) {
+  engine::Engine e{1};
+  const engine::Color gold = engine::Color::fromHex(0xffd040);
+  auto node = [&](const char* name, bool locked) {
+    engine::GameObject& n = e.createObject(name);
+    e.createObject("Lock", &n).setActive(locked);
+    return &n;
+  };
+  engine::GameObject* open = node("Level1", false);
+  engine::GameObject* locked = node("Level2", true);
+  engine::GameObject& label = e.createObject("Label", open);
+  auto& text = label.addComponent<engine::TextRenderer>();
+  label.addComponent<MapLevelNumber>();
+  auto colourAfterAFrame = [&] {
+    e.frame(1 / 60.f);
+    engine::Color c = text.color;
+    text.color = gold;
+    return c == engine::Color::white() ? "white" : "gold";
+  };
+  text.color = gold;
+  EXPECT_STREQ(colourAfterAFrame(), "gold");
+  open->findChild("Lock")->setActive(true);
+  EXPECT_STREQ(colourAfterAFrame(), "white") << "its padlock shown";
+  open->findChild("Lock")->setActive(false);
+  EXPECT_STREQ(colourAfterAFrame(), "gold");
+  label.setParent(locked, false);
+  EXPECT_STREQ(colourAfterAFrame(), "white") << "moved to a locked node";
+  e.destroy(locked->findChild("Lock"));
+  EXPECT_STREQ(colourAfterAFrame(), "gold") << "its padlock destroyed";
+  e.createObject("Lock", locked);
+  EXPECT_STREQ(colourAfterAFrame(), "white") << "a new padlock";
+}
+
 }  // namespace
