@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { serve, launch, phone, GameLog, tap, screenshot, sleep, storedProgress } from './harness.mjs';
+import { serve, launch, phone, GameLog, tap, screenshot, sleep, storedProgress, keptFiles } from './harness.mjs';
 
 // The start screen's settings strip, in the play area's points.
 const strip = {
@@ -90,22 +90,6 @@ async function downloaded(folder, name) {
     }
     await sleep(200);
   }
-}
-
-/// The names of the files the page keeps in IndexedDB (IDBFS's store of the data folder).
-function keptFiles(page) {
-  return page.evaluate(
-    () =>
-      new Promise((done, fail) => {
-        const open = indexedDB.open('/hexpop');
-        open.onerror = () => fail(open.error);
-        open.onsuccess = () => {
-          const keys = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
-          keys.onsuccess = () => done(keys.result);
-          keys.onerror = () => fail(keys.error);
-        };
-      }),
-  );
 }
 
 test('Back up downloads the progress file, Restore takes it back through the file picker, a damaged one changes nothing', async () => {

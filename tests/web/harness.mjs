@@ -274,3 +274,19 @@ export async function screenshot(page, name) {
   await page.screenshot({ path });
   return path;
 }
+
+/// The names of the files the page keeps in IndexedDB (IDBFS's store of the data folder).
+export function keptFiles(page) {
+  return page.evaluate(
+    () =>
+      new Promise((done, fail) => {
+        const open = indexedDB.open('/hexpop');
+        open.onerror = () => fail(open.error);
+        open.onsuccess = () => {
+          const keys = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+          keys.onsuccess = () => done(keys.result);
+          keys.onerror = () => fail(keys.error);
+        };
+      }),
+  );
+}

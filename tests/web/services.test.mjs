@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { serve, launch, phone, GameLog, tap, screenshot, sleep, webDir, storedProgress } from './harness.mjs';
+import { serve, launch, phone, GameLog, tap, screenshot, sleep, webDir, storedProgress, keptFiles } from './harness.mjs';
 
 const at = {
   startPlay: { x: 270, y: 470 },
@@ -221,22 +221,6 @@ const strip = {
   share: { x: 320, y: 583 },
   picture: { x: 450, y: 583 },
 };
-
-/// The files the page keeps in IndexedDB (IDBFS's store of the data folder).
-function keptFiles(page) {
-  return page.evaluate(
-    () =>
-      new Promise((done, fail) => {
-        const open = indexedDB.open('/hexpop');
-        open.onerror = () => fail(open.error);
-        open.onsuccess = () => {
-          const keys = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
-          keys.onsuccess = () => done(keys.result);
-          keys.onerror = () => fail(keys.error);
-        };
-      }),
-  );
-}
 
 test('without a share sheet the text is copied and the picture downloaded, and the notice says so', async () => {
   const context = await chromium.browser.createBrowserContext();

@@ -38,15 +38,6 @@ bool segmentReaches(const DrawCommand& c, size_t i, int heightPx, const Rect& ar
 
 namespace {
 
-int tintByte(float v) {
-  return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
-
-bool sameTint(Color a, Color b) {
-  return tintByte(a.r) == tintByte(b.r) && tintByte(a.g) == tintByte(b.g) && tintByte(a.b) == tintByte(b.b) &&
-         tintByte(a.a) == tintByte(b.a);
-}
-
 bool sameText(const DrawCommand& a, const DrawCommand& b) {
   return a.color == b.color && a.text == b.text && a.fontPx == b.fontPx && a.align == b.align &&
          a.bold == b.bold && a.wrapPx == b.wrapPx && a.boxPx == b.boxPx && a.shrink == b.shrink &&

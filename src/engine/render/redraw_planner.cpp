@@ -39,12 +39,12 @@ int tintByte(float v) {
   return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
+}  // namespace
+
 bool sameTint(Color a, Color b) {
   return tintByte(a.r) == tintByte(b.r) && tintByte(a.g) == tintByte(b.g) && tintByte(a.b) == tintByte(b.b) &&
          tintByte(a.a) == tintByte(b.a);
 }
-
-}  // namespace
 
 std::array<int, 4> snappedQuad(const DrawCommand& c, int heightPx) {
   float x = c.center.x - c.size.x * 0.5f, y = static_cast<float>(heightPx) - c.center.y - c.size.y * 0.5f;

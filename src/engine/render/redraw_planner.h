@@ -21,6 +21,8 @@ namespace engine {
 /// True when the two commands put the same pixels on screen (the sort keys and the source do
 /// not matter once the list is in drawing order).
 bool samePicture(const DrawCommand& a, const DrawCommand& b);
+/// True when the two tints are the same in bytes (all a renderer that tints in bytes can tell).
+bool sameTint(Color a, Color b);
 /// A screen rectangle (pixels, y up) that holds every pixel the command may touch.
 Rect screenBounds(const DrawCommand& c);
 
